@@ -1,0 +1,10 @@
+// The host entry of the virtual PC: options, config file, front end, drives.
+#pragma once
+
+namespace pc {
+
+// zemro-pc [host options] [DOS command line]. Registers nothing itself: the caller
+// registers its programs first. Returns the process status (2 for bad options).
+int HostMain(int argc, char** argv);
+
+}  // namespace pc

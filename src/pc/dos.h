@@ -19,6 +19,9 @@ namespace pc {
 
 enum DosError : int {
     kDosOk = 0,
+    kDeviceTimeout = 24,
+    kDeviceFault = 25,
+    kOutOfPaper = 27,
     kBadFileNumber = 52,
     kFileNotFound = 53,
     kBadFileMode = 54,

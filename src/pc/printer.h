@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos.h"
+
 namespace pc {
 
 // Binds port 1 or 2 to a sink; false with a message when the text is not a sink.

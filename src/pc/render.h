@@ -36,4 +36,8 @@ bool ReadPng(const std::string& hostPath, RgbImage& image, std::string& error);
 // (zemro-0001.png, ...) in `folder`; returns its path or "" on failure.
 std::string SaveScreenshot(const std::string& folder);
 
+// The folder F12 screenshots go to (set by the host; default the working folder).
+void SetScreenshotFolder(const std::string& folder);
+const std::string& ScreenshotFolder();
+
 }  // namespace pc

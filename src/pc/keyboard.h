@@ -53,6 +53,10 @@ bool KeyReady();
 // Throws away every key typed ahead.
 void FlushKeys();
 
+// Number of keys in the type-ahead buffer (at most 15), without checking the front end:
+// what a front end asks before it delivers a scripted key.
+int KeysBuffered();
+
 // Waits until a key is waiting, a trap-key handler has run, or `seconds` have passed
 // (negative: no limit). Returns true when a key is waiting. Sleeps; never spins.
 bool WaitForKey(double seconds);

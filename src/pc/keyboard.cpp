@@ -1,0 +1,157 @@
+// The keyboard: type-ahead buffer, non-blocking reads, waiting, and trap keys.
+#include "keyboard.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "clock.h"
+#include "machine.h"
+
+namespace pc {
+namespace {
+
+// The BIOS buffer held 15 keys; it beeped at and dropped any further key.
+constexpr size_t kTypeAhead = 15;
+constexpr int kTrapKeys = 25;
+// Longest single sleep of WaitForKey, so trap handlers and the clock are looked at often.
+constexpr double kWaitSlice = 0.05;
+
+struct TrapKey {
+    bool defined = false;
+    uint8_t shift = 0;
+    uint8_t scan = 0;
+    bool on = false;
+    bool pending = false;  // pressed while on, handler not yet run
+    std::function<void()> handler;
+};
+
+std::deque<KeyEvent> g_buffer;
+std::array<TrapKey, kTrapKeys + 1> g_traps;  // 1-based
+
+// The shift state as trap keys compare it: Ctrl, Alt and either Shift, nothing else
+// (lock and extended-key bits do not count).
+uint8_t ReducedShift(uint8_t shift) {
+    uint8_t reduced = shift & (kCtrl | kAlt);
+    if (shift & (kShiftLeft | kShiftRight)) reduced |= kShiftLeft | kShiftRight;
+    return reduced;
+}
+
+TrapKey* Trap(int n) { return n >= 1 && n <= kTrapKeys ? &g_traps[n] : nullptr; }
+
+bool AnyTrapOn() {
+    return std::any_of(g_traps.begin(), g_traps.end(), [](const TrapKey& t) { return t.on; });
+}
+
+// Lets the front end deliver what the user typed (and show a changed screen).
+void PollFrontEnd() {
+    FrontEnd* frontEnd = CurrentFrontEnd();
+    if (!frontEnd) return;
+    PresentIfDue();
+    frontEnd->PollInput();
+}
+
+// Runs the handlers of pending trap keys; true when one ran.
+bool RunPendingHandlers() {
+    bool ran = false;
+    for (int n = 1; n <= kTrapKeys; ++n) {
+        TrapKey& trap = g_traps[n];
+        if (!trap.pending) continue;
+        trap.pending = false;
+        // A copy: the handler may redefine its own trap key.
+        std::function<void()> handler = trap.handler;
+        if (handler) {
+            handler();
+            ran = true;
+        }
+    }
+    return ran;
+}
+
+}  // namespace
+
+void PushKey(const KeyEvent& key) {
+    const uint8_t shift = ReducedShift(key.shift);
+    for (int n = 1; n <= kTrapKeys; ++n) {
+        TrapKey& trap = g_traps[n];
+        if (trap.defined && trap.on && trap.scan == key.scan && ReducedShift(trap.shift) == shift) {
+            trap.pending = true;
+            return;
+        }
+    }
+    if (key.ascii == 0 && key.code == 0) return;  // a key that types nothing
+    if (g_buffer.size() < kTypeAhead) g_buffer.push_back(key);
+}
+
+std::string InKey() {
+    PollFrontEnd();
+    RunPendingHandlers();
+    if (g_buffer.empty()) return {};
+    const KeyEvent key = g_buffer.front();
+    g_buffer.pop_front();
+    if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
+    return std::string{'\0', static_cast<char>(key.code)};
+}
+
+bool KeyReady() {
+    PollFrontEnd();
+    RunPendingHandlers();
+    return !g_buffer.empty();
+}
+
+void FlushKeys() { g_buffer.clear(); }
+
+int KeysBuffered() { return static_cast<int>(g_buffer.size()); }
+
+bool WaitForKey(double seconds) {
+    const bool limitless = !(seconds >= 0);
+    const double deadline = Uptime() + (limitless ? 0 : seconds);
+    for (;;) {
+        PollFrontEnd();
+        const bool handled = RunPendingHandlers();
+        if (!g_buffer.empty() || handled) return !g_buffer.empty();
+        // Without a front end no key can ever come: a limitless wait would never end.
+        if (limitless && !CurrentFrontEnd()) return false;
+        const double left = limitless ? kWaitSlice : deadline - Uptime();
+        if (left <= 0) return false;
+        Idle(std::min(left, kWaitSlice));
+    }
+}
+
+void DefineTrapKey(int n, uint8_t shift, uint8_t scan) {
+    if (TrapKey* trap = Trap(n)) {
+        trap->defined = true;
+        trap->shift = shift;
+        trap->scan = scan;
+    }
+}
+
+void SetTrapHandler(int n, std::function<void()> handler) {
+    if (TrapKey* trap = Trap(n)) trap->handler = std::move(handler);
+}
+
+void TrapKeyOn(int n) {
+    if (TrapKey* trap = Trap(n)) trap->on = true;
+}
+
+// A press recorded before the key was switched off is forgotten with it.
+void TrapKeyOff(int n) {
+    if (TrapKey* trap = Trap(n)) {
+        trap->on = false;
+        trap->pending = false;
+    }
+}
+
+void ServeTrapKeys() {
+    // With no trap key on there is nothing to serve, and polling would only move keys
+    // into the buffer ahead of the program's next read.
+    if (AnyTrapOn()) PollFrontEnd();
+    RunPendingHandlers();
+}
+
+void ResetKeyboard() {
+    g_buffer.clear();
+    for (TrapKey& trap : g_traps) trap = TrapKey{};
+}
+
+}  // namespace pc

@@ -1,0 +1,204 @@
+// Printer ports LPT1 and LPT2: raw bytes to a spool file, a command, a device, nowhere
+// (never ready) or a fault injector.
+#include "printer.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace pc {
+namespace {
+
+enum class SinkKind { None, File, Pipe, Device, Fail };
+
+struct Port {
+    std::string sink = "none";
+    SinkKind kind = SinkKind::None;
+    std::string target;     // path or command
+    long failAt = 0;        // fail:N
+    bool open = false;
+    int fd = -1;
+    pid_t child = -1;       // pipe: the command
+    long writes = 0;        // writes since the port was opened
+};
+
+std::array<Port, 2> g_ports;
+
+Port* PortOf(int port) { return port == 1 || port == 2 ? &g_ports[port - 1] : nullptr; }
+
+// Writes all bytes, resuming after interruptions and partial writes.
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Starts `/bin/sh -c command` reading from a new pipe; the write end, or -1.
+int StartCommand(const std::string& command, pid_t& child) {
+    // A command that ends early must turn our writes into errors, not kill the machine.
+    signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    const int failed = posix_spawn(&child, "/bin/sh", &actions, &attributes,
+                                   const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(ends[0]);
+    if (failed != 0) {
+        close(ends[1]);
+        child = -1;
+        return -1;
+    }
+    return ends[1];
+}
+
+void ClosePort(Port& port) {
+    if (port.fd >= 0) close(port.fd);
+    // The command has its end of input now; it finishes the job before the port is free.
+    if (port.child > 0) {
+        while (waitpid(port.child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    port.fd = -1;
+    port.child = -1;
+    port.open = false;
+    port.writes = 0;
+}
+
+bool ParseSink(std::string_view text, Port& out, std::string& error) {
+    const auto value = [&](std::string_view prefix) -> std::optional<std::string_view> {
+        if (text.substr(0, prefix.size()) != prefix) return std::nullopt;
+        return text.substr(prefix.size());
+    };
+    out.target.clear();
+    out.failAt = 0;
+    if (text == "none") {
+        out.kind = SinkKind::None;
+    } else if (auto path = value("file:")) {
+        out.kind = SinkKind::File;
+        out.target = *path;
+    } else if (auto command = value("pipe:")) {
+        out.kind = SinkKind::Pipe;
+        out.target = *command;
+    } else if (auto device = value("device:")) {
+        out.kind = SinkKind::Device;
+        out.target = *device;
+    } else if (auto count = value("fail:")) {
+        long n = 0;
+        const auto [end, status] = std::from_chars(count->data(), count->data() + count->size(), n);
+        if (status != std::errc{} || end != count->data() + count->size() || n < 1) {
+            error = "printer sink fail:N needs a whole number N of at least 1: " + std::string(text);
+            return false;
+        }
+        out.kind = SinkKind::Fail;
+        out.failAt = n;
+    } else {
+        error = "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, none, fail:N): " +
+                std::string(text);
+        return false;
+    }
+    if (out.kind != SinkKind::None && out.kind != SinkKind::Fail && out.target.empty()) {
+        error = "printer sink needs a path or command: " + std::string(text);
+        return false;
+    }
+    out.sink = text;
+    return true;
+}
+
+}  // namespace
+
+bool SetPrinterSink(int port, std::string_view sink, std::string& error) {
+    Port* p = PortOf(port);
+    if (!p) {
+        error = "no printer port " + std::to_string(port) + " (LPT1 and LPT2 exist)";
+        return false;
+    }
+    Port parsed;
+    if (!ParseSink(sink, parsed, error)) return false;
+    ClosePort(*p);
+    *p = parsed;
+    return true;
+}
+
+std::string PrinterSink(int port) {
+    const Port* p = PortOf(port);
+    return p ? p->sink : std::string();
+}
+
+// A port that is open already is closed and opened afresh.
+int OpenPrinter(int port) {
+    Port* p = PortOf(port);
+    if (!p) return kBadFileNumber;
+    ClosePort(*p);
+    switch (p->kind) {
+        case SinkKind::File:
+            p->fd = open(p->target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            break;
+        case SinkKind::Device:
+            p->fd = open(p->target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            break;
+        case SinkKind::Pipe:
+            p->fd = StartCommand(p->target, p->child);
+            break;
+        case SinkKind::None:  // opening a port never failed on the PC; writing does
+        case SinkKind::Fail:
+            break;
+    }
+    const bool needsFile = p->kind == SinkKind::File || p->kind == SinkKind::Device ||
+                           p->kind == SinkKind::Pipe;
+    if (needsFile && p->fd < 0) return kDeviceIoError;
+    p->open = true;
+    return kDosOk;
+}
+
+int PrinterWrite(int port, std::string_view bytes) {
+    Port* p = PortOf(port);
+    if (!p || !p->open) return kBadFileNumber;
+    ++p->writes;
+    switch (p->kind) {
+        case SinkKind::None:
+            return kDeviceTimeout;
+        case SinkKind::Fail:
+            return p->writes == p->failAt ? kDeviceFault : kDosOk;
+        default:
+            return WriteAll(p->fd, bytes) ? kDosOk : kDeviceFault;
+    }
+}
+
+void ClosePrinter(int port) {
+    if (Port* p = PortOf(port)) ClosePort(*p);
+}
+
+void ResetPrinters() {
+    for (Port& port : g_ports) {
+        ClosePort(port);
+        port = Port{};
+    }
+}
+
+}  // namespace pc

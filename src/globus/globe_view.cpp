@@ -1,0 +1,147 @@
+// The globe's 3-D view: each screen pixel of the disc is turned back into a point of the
+// sphere, looked up in the land mask and shaded by the light falling on it.
+#include "globe_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "pc/graphics.h"
+#include "world_map.h"
+
+namespace globus {
+namespace {
+
+// Attributes 0..15 and their EGA colours (bits r g b R G B = 0x20 .. 0x01).
+// Ocean, land and ice each run from the night side to full light.
+constexpr int kSpace = 0;
+constexpr int kOcean[] = {1, 2, 3, 4};
+constexpr int kLand[] = {5, 6, 7, 8};
+constexpr int kIce[] = {9, 10, 11};
+constexpr int kGridLit = 12;
+constexpr int kGridDark = 13;
+constexpr int kHalo = 14;
+constexpr int kStar = 15;  // also the title
+constexpr uint8_t kPalette[16] = {
+    0x00,                    // space: black
+    0x08, 0x01, 0x09, 0x0B,  // ocean: navy, blue, bright blue, sky blue
+    0x10, 0x02, 0x12, 0x3A,  // land: dark green, green, bright green, pale green
+    0x38, 0x07, 0x3F,        // ice: dark grey, grey, white
+    0x1B,                    // grid on the day side: cyan
+    0x03,                    // grid on the night side: dark cyan
+    0x19,                    // atmosphere: light blue
+    0x3F,                    // stars and title: white
+};
+
+// Polar land above this latitude is drawn as ice.
+constexpr double kIceLatitude = 66;
+// The axis leans toward the viewer by this much, showing the northern half better.
+constexpr double kTiltDegrees = 23.5;
+// Parallels and meridians every 30 degrees, this many degrees wide.
+constexpr double kGridStep = 30, kGridHalfWidth = 0.55;
+// Sunlight from the upper left, a little in front of the globe (view space: x right,
+// y up, z toward the viewer); normalised where it is used.
+constexpr double kLight[3] = {-0.62, 0.42, 0.66};
+
+// Rows per column of the same length on a 640x350 screen shown at 4:3.
+constexpr double kPixelAspect = (350.0 / 640.0) * (4.0 / 3.0);
+
+// 4x4 ordered-dither thresholds 0..15, for shading between the few colour steps.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+
+int RadiusY(const GlobeGeometry& globe) {
+    return static_cast<int>(std::lround(globe.radiusX * kPixelAspect));
+}
+
+// A shade step 0..steps-1 for light intensity 0..1, dithered at pixel (x, y).
+int ShadeStep(double light, int steps, int x, int y) {
+    const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
+    const int step = static_cast<int>(std::floor(light * (steps - 1) + threshold));
+    return std::clamp(step, 0, steps - 1);
+}
+
+bool OnGrid(double longitude, double latitude) {
+    const double toParallel = std::abs(latitude - kGridStep * std::round(latitude / kGridStep));
+    if (std::abs(latitude) < 89 && toParallel < kGridHalfWidth) return true;
+    const double toMeridian = std::abs(longitude - kGridStep * std::round(longitude / kGridStep));
+    return toMeridian * std::cos(latitude / kDegrees) < kGridHalfWidth;
+}
+
+// Small deterministic generator for the star field.
+uint32_t NextRandom(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+}  // namespace
+
+void SetGlobePalette() {
+    for (int attribute = 0; attribute < 16; ++attribute) pc::SetPalette(attribute, kPalette[attribute]);
+}
+
+void DrawBackdrop(const GlobeGeometry& globe) {
+    pc::ClearGraphics(kSpace);
+    const double rx = globe.radiusX, ry = RadiusY(globe);
+    const auto distance = [&](int x, int y) {
+        const double nx = (x + 0.5 - globe.centreX) / rx, ny = (y + 0.5 - globe.centreY) / ry;
+        return std::sqrt(nx * nx + ny * ny);
+    };
+    uint32_t seed = 1992;
+    for (int i = 0; i < 160; ++i) {
+        const int x = static_cast<int>(NextRandom(seed) % 640);
+        const int y = static_cast<int>(NextRandom(seed) % 280);
+        if (distance(x, y) > 1.12) pc::PSet(x, y, kStar);
+    }
+    for (int y = globe.centreY - RadiusY(globe) - 8; y <= globe.centreY + RadiusY(globe) + 8; ++y) {
+        for (int x = globe.centreX - globe.radiusX - 12; x <= globe.centreX + globe.radiusX + 12; ++x) {
+            const double d = distance(x, y);
+            if (d > 1.0 && d <= 1.025) pc::PSet(x, y, kHalo);
+        }
+    }
+}
+
+void DrawGlobe(const GlobeGeometry& globe, double centreLongitude) {
+    const double rx = globe.radiusX, ry = RadiusY(globe);
+    const double tilt = kTiltDegrees / kDegrees;
+    const double cosTilt = std::cos(tilt), sinTilt = std::sin(tilt);
+    const double lightLength = std::hypot(kLight[0], kLight[1], kLight[2]);
+    const double lx = kLight[0] / lightLength, ly = kLight[1] / lightLength,
+                 lz = kLight[2] / lightLength;
+
+    const int top = globe.centreY - static_cast<int>(ry) - 1;
+    const int bottom = globe.centreY + static_cast<int>(ry) + 1;
+    for (int y = top; y <= bottom; ++y) {
+        const double ny = (globe.centreY - (y + 0.5)) / ry;
+        for (int x = globe.centreX - globe.radiusX - 1; x <= globe.centreX + globe.radiusX + 1; ++x) {
+            const double nx = (x + 0.5 - globe.centreX) / rx;
+            const double r2 = nx * nx + ny * ny;
+            if (r2 > 1.0) continue;
+            const double nz = std::sqrt(1.0 - r2);
+
+            // View space back to the globe: undo the tilt about the x axis, then read
+            // latitude from the axis and longitude around it.
+            const double gy = ny * cosTilt + nz * sinTilt;
+            const double gz = -ny * sinTilt + nz * cosTilt;
+            const double latitude = std::asin(std::clamp(gy, -1.0, 1.0)) * kDegrees;
+            const double longitude = std::atan2(nx, gz) * kDegrees + centreLongitude;
+
+            const double light = std::max(0.0, nx * lx + ny * ly + nz * lz);
+            int attribute;
+            if (OnGrid(longitude, latitude)) {
+                attribute = light > 0.08 ? kGridLit : kGridDark;
+            } else if (!IsLand(longitude, latitude)) {
+                attribute = kOcean[ShadeStep(light, 4, x, y)];
+            } else if (std::abs(latitude) > kIceLatitude) {
+                attribute = kIce[ShadeStep(light, 3, x, y)];
+            } else {
+                attribute = kLand[ShadeStep(light, 4, x, y)];
+            }
+            pc::PSet(x, y, attribute);
+        }
+    }
+}
+
+}  // namespace globus

@@ -44,14 +44,15 @@ public:
     void Wait(double seconds) override {
         if (!(seconds > 0)) return;
         if (next_ >= steps_.size()) {
-            const double step = std::min(seconds, linger_ - lingered_);
-            now_ += std::max(step, 0.0);
-            lingered_ += std::max(step, 0.0);
-            if (lingered_ >= linger_) {
-                const bool written = WriteFinal();
-                PowerOff(written ? 0 : 1);
+            if (seconds < linger_ - lingered_) {
+                now_ += seconds;
+                lingered_ += seconds;
+                return;
             }
-            return;
+            now_ += std::max(linger_ - lingered_, 0.0);
+            lingered_ = linger_;
+            const bool written = WriteFinal();
+            PowerOff(written ? 0 : 1);
         }
         const ScriptStep& step = steps_[next_];
         if (step.kind == ScriptStep::Kind::Wait) {

@@ -1,0 +1,132 @@
+#include "core/annual_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/temperature.h"
+#include "pc/dos.h"
+#include "pc/text_screen.h"
+#include "util/screen_colours.h"
+#include "util/show_message.h"
+
+namespace zemro {
+
+namespace {
+
+constexpr DayPair kMissingPair{NonTemperature, NonTemperature};
+
+DayPair DecodePair(const std::vector<uint8_t>& bytes, std::size_t pair) {
+    return {DecodeAnnualTemperature(bytes[2 * pair]), DecodeAnnualTemperature(bytes[2 * pair + 1])};
+}
+
+}  // namespace
+
+std::string AnnualFileName(std::string_view locality, int year) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04d", year);
+    return std::string(locality) + digits + ".ZMS";
+}
+
+bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
+    if (t == NonTemperature) {
+        byte = kAnnualMissingByte;
+        return true;
+    }
+    if (t < kAnnualLowest || t > kAnnualHighest) return false;
+    byte = static_cast<uint8_t>(156 - t);
+    return true;
+}
+
+int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
+
+int CreateAnnualFile(int row, std::string_view path) {
+    // Never over a year already recorded.
+    if (pc::FileExists(path)) return pc::kFileAlreadyExists;
+    SetYearCalendar();
+    pc::Color(ScreenColours.MessageColour);
+    ShowMessage(row, "Creating file " + std::string(path) + ".");
+    const std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength),
+                                     kAnnualMissingByte);
+    const int error = pc::ReplaceFile(path, bytes);
+    ShowMessage(0, "");
+    return error;
+}
+
+int OpenAnnualFile(std::string_view path, int& handle) {
+    return pc::OpenFile(path, pc::OpenMode::Binary, handle);
+}
+
+int LoadAnnualFile(int handle, AnnualDayTable& days, int& pairsRead) {
+    days.fill(kMissingPair);
+    pairsRead = 0;
+    int error = pc::SeekFile(handle, 0);
+    if (error != pc::kDosOk) return error;
+    std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength));
+    std::size_t got = 0;
+    error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+    if (error != pc::kDosOk) return error;
+    pairsRead = static_cast<int>(got / 2);
+    for (int day = 1; day <= pairsRead; ++day) days[day] = DecodePair(bytes, day - 1);
+    return pc::kDosOk;
+}
+
+int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay) {
+    badDay = 0;
+    std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength));
+    for (int day = 1; day <= YearLength; ++day) {
+        if (!EncodeAnnualTemperature(days[day].low, bytes[2 * day - 2]) ||
+            !EncodeAnnualTemperature(days[day].high, bytes[2 * day - 1])) {
+            badDay = day;
+            return kUnstorableTemperature;
+        }
+    }
+    int error = pc::SeekFile(handle, 0);
+    if (error == pc::kDosOk) error = pc::WriteFile(handle, bytes.data(), bytes.size());
+    if (error == pc::kDosOk) error = pc::FlushFile(handle);
+    return error;
+}
+
+int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
+                      const std::function<void(int day)>& perDay) {
+    slots.fill(kMissingPair);
+    std::vector<uint8_t> bytes;
+    const int error = pc::ReadWholeFile(path, bytes);
+    if (error != pc::kDosOk) return error;
+    // Leap-ness is decided by the length of the file, not by its year.
+    const int length = bytes.size() == kLeapAnnualSize ? 366 : 365;
+    const int days = std::min(length, static_cast<int>(bytes.size() / 2));
+    for (int day = 1; day <= days; ++day) {
+        slots[DaySlot(day, length)] = DecodePair(bytes, day - 1);
+        if (perDay) perDay(day);
+    }
+    return pc::kDosOk;
+}
+
+int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& daysRead) {
+    for (auto& month : months) month.fill(kMissingPair);
+    daysRead = 0;
+    std::vector<uint8_t> bytes;
+    const int error = pc::ReadWholeFile(path, bytes);
+    if (error != pc::kDosOk) return error;
+    const bool leap = bytes.size() == kLeapAnnualSize;
+    const std::size_t pairs = bytes.size() / 2;
+    for (int month = 1; month <= 12; ++month) {
+        const int length = MonthTable[month].days + (month == 2 && leap ? 1 : 0);
+        for (int day = 1; day <= length; ++day) {
+            if (static_cast<std::size_t>(daysRead) >= pairs) return pc::kDosOk;
+            months[month][day] = DecodePair(bytes, daysRead++);
+        }
+    }
+    return pc::kDosOk;
+}
+
+bool AnnualFileEmpty(std::string_view path) {
+    std::vector<uint8_t> bytes;
+    if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) return false;
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](uint8_t b) { return b == kAnnualMissingByte; });
+}
+
+}  // namespace zemro

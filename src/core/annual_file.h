@@ -1,0 +1,77 @@
+// The annual temperature file <code><year>.ZMS: a year's daily lows and highs.
+//
+// No header: for day d = 1..N of the year (N = 365 or 366), byte 2d-1 is the low and
+// byte 2d the high, each 156 - t for t in whole degrees F (-98..156); byte 255 is a
+// missing value. So the file is 730 or 732 bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zemro {
+
+struct DayPair {
+    int16_t low;
+    int16_t high;
+    bool operator==(const DayPair&) const = default;
+};
+
+// Day pairs by day of the year (entry 0 unused), or by day slot, 1..366.
+using AnnualDayTable = std::array<DayPair, 367>;
+
+// Day pairs by month 1..12 and day 1..31 (entries 0 unused).
+using AnnualMonthTable = std::array<std::array<DayPair, 32>, 13>;
+
+inline constexpr int16_t kAnnualLowest = -98;
+inline constexpr int16_t kAnnualHighest = 156;
+inline constexpr uint8_t kAnnualMissingByte = 255;
+inline constexpr int kLeapAnnualSize = 732;
+
+// Result of SaveAnnualFile for a temperature the file cannot hold; the DOS layer's error
+// numbers are all below it.
+inline constexpr int kUnstorableTemperature = 1000;
+
+// "MNOQ1993.ZMS" from a locality code and a year.
+std::string AnnualFileName(std::string_view locality, int year);
+
+// The byte of one temperature; false when the file cannot hold it.
+bool EncodeAnnualTemperature(int16_t t, uint8_t& byte);
+int16_t DecodeAnnualTemperature(uint8_t byte);
+
+// Creates the file for the working year, every value missing, showing "Creating file "
+// + path + "." centred on the row in MessageColour meanwhile. A DOS error number or 0;
+// an existing file is left alone (kFileAlreadyExists).
+int CreateAnnualFile(int row, std::string_view path);
+
+// Opens the file for reading and writing, as the data-entry screen keeps it.
+int OpenAnnualFile(std::string_view path, int& handle);
+
+// Reads YearLength day pairs from the start of the open file into days[1..YearLength].
+// A shorter file is read as far as it goes; the missing days are NonTemperature.
+// pairsRead tells how many pairs the file had. A DOS error number or 0.
+int LoadAnnualFile(int handle, AnnualDayTable& days, int& pairsRead);
+
+// Writes days[1..YearLength] back over the open file from its start, low before high.
+// Every value is checked first: when one cannot be stored, nothing is written,
+// badDay is that day and the result is kUnstorableTemperature. Otherwise a DOS error
+// number or 0.
+int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay);
+
+// Reads a file into day slots: days 1..59 to slots 1..59, February 29 of a 732-byte file
+// to slot 366, the other days to slots 60..365. Missing slots are NonTemperature.
+// perDay, when given, is called after each day read with its day number.
+int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
+                      const std::function<void(int day)>& perDay = {});
+
+// Reads a file month by month until its end; February has 29 days when the file is
+// 732 bytes long. Days the file does not hold are NonTemperature. daysRead counts the
+// day pairs found.
+int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& daysRead);
+
+// True when the file exists and every byte of it is 255 (a year with nothing entered).
+bool AnnualFileEmpty(std::string_view path);
+
+}  // namespace zemro

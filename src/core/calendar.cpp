@@ -1,0 +1,29 @@
+#include "core/calendar.h"
+
+namespace zemro {
+
+int16_t WorkingYear = 0;
+int16_t YearLength = 365;
+
+int16_t SetYearCalendar() {
+    const int y = WorkingYear;
+    const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+    YearLength = leap ? 366 : 365;
+    // Integer division truncates toward zero, as the formula was written for; the
+    // remainder is kept in 0..6 even for years the formula is not meant for.
+    const int sum = (y - 1201) / 400 + (y - 1581) / 4 + y - (y - 1501) / 100 - 1577;
+    return static_cast<int16_t>((sum % 7 + 7) % 7 + 1);
+}
+
+int16_t DaysInMonth(int month) {
+    if (month < 1 || month > 12) return 0;
+    const int16_t days = MonthTable[month].days;
+    return days == 28 && YearLength == 366 ? 29 : days;
+}
+
+int16_t DaySlot(int day, int yearLength) {
+    if (yearLength != 366 || day < 60) return static_cast<int16_t>(day);
+    return day == 60 ? kLeapDaySlot : static_cast<int16_t>(day - 1);
+}
+
+}  // namespace zemro

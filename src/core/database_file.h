@@ -1,0 +1,82 @@
+// The built-up database file <code><nn>ZM.DBS: historical daily statistics of a locality
+// with the options, palette, years, caption and credit line of its graph. The
+// preferences file has the same layout.
+//
+// Layout, byte offsets from 0:
+//      0..5855  statistics: for smoothing level 0..3, for day slot 1..366, 4 bytes:
+//               count byte (128 + 8 * high count + low count), low, high, median
+//   5856..5871  signature text, not read back
+//   5872..5887  options: byte 0 bits 0-1 ColourScheme, bit 2 ScaleFahrenheit, bit 3
+//               ScaleCelsius, bit 4 Line65Off, bit 5 DegreeDaysOff, bit 6 HistoricalOff,
+//               bit 7 CaptionOff; byte 1 bit 0 FootnoteOff, bit 1 BasisOff; byte 2 the
+//               colours-menu item + 48; bytes 3..15 filler 246
+//   5888..5903  palette: EGA colour of attribute 0..15, each + 48
+//   5904        year count n + 48
+//   5905..      n years, each year - 1795
+//   then        caption (up to 45 characters) and a byte 0, credit line (up to 57) and 0
+// A value byte is a PlotValue rounded (halves to even) + 72 when that lies in -72..182,
+// else 255 (missing).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zemro {
+
+inline constexpr int kDatabaseStatisticsBytes = 4 * 366 * 4;
+inline constexpr int kDatabaseHeaderOffset = kDatabaseStatisticsBytes;    // signature
+inline constexpr int kDatabaseYearCountOffset = kDatabaseHeaderOffset + 48;
+inline constexpr int kDatabaseMaxYears = 207;  // the count must fit one byte
+inline constexpr int kCaptionLength = 45;
+inline constexpr int kCreditLineLength = 57;
+
+// How far a reader got.
+enum class DatabaseRead {
+    Complete,    // the whole layout was there
+    Short,       // the file ended early: what it held was read, the rest left as it was
+    Withdrawn,   // RunFlag was cleared (Esc) while reading
+    Unreadable,  // the file could not be opened or read
+};
+
+// "MNOQ00ZM.DBS" from a locality code and a database number 0..99.
+std::string DatabaseFileName(std::string_view locality, int number);
+
+uint8_t EncodeDatabaseValue(float plotValue);
+float DecodeDatabaseValue(uint8_t byte);
+uint8_t EncodeCountByte(int lowCount, int highCount);
+
+// Draws one progress mark of WriteDatabase at graphics position x on pixel row 340.
+// The graph screen sets it to its glyph writer; by default it prints character 1 at the
+// cursor.
+using DatabaseMarkFunction = void (*)(int x);
+extern DatabaseMarkFunction DatabaseGraphicsMark;
+void PrintTextMark(int x);
+
+// Writes the whole file from HistoricalTable, the options fields of Settings,
+// GraphPalette, ColoursMenuItem, BasisYears from entry 1 (years 1795..2050 only) and
+// Settings' Caption and CreditLine. The file is replaced atomically: a failure leaves the
+// old file whole. After every 183 day slots a progress mark: with progressX >= 0 a
+// graphics mark at progressX (moving 8 pixels right each time), else character 1 at the
+// cursor. A DOS error number or 0.
+int WriteDatabase(std::string_view path, int progressX = -1);
+
+// Reads the statistics from the current position of the open file into HistoricalTable,
+// printing character 1 at the cursor every progressStep day slots (0: none). Slots past
+// the end of a short file are missing. Stops when RunFlag is cleared (the Esc trap).
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep);
+
+// Reads what follows the statistics, the open file positioned at the signature: the
+// options into Settings (the two scale bits into scaleF and scaleC instead), the palette,
+// the years (with workingYear non-zero, BasisYears becomes the working year followed by
+// the database's years; with 0 the years are skipped), then Caption and CreditLine,
+// each up to its byte 0 and cut to its length. Shows "LOOKING   BUSY" on the row below
+// the cursor meanwhile. Fields a short file does not hold are left as they were. Closes
+// the file.
+DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC);
+
+// The years of a database straight from its year count and year bytes.
+DatabaseRead ReadDatabaseYearList(std::string_view path, std::vector<int16_t>& years);
+
+}  // namespace zemro

@@ -1,0 +1,201 @@
+// Reading a built-up database file: statistics, header with its busy display, year list.
+#include <algorithm>
+#include <string>
+
+#include "core/byte_reader.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "pc/dos.h"
+#include "pc/keyboard.h"
+#include "pc/text_screen.h"
+#include "util/screen_colours.h"
+
+namespace zemro {
+
+namespace {
+
+// Enough for the longest header (48 + 1 + 207 + 46 + 58 bytes) with room to spare; a
+// longer tail is garbage and not read.
+constexpr std::size_t kHeaderReadLimit = 4096;
+constexpr int kSlotsPerTrapCheck = 61;
+
+// Lets the trap handlers run (Esc clears RunFlag) and tells whether to go on.
+bool StillRunning() {
+    pc::KeyReady();
+    return RunFlag != 0;
+}
+
+// "LOOKING   BUSY" on the row below the cursor, with a blinking mark between the words.
+class BusyDisplay {
+public:
+    BusyDisplay() : row_(pc::CursorRow() + 1) {
+        if (row_ > pc::TextRows()) return;
+        const int keepRow = pc::CursorRow(), keepColumn = pc::CursorColumn();
+        pc::Locate(row_, 35);
+        pc::Print("LOOKING   BUSY");
+        pc::Locate(keepRow, keepColumn);
+    }
+
+    // One reading step: characters 1 and 2 in turn at column 43, in colour 10 or 12,
+    // every seventh time in the background colour. False when the user withdrew.
+    bool Step() {
+        ++ticks_;
+        if (row_ <= pc::TextRows()) {
+            const int colour = ticks_ % 7 == 0 ? ScreenColours.BackgroundColour
+                                               : (ticks_ % 2 == 1 ? 10 : 12);
+            const uint8_t ch = ticks_ % 2 == 1 ? 1 : 2;
+            pc::PokeCell(row_, 43, ch, static_cast<uint8_t>(pc::BackgroundColour() * 16 + (colour & 15)));
+        }
+        return StillRunning();
+    }
+
+private:
+    int row_;
+    int ticks_ = 0;
+};
+
+int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
+
+// Reads a line up to its byte 0, keeping at most `limit` characters. Steps the busy
+// display every 8 characters. False when the file ended first or the user withdrew;
+// `ended` tells which.
+bool ReadLine(ByteReader& reader, std::size_t limit, BusyDisplay& busy, std::string& line,
+              bool& ended) {
+    line.clear();
+    ended = false;
+    uint8_t byte = 0;
+    for (std::size_t count = 1;; ++count) {
+        if (!reader.Next(byte)) {
+            ended = true;
+            return false;
+        }
+        if (byte == 0) return true;
+        if (line.size() < limit) line += static_cast<char>(byte);
+        if (count % 8 == 0 && !busy.Step()) return false;
+    }
+}
+
+}  // namespace
+
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep) {
+    std::vector<uint8_t> bytes(kDatabaseStatisticsBytes);
+    std::size_t got = 0;
+    if (pc::ReadFile(handle, bytes.data(), bytes.size(), got) != pc::kDosOk) {
+        return DatabaseRead::Unreadable;
+    }
+    int slotsRead = 0;
+    for (int level = 0; level < kSmoothingLevels; ++level) {
+        for (int slot = 1; slot <= 366; ++slot) {
+            const std::size_t at = 4 * static_cast<std::size_t>(slotsRead);
+            HistoricalEntry& e = HistoricalTable[level][slot];
+            if (at + 4 <= got) {
+                e.lowCount = bytes[at] & 7;
+                e.highCount = (bytes[at] >> 3) & 7;
+                e.low = DecodeDatabaseValue(bytes[at + 1]);
+                e.high = DecodeDatabaseValue(bytes[at + 2]);
+                e.median = DecodeDatabaseValue(bytes[at + 3]);
+            } else {
+                e = HistoricalEntry{};
+            }
+            ++slotsRead;
+            if (progressStep > 0 && slotsRead % progressStep == 0) pc::Print("\x01");
+            if (slotsRead % kSlotsPerTrapCheck == 0 && !StillRunning()) {
+                return DatabaseRead::Withdrawn;
+            }
+        }
+    }
+    return got < bytes.size() ? DatabaseRead::Short : DatabaseRead::Complete;
+}
+
+DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC) {
+    std::vector<uint8_t> bytes(kHeaderReadLimit);
+    std::size_t got = 0;
+    const int error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+    pc::CloseFile(handle);
+    if (error != pc::kDosOk) return DatabaseRead::Unreadable;
+    bytes.resize(got);
+
+    BusyDisplay busy;
+    ByteReader reader{bytes};
+    uint8_t byte = 0;
+
+    for (int i = 0; i < 16; ++i) {  // the signature
+        if (!reader.Next(byte)) return DatabaseRead::Short;
+    }
+
+    SettingsRecord& s = Settings;
+    if (!reader.Next(byte)) return DatabaseRead::Short;
+    s.ColourScheme = byte & 3;
+    scaleF = Flag(byte, 2);
+    scaleC = Flag(byte, 3);
+    s.Line65Off = Flag(byte, 4);
+    s.DegreeDaysOff = Flag(byte, 5);
+    s.HistoricalOff = Flag(byte, 6);
+    s.CaptionOff = Flag(byte, 7);
+    if (!reader.Next(byte)) return DatabaseRead::Short;
+    s.FootnoteOff = Flag(byte, 0);
+    s.BasisOff = Flag(byte, 1);
+    if (!reader.Next(byte)) return DatabaseRead::Short;
+    ColoursMenuItem = static_cast<int16_t>(byte - 48);
+    for (int i = 3; i < 16; ++i) {  // filler
+        if (!reader.Next(byte)) return DatabaseRead::Short;
+    }
+
+    for (int16_t& colour : GraphPalette) {
+        if (!reader.Next(byte)) return DatabaseRead::Short;
+        // A byte that is no EGA colour leaves the entry as it was.
+        if (byte >= 48 && byte < 48 + 64) colour = static_cast<int16_t>(byte - 48);
+    }
+
+    if (!reader.Next(byte)) return DatabaseRead::Short;
+    const int count = std::max(0, byte - 48);
+    if (workingYear != 0) {
+        BasisYears = {};
+        BasisYears.years.push_back(static_cast<int16_t>(workingYear));
+        BasisYears.texts.push_back(std::to_string(workingYear));
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (!reader.Next(byte)) return DatabaseRead::Short;
+        if (workingYear != 0) {
+            BasisYears.years.push_back(static_cast<int16_t>(byte + 1795));
+            BasisYears.texts.push_back(std::to_string(byte + 1795));
+        }
+        if (i % 10 == 0 && !busy.Step()) return DatabaseRead::Withdrawn;
+    }
+
+    std::string line;
+    bool ended = false;
+    if (!ReadLine(reader, kCaptionLength, busy, line, ended)) {
+        return ended ? DatabaseRead::Short : DatabaseRead::Withdrawn;
+    }
+    s.Caption = line;
+    if (!ReadLine(reader, kCreditLineLength, busy, line, ended)) {
+        return ended ? DatabaseRead::Short : DatabaseRead::Withdrawn;
+    }
+    s.CreditLine = line;
+    return DatabaseRead::Complete;
+}
+
+DatabaseRead ReadDatabaseYearList(std::string_view path, std::vector<int16_t>& years) {
+    years.clear();
+    int handle = 0;
+    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) {
+        return DatabaseRead::Unreadable;
+    }
+    std::vector<uint8_t> bytes(1 + 255);
+    std::size_t got = 0;
+    int error = pc::SeekFile(handle, kDatabaseYearCountOffset);
+    if (error == pc::kDosOk) error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+    pc::CloseFile(handle);
+    if (error != pc::kDosOk) return DatabaseRead::Unreadable;
+    if (got == 0) return DatabaseRead::Short;
+    const std::size_t count = static_cast<std::size_t>(std::max(0, bytes[0] - 48));
+    for (std::size_t i = 1; i <= count && i < got; ++i) {
+        years.push_back(static_cast<int16_t>(bytes[i] + 1795));
+    }
+    return years.size() < count ? DatabaseRead::Short : DatabaseRead::Complete;
+}
+
+}  // namespace zemro

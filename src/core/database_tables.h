@@ -1,0 +1,45 @@
+// The tables a built-up database is read into and written from: the historical
+// statistics, the years it represents, the graph palette and the colours-menu item.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zemro {
+
+// Statistics are PlotValues: degrees F times 1.6 (the graph's pixels per degree).
+inline constexpr float kPlotScale = 1.6f;
+
+inline constexpr int kSmoothingLevels = 4;  // unsmoothed, 3-, 5- and 7-day averages
+
+struct HistoricalEntry {
+    int16_t lowCount = 0;   // values averaged into low (0 = no low)
+    int16_t highCount = 0;  // the same for high
+    float low = -99;        // PlotValues, -99 where missing
+    float high = -99;
+    float median = -99;
+    bool operator==(const HistoricalEntry&) const = default;
+};
+
+// [smoothing level 0..3][day slot 1..366]; slot 0 unused.
+extern HistoricalEntry HistoricalTable[kSmoothingLevels][367];
+
+// The years of the graph: entry 0 the current year, entries 1 onward the years the
+// database represents, as numbers and as four-character texts.
+struct BasisYearList {
+    std::vector<int16_t> years;
+    std::vector<std::string> texts;
+};
+extern BasisYearList BasisYears;
+
+// The graph palette: attribute 0..15 to EGA colour 0..63.
+extern int16_t GraphPalette[16];
+
+// The colours-menu item chosen last (stored with the database's options).
+extern int16_t ColoursMenuItem;
+
+// Every statistic missing, no years, palette and item zero (for tests and new graphs).
+void ClearDatabaseTables();
+
+}  // namespace zemro

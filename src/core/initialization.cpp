@@ -1,0 +1,161 @@
+#include "core/initialization.h"
+
+#include <string>
+
+#include "core/byte_reader.h"
+#include "core/program_files.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "pc/dos.h"
+#include "pc/text_screen.h"
+#include "util/get_key.h"
+#include "util/show_message.h"
+#include "util/sound_cue.h"
+
+namespace zemro {
+
+namespace {
+
+constexpr uint8_t kFormat = 3;
+constexpr uint8_t kReserved = 246;
+constexpr int kReservedCount = 15;
+const std::string kEightBlanks(8, ' ');
+
+int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
+uint8_t Bit(int16_t flag, int bit) { return flag ? static_cast<uint8_t>(1 << bit) : 0; }
+uint8_t AsCharacter(int value) { return static_cast<uint8_t>((value < -48 ? -48 : value > 207 ? 207 : value) + 48); }
+
+std::string InitializationPath() { return ProgramDirectory + std::string(InitializationFile); }
+
+void ReportMissingFile() {
+    const int background = (pc::ScreenAttr(21, 1) >> 4) & 7;
+    pc::Color(15, background);
+    SoundCue(-1);
+    int column = 0;
+    ShowMessage(21, "Initalization file ZEMRO2D.INI not found.  Press any key to quit. ", column);
+    const int afterFirst = column;
+    ShowMessage(22, "The current path is " + ProgramDirectory);
+    ShowMessage(23, "Have you performed the setup procedure?");
+    pc::Locate(21, afterFirst > 0 && afterFirst <= 80 ? afterFirst : 80);
+    pc::ShowCursor(true);
+    std::string key;
+    int code = 0;
+    GetKey(key, code);
+    RunFlag = 0;
+}
+
+// The fields after the data directory, in file order; stops where the bytes end.
+void ReadFields(ByteReader& file) {
+    SettingsRecord& s = Settings;
+    const std::size_t flagsAt = file.at;
+    uint8_t byte = 0;
+    if (!file.Next(byte)) return;
+    s.DataInCelsius = Flag(byte, 6);
+    s.ScaleFahrenheit = Flag(byte, 5);
+    s.ScaleCelsius = Flag(byte, 4);
+    s.PrinterEpson = Flag(byte, 3);
+    s.PrinterOther = Flag(byte, 2);
+    s.PortLPT2 = Flag(byte, 1);
+    s.PortPRN = Flag(byte, 0);
+    if (!file.Next(byte)) return;
+    s.CutoffDays = byte & 31;
+    s.ColourScheme = (byte >> 5) & 3;
+    s.DraftQuality = Flag(byte, 7);
+    if (!file.Next(byte)) return;
+    s.RangeAlert = static_cast<int16_t>(byte - 48);
+    if (!file.Next(byte)) return;
+    s.LastMenuItem = static_cast<int16_t>(byte - 48);
+    if (!file.Next(byte)) return;
+    s.LogoOff = Flag(byte, 0);
+    s.DemoOff = Flag(byte, 1);
+
+    file.at = flagsAt + 5 + kReservedCount;
+    std::string text;
+    if (!file.Text(text)) return;
+    s.DefaultCaption = text;
+    if (!file.Text(text)) return;
+    s.DefaultCreditLine = text;
+
+    if (!file.Block(8, text)) return;
+    s.LastAnnualFile = text == kEightBlanks ? std::string() : text + ".ZMS";
+    if (!file.Block(8, text)) return;
+    if (text == kEightBlanks) {
+        s.LastDatabaseFile = "";
+        return;  // no database, so its year is not read and keeps its value
+    }
+    s.LastDatabaseFile = text + ".DBS";
+    if (file.Next(byte)) s.LastDatabaseYear = static_cast<int16_t>(byte + 1795);
+}
+
+}  // namespace
+
+void ReadInitialization() {
+    if (ProgramDirectory.empty() || ProgramDirectory.back() != '\\') ProgramDirectory += '\\';
+    const std::string path = InitializationPath();
+    std::vector<uint8_t> bytes;
+    if (!pc::FileExists(path) || pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
+        ReportMissingFile();
+        return;
+    }
+
+    ByteReader file{bytes};
+    uint8_t format = 0;
+    std::string text;
+    if (file.Next(format) && file.Block(4, text)) {
+        Settings.Locality = text;
+        // The stored program directory is not used. A text the end of the file cuts
+        // short is not taken: it cannot be known to be whole.
+        if (file.Text(text) && file.Text(text)) {
+            DataDirectory = text;
+            ReadFields(file);
+        }
+    }
+    Settings.CreditLine = "";
+    Settings.Caption = "";
+}
+
+std::vector<uint8_t> InitializationBytes() {
+    const SettingsRecord& s = Settings;
+    std::vector<uint8_t> bytes;
+    auto append = [&bytes](const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); };
+
+    bytes.push_back(kFormat);
+    append(std::string(s.Locality.Padded()));
+    append(ProgramDirectory);
+    bytes.push_back(0);
+    append(DataDirectory);
+    bytes.push_back(0);
+    bytes.push_back(static_cast<uint8_t>(0x80 | Bit(s.DataInCelsius, 6) | Bit(s.ScaleFahrenheit, 5) |
+                                         Bit(s.ScaleCelsius, 4) | Bit(s.PrinterEpson, 3) |
+                                         Bit(s.PrinterOther, 2) | Bit(s.PortLPT2, 1) |
+                                         Bit(s.PortPRN, 0)));
+    bytes.push_back(static_cast<uint8_t>((s.CutoffDays & 31) | ((s.ColourScheme & 3) << 5) |
+                                         Bit(s.DraftQuality, 7)));
+    bytes.push_back(AsCharacter(s.RangeAlert));
+    bytes.push_back(AsCharacter(s.LastMenuItem));
+    bytes.push_back(static_cast<uint8_t>(0x80 | Bit(s.LogoOff, 0) | Bit(s.DemoOff, 1)));
+    bytes.insert(bytes.end(), kReservedCount, kReserved);
+    append(s.DefaultCaption.Trimmed());
+    bytes.push_back(0);
+    append(s.DefaultCreditLine.Trimmed());
+    bytes.push_back(0);
+    append(s.LastAnnualFile.Blank() ? kEightBlanks : std::string(s.LastAnnualFile.Padded().substr(0, 8)));
+    append(s.LastDatabaseFile.Blank() ? kEightBlanks : std::string(s.LastDatabaseFile.Padded().substr(0, 8)));
+    const int year = s.LastDatabaseYear;
+    bytes.push_back(year >= 1795 && year <= 2050 ? static_cast<uint8_t>(year - 1795) : 0);
+    bytes.push_back(0);
+    return bytes;
+}
+
+int WriteInitialization() {
+    const std::string path = InitializationPath();
+    // The old file is replaced only where it could have been deleted: a read-only file
+    // stays as it was.
+    std::vector<pc::DirEntry> entries;
+    if (pc::ListFiles(path, entries) == pc::kDosOk && !entries.empty() && entries[0].readOnly) {
+        return pc::kPermissionDenied;
+    }
+    return pc::ReplaceFile(path, InitializationBytes());
+}
+
+}  // namespace zemro

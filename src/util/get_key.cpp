@@ -1,0 +1,82 @@
+#include "util/get_key.h"
+
+#include "pc/clock.h"
+#include "pc/keyboard.h"
+
+namespace zemro {
+
+int16_t TrapCode = 0;
+double KeyDeadline = 0;
+
+namespace {
+
+// One trap key: its number, shift state and scan code, and the code GetKey reports
+// for it (0: not served by GetKey).
+struct TrapKey {
+    int number;
+    uint8_t shift;
+    uint8_t scan;
+    int16_t code;
+};
+constexpr TrapKey kTrapKeys[] = {
+    {kTrapCtrlIns, pc::kCtrl, pc::kScanIns, 146},
+    {kTrapCtrlDel, pc::kCtrl, pc::kScanDel, 147},
+    {kTrapEsc, 0, pc::kScanEsc, 0},
+    {kTrapCtrlEsc, pc::kCtrl, pc::kScanEsc, 27},
+};
+
+void SwitchGetKeyTraps(bool on) {
+    for (const TrapKey& key : kTrapKeys) {
+        if (key.code == 0) continue;
+        if (on) {
+            const int16_t code = key.code;
+            pc::SetTrapHandler(key.number, [code] { TrapCode = code; });
+            pc::TrapKeyOn(key.number);
+        } else {
+            pc::TrapKeyOff(key.number);
+        }
+    }
+}
+
+}  // namespace
+
+void DefineTrapKeys() {
+    for (const TrapKey& key : kTrapKeys) pc::DefineTrapKey(key.number, key.shift, key.scan);
+}
+
+int GetKey(std::string& text, int& code) {
+    pc::FlushKeys();
+    SwitchGetKeyTraps(true);
+    std::string key;
+    while (TrapCode == 0) {
+        key = pc::InKey();
+        if (!key.empty() || TrapCode != 0) break;
+        if (KeyDeadline > 0) {
+            const double left = KeyDeadline - pc::Uptime();
+            if (left <= 0) {
+                key.assign(1, static_cast<char>(0xFF));
+                break;
+            }
+            pc::WaitForKey(left);
+        } else {
+            pc::WaitForKey(-1);
+        }
+    }
+    SwitchGetKeyTraps(false);
+
+    if (TrapCode != 0) {
+        text.clear();
+        code = TrapCode;
+        TrapCode = 0;
+        return 2;
+    }
+    text = key;
+    code = static_cast<uint8_t>(key.back());
+    return static_cast<int>(key.size());
+}
+
+void SetKeyTimeout(float seconds) {
+    KeyDeadline = seconds > 0 ? pc::Uptime() + seconds : seconds;
+}
+
+}  // namespace zemro

@@ -1,0 +1,42 @@
+#include "util/show_message.h"
+
+#include <string>
+
+#include "pc/text_screen.h"
+#include "util/centre_text.h"
+
+namespace zemro {
+
+MessageMemoryRecord MessageMemory;
+
+int ShowMessage(int row, std::string_view text, int& column) {
+    if (row < 0) row = -row;
+    const int lastRow = column < 0 ? -column : 25;
+    if (row == 0) {
+        const int start = MessageMemory.row == 0 ? 0 : MessageMemory.column;
+        if (MessageMemory.row != 0) {
+            pc::Locate(MessageMemory.row, MessageMemory.column);
+            pc::Print(std::string(MessageMemory.length, ' '));
+        }
+        MessageMemory = {};
+        return start;
+    }
+    const int length = static_cast<int>(text.size());
+    if (row > lastRow || length < 1 || length > 80) {
+        MessageMemory = {};
+        return 0;
+    }
+    const int start = CentreColumn(length);
+    pc::Locate(row, start);
+    pc::Print(text);
+    column = start + length;
+    MessageMemory = {row, start, length};
+    return start;
+}
+
+int ShowMessage(int row, std::string_view text) {
+    int column = 0;
+    return ShowMessage(row, text, column);
+}
+
+}  // namespace zemro

@@ -212,6 +212,7 @@ TEST_F(HeadlessRun, DumpsTheScreenWhenTheKeyboardIsNextChecked) {
     Start("x<dump shot>");
     pc::Color(14, 1);
     pc::Print("HELLO \x01");
+    EXPECT_TRUE(pc::WaitForKey(-1));
     EXPECT_EQ(pc::InKey(), "x");
     EXPECT_FALSE(fs::exists(Dump("shot.txt")));  // the program has not looked again yet
     pc::Locate(2, 1);

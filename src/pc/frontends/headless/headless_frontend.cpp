@@ -32,10 +32,12 @@ public:
 
     double Seconds() override { return now_; }
 
+    // Nothing happens while a delivered key still waits in the buffer: the program has
+    // not yet acted on it, so a dump now would show the screen before the key's effect.
     void PollInput() override {
+        if (KeysBuffered() > 0) return;
         RunDumpsAndElapsedWaits();
-        if (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Key &&
-            KeysBuffered() == 0) {
+        if (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Key) {
             PushKey(steps_[next_].key);
             Reach(next_ + 1);
         }

@@ -77,6 +77,14 @@ int StartCommand(const std::string& command, pid_t& child) {
     return ends[1];
 }
 
+// Opens a spool file or device for writing. Opening does not wait: a FIFO with no reader
+// is refused at once instead of stopping the machine; writes then block as usual.
+int OpenForWriting(const std::string& path, int flags) {
+    const int fd = open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 void ClosePort(Port& port) {
     if (port.fd >= 0) close(port.fd);
     // The command has its end of input now; it finishes the job before the port is free.
@@ -157,10 +165,10 @@ int OpenPrinter(int port) {
     ClosePort(*p);
     switch (p->kind) {
         case SinkKind::File:
-            p->fd = open(p->target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+            p->fd = OpenForWriting(p->target, O_CREAT | O_APPEND);
             break;
         case SinkKind::Device:
-            p->fd = open(p->target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            p->fd = OpenForWriting(p->target, O_NOCTTY);
             break;
         case SinkKind::Pipe:
             p->fd = StartCommand(p->target, p->child);

@@ -17,12 +17,14 @@ namespace pc {
 bool SetPrinterSink(int port, std::string_view sink, std::string& error);
 std::string PrinterSink(int port);
 
-// Opens the port for raw output: bytes pass unchanged. kDosOk, or kDeviceIoError /
-// kDiskNotReady (sink "none" or one that cannot be opened).
+// Opens the port for raw output: bytes pass unchanged. kDosOk (also for "none" and
+// "fail:N": opening a port never failed on the PC), or kDeviceIoError when the file,
+// device or command cannot be opened. kBadFileNumber for a port other than 1 or 2.
 int OpenPrinter(int port);
 
-// Writes bytes. A failed write returns 25 ("Device fault") or 27 ("Out of paper")
-// and writes nothing, so the caller may retry the whole string.
+// Writes bytes. A failed write returns 24 ("Device Timeout": sink "none"), 25 ("Device
+// fault") or 27 ("Out of paper") and writes nothing, so the caller may retry the whole
+// string. kBadFileNumber when the port is not open.
 int PrinterWrite(int port, std::string_view bytes);
 
 void ClosePrinter(int port);

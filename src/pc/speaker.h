@@ -41,7 +41,8 @@ double NoteFrequency(int n);
 // have sounded; in the background (MB) it returns at once.
 void Play(std::string_view mml);
 
-// The 800 Hz quarter-second beep.
+// The 800 Hz quarter-second beep, in the foreground. Front ends receive it as a tune
+// whose text is "BEEP".
 void Beep();
 
 // Resets the persistent music state (for tests).

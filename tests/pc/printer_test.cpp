@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -105,9 +106,14 @@ TEST_F(PrinterTest, DeviceSinkNeitherCreatesNorTruncates) {
     EXPECT_EQ(Contents(device), "xyCDEF");
 }
 
-TEST_F(PrinterTest, UnopenableFileIsAnIoError) {
+TEST_F(PrinterTest, UnopenableSinksAreIoErrors) {
     Bind(1, "file:" + (folder / "no" / "such" / "dir").string());
     EXPECT_EQ(OpenPrinter(1), kDeviceIoError);
+
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Bind(1, "device:" + fifo.string());
+    EXPECT_EQ(OpenPrinter(1), kDeviceIoError) << "no reader: refused, not waited for";
 }
 
 TEST_F(PrinterTest, BadSinksAreRefusedAndTheOldOneKept) {

@@ -4,10 +4,10 @@
 //   zemro-fontgen FONT8x14.psf.gz FONT8x8.psf.gz OUTPUT.cpp
 //
 // Each CP437 byte is looked up by its code point (Cp437ToUnicode). A few glyphs are drawn
-// here instead (kOwnGlyphs): the ones the console fonts lack (U+20A7 peseta, U+2310
-// reversed not, U+221E infinity, U+2229 intersection, U+2261 identical to, and U+207F
-// superscript n in the 14-row font), and the four triangles 0x10, 0x11, 0x1E and 0x1F,
-// which those fonts draw as arrows.
+// here instead (kOwnGlyphs): the ones the console fonts lack or leave blank (U+20A7
+// peseta, U+2310 reversed not, U+221E infinity, U+2229 intersection, U+2261 identical to,
+// and in the 14-row font U+207F superscript n and U+00B6 pilcrow), and the four triangles
+// 0x10, 0x11, 0x1E and 0x1F, which those fonts draw as arrows.
 #include <zlib.h>
 
 #include <cstdint>
@@ -59,6 +59,11 @@ const OwnGlyph kOwnGlyphs[] = {
      {"........", "........", "........", "#######.", "#######.", ".#####..", ".#####..",
       "..###...", "..###...", "...#....", "........", "........", "........", "........"},
      {"########", ".######.", ".######.", "..####..", "..####..", "...##...", "...##...",
+      "........"}},
+    {0x14, false,
+     {"........", "........", ".#######", "##.##.##", "##.##.##", "##.##.##", ".####.##",
+      "...##.##", "...##.##", "...##.##", "...##.##", "...##.##", "........", "........"},
+     {".#######", "##.##.##", "##.##.##", ".####.##", "...##.##", "...##.##", "...##.##",
       "........"}},
     {0x9E, false,
      {"........", "........", "####....", "##.##...", "##.##...", "####.#..", "##..###.",
@@ -218,6 +223,15 @@ uint8_t RowBits(const char* row) {
     return bits;
 }
 
+// NUL, space and the no-break space are the only characters drawn without ink.
+bool IsBlankCharacter(int cp437) { return cp437 == 0x00 || cp437 == 0x20 || cp437 == 0xFF; }
+
+bool HasInk(const std::vector<uint8_t>& glyph) {
+    for (uint8_t row : glyph)
+        if (row) return true;
+    return false;
+}
+
 // The 256 glyphs in CP437 order, `height` bytes each.
 bool Cp437Table(const Font& font, std::vector<uint8_t>& table) {
     table.assign(256 * font.height, 0);
@@ -227,7 +241,9 @@ bool Cp437Table(const Font& font, std::vector<uint8_t>& table) {
         for (const auto& g : kOwnGlyphs)
             if (g.cp437 == b) own = &g;
         const auto found = font.byCodePoint.find(pc::Cp437ToUnicode(static_cast<uint8_t>(b)));
-        if (found != font.byCodePoint.end() && !(own && own->always)) {
+        const bool usable = found != font.byCodePoint.end() &&
+                            (IsBlankCharacter(b) || HasInk(font.glyphs[found->second]));
+        if (usable && !(own && own->always)) {
             std::memcpy(glyph, font.glyphs[found->second].data(), font.height);
         } else if (own) {
             for (int y = 0; y < font.height; ++y)

@@ -148,14 +148,9 @@ std::vector<uint8_t> InitializationBytes() {
 }
 
 int WriteInitialization() {
-    const std::string path = InitializationPath();
-    // The old file is replaced only where it could have been deleted: a read-only file
-    // stays as it was.
-    std::vector<pc::DirEntry> entries;
-    if (pc::ListFiles(path, entries) == pc::kDosOk && !entries.empty() && entries[0].readOnly) {
-        return pc::kPermissionDenied;
-    }
-    return pc::ReplaceFile(path, InitializationBytes());
+    // ReplaceFile refuses a file that could not be deleted (read-only, or open), so such
+    // a file stays as it was.
+    return pc::ReplaceFile(InitializationPath(), InitializationBytes());
 }
 
 }  // namespace zemro

@@ -2,6 +2,7 @@
 
 #include "pc/clock.h"
 #include "pc/keyboard.h"
+#include "pc/machine.h"
 
 namespace zemro {
 
@@ -51,16 +52,13 @@ int GetKey(std::string& text, int& code) {
     while (TrapCode == 0) {
         key = pc::InKey();
         if (!key.empty() || TrapCode != 0) break;
-        if (KeyDeadline > 0) {
-            const double left = KeyDeadline - pc::Uptime();
-            if (left <= 0) {
-                key.assign(1, static_cast<char>(0xFF));
-                break;
-            }
-            pc::WaitForKey(left);
-        } else {
-            pc::WaitForKey(-1);
+        const double left = KeyDeadline > 0 ? KeyDeadline - pc::Uptime() : -1;
+        // Without a front end no key can ever come: that counts as the time-out.
+        if ((KeyDeadline > 0 && left <= 0) || (left < 0 && !pc::CurrentFrontEnd())) {
+            key.assign(1, static_cast<char>(0xFF));
+            break;
         }
+        pc::WaitForKey(left);
     }
     SwitchGetKeyTraps(false);
 

@@ -1,0 +1,118 @@
+// A fresh machine per test: drive C: mapped to an empty temporary folder, the facility's
+// shared records reset, and a small front end with a virtual clock that hands over one
+// queued key each time the program looks at the keyboard.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "pc/clock.h"
+#include "pc/dos.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/text_screen.h"
+#include "util/deadline.h"
+#include "util/get_key.h"
+#include "util/screen_colours.h"
+#include "util/show_message.h"
+
+namespace zemro::fixture {
+
+class KeyFeed : public pc::FrontEnd {
+public:
+    double now = 0;
+    std::deque<pc::KeyEvent> keys;
+    std::vector<std::string> tunes;
+
+    double Seconds() override { return now; }
+    void PollInput() override {
+        if (keys.empty()) return;
+        pc::PushKey(keys.front());
+        keys.pop_front();
+    }
+    void Wait(double seconds) override {
+        if (seconds > 0) now += seconds;
+    }
+    void Present(const pc::Picture&) override {}
+    void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }
+};
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pc::ResetDos();
+        pc::ResetMachine();
+        pc::AttachFrontEnd(&feed_);
+        std::string pattern = (std::filesystem::temp_directory_path() / "zemro-core-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        drive_ = pattern;
+        ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
+        ResetSettings();
+        ResetSharedState();
+        ClearDatabaseTables();
+        SetScreenColours();
+        MessageMemory = {};
+        TrapCode = 0;
+        KeyDeadline = 0;
+        GeneralDeadline = 0;
+        DatabaseGraphicsMark = PrintTextMark;
+        WorkingYear = 0;
+        YearLength = 365;
+        DefineTrapKeys();
+    }
+    void TearDown() override {
+        pc::AttachFrontEnd(nullptr);
+        pc::ResetDos();
+        std::error_code ec;
+        std::filesystem::permissions(drive_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(drive_, ec);
+    }
+
+    void Type(const pc::KeyEvent& key) { feed_.keys.push_back(key); }
+
+    // Host-side file access, relative to the C: folder.
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(drive_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<uint8_t> Host(const std::string& name) const {
+        std::ifstream in(drive_ / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The text of a screen row between two columns.
+    static std::string ScreenText(int row, int first, int last) {
+        std::string text;
+        for (int column = first; column <= last; ++column) text += static_cast<char>(pc::ScreenChar(row, column));
+        return text;
+    }
+
+    KeyFeed feed_;
+    std::filesystem::path drive_;
+};
+
+// Deterministic pseudo-random bytes for corrupt-input tables.
+inline std::vector<uint8_t> NoiseBytes(std::size_t count, uint32_t seed) {
+    std::vector<uint8_t> bytes(count);
+    for (auto& b : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(seed >> 24);
+    }
+    return bytes;
+}
+
+}  // namespace zemro::fixture

@@ -1,0 +1,79 @@
+#include "core/temperature.h"
+
+#include <gtest/gtest.h>
+
+#include "core_fixture.h"
+#include "core/settings.h"
+#include "edit/right_justify.h"
+#include "pc/text_screen.h"
+
+namespace zemro {
+namespace {
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
+    struct Case { float value; int16_t rounded; };
+    const Case cases[] = {{64.5f, 64}, {65.5f, 66}, {2.5f, 2}, {3.5f, 4}, {-2.5f, -2},
+                          {-3.5f, -4}, {0.49999997f, 0}, {51.2f, 51}, {182.4f, 182},
+                          {-0.5f, 0}, {1e9f, 32767}, {-1e9f, -32768}};
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(ConvertTemperature, BothScalesInSinglePrecision) {
+    struct Case { float value; bool toFahrenheit; int16_t rounded; };
+    const Case cases[] = {{-99, true, -99}, {-99, false, -99}, {32, false, 0}, {0, true, 32},
+                          {45, true, 113}, {-40, true, -40}, {-40, false, -40},
+                          {33, false, 1}, {31, false, -1}, {212, false, 100}};
+    for (const Case& c : cases) {
+        float result = 12345;
+        ConvertTemperature(c.value, c.toFahrenheit, result);
+        EXPECT_EQ(RoundHalfEven(result), c.rounded) << c.value << " " << c.toFahrenheit;
+    }
+    float result = 0;
+    ConvertTemperature(-99, false, result);
+    EXPECT_EQ(result, -99.0f);  // passed through, not converted
+}
+
+TEST(ComputeEntryLimits, FollowTheDataUnits) {
+    Settings.DataInCelsius = 0;
+    ComputeEntryLimits();
+    EXPECT_EQ(EntryLowLimit, -40);
+    EXPECT_EQ(EntryHighLimit, 110);
+    Settings.DataInCelsius = -1;
+    ComputeEntryLimits();
+    EXPECT_EQ(EntryLowLimit, -40);
+    EXPECT_EQ(EntryHighLimit, 113);
+    EXPECT_EQ(ChartLowLimit, -40);
+    EXPECT_EQ(ChartHighLimit, 110);
+}
+
+TEST(RightJustify, DigitsAtTheRightEnd) {
+    struct Case { long number; int width; bool showZero; const char* text; };
+    const Case cases[] = {{5, 3, true, "  5"},   {0, 3, false, "   "}, {0, 3, true, "  0"},
+                          {-4, 2, true, "  "},   {7, 0, true, "7"},    {0, -2, false, " "},
+                          {1992, 4, true, "1992"}, {1234, 3, true, "1234"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RightJustify(c.number, c.width, c.showZero), c.text) << c.number << "/" << c.width;
+    }
+}
+
+using ShowTemperatureTest = fixture::CoreTest;
+
+TEST_F(ShowTemperatureTest, SignColumnMagnitudeAndMissingValue) {
+    struct Case { int16_t value; bool celsius; int width; const char* text; int16_t shown; };
+    const Case cases[] = {{33, true, 3, "   1", 1},    {31, true, 3, "-  1", -1},
+                          {32, true, 3, "   0", 0},    {0, false, 3, "   0", 0},
+                          {-99, false, 3, "   ?", -99}, {-99, true, 2, "  ?", -99},
+                          {-40, false, 3, "- 40", -40}, {156, false, 3, " 156", 156},
+                          {113, true, 2, " 45", 45}};
+    for (const Case& c : cases) {
+        Settings.DataInCelsius = c.celsius ? -1 : 0;
+        pc::Cls();
+        pc::Locate(5, 10);
+        EXPECT_EQ(ShowTemperature(c.value, c.width), c.shown) << c.value;
+        EXPECT_EQ(ScreenText(5, 10, 10 + c.width), c.text) << c.value;
+        EXPECT_EQ(pc::CursorColumn(), 11 + c.width) << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace zemro

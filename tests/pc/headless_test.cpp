@@ -381,6 +381,21 @@ TEST_F(HeadlessBinary, CommandThatEndsByItselfLeavesTheFinalDump) {
     EXPECT_NE(ReadText(dumps() / "final.txt").find("ALL DONE"), std::string::npos);
 }
 
+TEST_F(HeadlessBinary, ConfigFileIsReadAndTheCommandLineWins) {
+    const fs::path config = folder_.path() / "home" / "config" / "zemro" / "pc.conf";
+    fs::create_directories(config.parent_path());
+    WriteText(config, "# test settings\nfrontend=tty\nlinger=1000\n");
+    RunResult run = Run("", {"ECHO", "FROM", "CONFIG"});  // its --frontend and --linger win
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_NE(ReadText(dumps() / "final.txt").find("FROM CONFIG"), std::string::npos);
+
+    WriteText(config, "frontend=tty\nadapter=vga\n");
+    run = Run("");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, "zemro-pc: " + config.string() +
+                              ":2: bad value 'vga' for --adapter: expected ega, cga or mono\n");
+}
+
 TEST_F(HeadlessBinary, BadStartsAreOneLineAndStatusTwo) {
     struct Case {
         std::string script;

@@ -1,11 +1,10 @@
 #include "pc/frontends/headless/screen_dump.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
 #include "pc/cp437.h"
-#include "pc/graphics.h"
 #include "pc/machine.h"
 #include "pc/render.h"
 #include "pc/text_screen.h"
@@ -15,21 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The cells of the screen, row by row: the picture's own in text mode, the read-back of
-// the text calls in the graphics modes.
+// The text cells of the visible page, row by row (kept in the graphics modes too).
 std::vector<Cell> ScreenCells(const Picture& picture) {
-    std::vector<Cell> cells(static_cast<size_t>(picture.rows) * kTextColumns);
-    for (int row = 0; row < picture.rows; ++row) {
-        for (int column = 0; column < kTextColumns; ++column) {
-            Cell& cell = cells[static_cast<size_t>(row) * kTextColumns + column];
-            if (picture.mode == kModeText && picture.cells != nullptr) {
-                cell = picture.cells[static_cast<size_t>(row) * kTextColumns + column];
-            } else {
-                cell.ch = ScreenChar(row + 1, column + 1);
-                cell.attr = ScreenAttr(row + 1, column + 1);
-            }
-            if (cell.ch == 0) cell.ch = ' ';
-        }
+    const size_t count = static_cast<size_t>(picture.rows) * kTextColumns;
+    std::vector<Cell> cells(count);
+    if (picture.cells != nullptr) std::copy(picture.cells, picture.cells + count, cells.begin());
+    for (Cell& cell : cells) {
+        if (cell.ch == 0) cell.ch = ' ';
     }
     return cells;
 }

@@ -41,11 +41,13 @@ void ReplaceWriter::Abandon() {
 
 int ReplaceWriter::Begin(const ResolvedPath& target) {
     Abandon();
-    std::error_code ec;
     // Through a link (one that stays inside the drive), the file it leads to is replaced.
-    target_ = fs::is_symlink(target.host, ec) ? fs::weakly_canonical(target.host, ec)
-                                              : target.host;
-    if (ec) return kPathNotFound;
+    target_ = target.host;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target.host, ec))) {
+        target_ = fs::canonical(target.host, ec);
+        if (ec) return kPathNotFound;
+    }
     struct stat old {};
     const bool existed = ::stat(target_.c_str(), &old) == 0;
 

@@ -55,7 +55,7 @@ int ParseDosPath(std::string_view text, bool wildcardLast, DosPath& out);
 int HostPathOf(const Drive& drive, const std::vector<std::string>& parts, size_t count,
                std::filesystem::path& host);
 std::string DosText(char drive, const std::vector<std::string>& parts);
-// True when the symbolic link `link` leads to a place inside `root`.
+// True when the symbolic link `link` leads to an existing place inside `root`.
 bool LinkStaysInside(const std::filesystem::path& root, const std::filesystem::path& link);
 
 // ---- errors ----

@@ -64,7 +64,9 @@ int ListFiles(std::string_view pattern, std::vector<DirEntry>& out, bool withDir
     // DOS name -> host name; of host names differing only in case, the one spelt in
     // capitals wins, else the first in sort order (as path resolution picks).
     std::map<std::string, std::string> names;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(folder, ec);
+    if (ec) return kPathFileAccessError;
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const std::string host = it->path().filename().string();
         const std::string dos = dosimpl::DosNameOfHost(host);
         if (dos.empty() || !MatchWildcard(namePattern, dos)) continue;

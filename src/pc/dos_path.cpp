@@ -119,8 +119,10 @@ std::string DosText(char drive, const std::vector<std::string>& parts) {
 }
 
 bool LinkStaysInside(const fs::path& root, const fs::path& link) {
+    // A link that leads nowhere is refused too: opening it to write would create its
+    // target, wherever that is.
     std::error_code ec;
-    const fs::path target = fs::weakly_canonical(link, ec);
+    const fs::path target = fs::canonical(link, ec);
     if (ec) return false;
     auto r = root.begin();
     auto t = target.begin();

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -207,6 +208,12 @@ int HostMain(int argc, char** argv) {
         status = Shell(settings.commandLine);
     } catch (const MachineStop& stop) {
         status = stop.status;
+    } catch (const std::exception& failure) {
+        // Give the terminal back before saying what went wrong.
+        frontEnd->Shutdown(1);
+        AttachFrontEnd(nullptr);
+        std::cerr << "zemro-pc: internal error: " << failure.what() << '\n';
+        return 1;
     }
     frontEnd->Shutdown(status);
     AttachFrontEnd(nullptr);

@@ -1,0 +1,7 @@
+#include "elic/current_locality.h"
+
+namespace zemro {
+
+std::string CurrentLocalityText;
+
+}  // namespace zemro

@@ -1,0 +1,104 @@
+#include "elic/localities.h"
+
+#include <algorithm>
+
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "elic/current_locality.h"
+#include "pc/dos.h"
+#include "pc/text_screen.h"
+#include "util/check_drive.h"
+#include "util/deadline.h"
+#include "util/name_list.h"
+#include "util/screen_colours.h"
+#include "util/show_message.h"
+
+namespace zemro {
+
+std::vector<std::string> LocalityList;
+
+namespace {
+
+// At start-up a slow data drive gets a word of comfort once the time-out has run out.
+void ComfortIfSlow(bool interactive) {
+    if (!interactive && Deadline(0) == -1) {
+        ShowMessage(13, "One moment please.");
+        MessageMemory = {};
+    }
+}
+
+// The first eight characters of every data file name, the reserved ones left out.
+NameTable CollectNames() {
+    NameTable table(1);
+    for (const char* pattern : {"??????ZM.DBS", "*.ZMS"}) {
+        std::vector<pc::DirEntry> entries;
+        pc::ListFiles(DataDirectory + pattern, entries);
+        for (const pc::DirEntry& entry : entries) {
+            const std::string code = entry.name.substr(0, 4);
+            if (code == "U$ER" || code == "USER") continue;
+            NameEntry name;
+            name.name = entry.name.substr(0, 8);
+            table.push_back(name);
+        }
+    }
+    return table;
+}
+
+void CheckCurrentLocality() {
+    const std::string current = Settings.Locality.Trimmed();
+    if (LocalityList.empty()) {
+        CurrentLocalityText.clear();
+    } else if (LocalityList.size() == 1) {
+        CurrentLocalityText = LocalityList[0] == current ? current : "?";
+    } else if (std::find(LocalityList.begin(), LocalityList.end(), current) != LocalityList.end()) {
+        CurrentLocalityText = current;
+    } else {
+        Settings.Locality = LocalityList[0];
+        CurrentLocalityText = LocalityList[0];
+    }
+}
+
+}  // namespace
+
+bool ValidLocalityCode(const std::string& code) {
+    if (code.size() != 4 || !(code[0] >= 'A' && code[0] <= 'Z')) return false;
+    return std::all_of(code.begin(), code.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+void FindLocalities(bool interactive) {
+    if (interactive) {
+        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        pc::Cls();
+        ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
+        MessageMemory = {};
+        pc::Color(ScreenColours.MessageColour);
+        ShowMessage(3, "Seeking exising weather records.");
+    } else {
+        Deadline(0.35f);
+    }
+    CheckDrive(1);
+    if (RunFlag == 0) return;
+
+    NameTable names = CollectNames();
+    const int n = static_cast<int>(names.size()) - 1;
+    ComfortIfSlow(interactive);
+    SortNames(names, n);
+    ComfortIfSlow(interactive);
+
+    LocalityList.clear();
+    for (int i = 1; i <= n; ++i) {
+        const std::string code = names[names[i].order].name.Trimmed().substr(0, 4);
+        if (LocalityList.empty() || LocalityList.back() != code) LocalityList.push_back(code);
+    }
+    ComfortIfSlow(interactive);
+
+    if (interactive) {
+        ShowMessage(0, "");
+    } else {
+        CheckCurrentLocality();
+        Deadline(-1);
+    }
+}
+
+}  // namespace zemro

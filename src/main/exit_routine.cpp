@@ -1,0 +1,44 @@
+#include <string>
+
+#include "core/initialization.h"
+#include "core/settings.h"
+#include "main/zm2d30.h"
+#include "pc/command.h"
+#include "pc/dos.h"
+#include "pc/text_screen.h"
+#include "util/menu_engine.h"
+#include "util/pause.h"
+#include "util/screen_colours.h"
+#include "util/show_message.h"
+#include "util/yes_no.h"
+
+namespace zemro {
+
+void ExitRoutine(int& quitChosen) {
+    // Saved before anything is asked, so a declined quit keeps the run's changes too.
+    WriteInitialization();
+
+    if (quitChosen == 0) {
+        pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
+        ShowMessage(DescriptionRow, "Quit? (Y/N) ");
+        int16_t escFlag = -1;
+        const int yes = AskYesNo(escFlag);
+        ShowMessage(0, "");
+        if (yes == 0) return;
+        Pause(0.2f);
+    }
+
+    pc::Color(15);
+    Pause(0.2f);
+    ShowMessage(DescriptionRow, "Thank you!");
+    MessageMemory = {};
+    Pause(0.3f);
+    Pause(0.5f);
+    pc::Color(7, 0);
+    pc::Cls();
+
+    if (Settings.DemoOff == 0 && pc::FileExists("GLOBUS3D.EXE")) pc::Shell("GLOBUS3D.EXE/T8");
+    quitChosen = -1;
+}
+
+}  // namespace zemro

@@ -375,10 +375,11 @@ TEST_F(HeadlessBinary, ScriptEndingInAWaitLingersThenEndsWell) {
     EXPECT_TRUE(fs::exists(dumps() / "final.png"));
 }
 
-TEST_F(HeadlessBinary, CommandThatEndsByItselfLeavesTheFinalDump) {
-    const RunResult run = Run("", {"ECHO", "ALL", "DONE"});
+TEST_F(HeadlessBinary, CommandThatEndsByItselfLeavesItsDumps) {
+    const RunResult run = Run("<dump end>", {"ECHO", "ALL", "DONE"});
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_NE(ReadText(dumps() / "final.txt").find("ALL DONE"), std::string::npos);
+    EXPECT_NE(ReadText(dumps() / "end.txt").find("ALL DONE"), std::string::npos);
 }
 
 TEST_F(HeadlessBinary, ConfigFileIsReadAndTheCommandLineWins) {

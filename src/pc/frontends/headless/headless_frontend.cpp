@@ -82,7 +82,14 @@ public:
         soundLog_.flush();
     }
 
-    void Shutdown(int) override { WriteFinal(); }
+    // Dumps the program did not stay to see (it ended first) show its last screen.
+    void Shutdown(int) override {
+        while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Dump) {
+            Dump(steps_[next_].name);
+            ++next_;
+        }
+        WriteFinal();
+    }
 
 private:
     // Moves the script on to step `index`, which is reached now.

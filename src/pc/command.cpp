@@ -238,8 +238,11 @@ int CommandShell::RunLine(std::string_view line) {
 
 int CommandShell::RunInteractive() {
     bool cursorWasVisible = CursorVisible();
+    ShowCursor(true);
     while (!exitRequested) {
-        Teletype("\r\n" + PromptText());
+        // A prompt starts on a new line, except at the top of a cleared screen.
+        bool home = CursorRow() == 1 && CursorColumn() == 1;
+        Teletype((home ? "" : "\r\n") + PromptText());
         std::string line;
         if (!editor_.ReadLine(line)) break;
         Teletype("\r\n");

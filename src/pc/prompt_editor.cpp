@@ -71,10 +71,12 @@ bool LineEditor::ReadLine(std::string& line) {
     bool insert = false;
     size_t recalled = history_.size();
     EditField field;
+    bool cursorWasVisible = CursorVisible();
     ShowCursor(true);
     field.Draw(line, cursor);
 
     std::string key;
+    bool entered = false;
     while (NextKey(key)) {
         uint8_t ch = static_cast<uint8_t>(key[0]);
         uint8_t code = key.size() > 1 ? static_cast<uint8_t>(key[1]) : 0;
@@ -84,7 +86,8 @@ bool LineEditor::ReadLine(std::string& line) {
                 history_.push_back(line);
                 if (history_.size() > kHistoryLength) history_.erase(history_.begin());
             }
-            return true;
+            entered = true;
+            break;
         }
         if (ch == 0) {
             switch (code) {
@@ -126,7 +129,8 @@ bool LineEditor::ReadLine(std::string& line) {
         }
         field.Draw(line, cursor);
     }
-    return false;
+    ShowCursor(cursorWasVisible);
+    return entered;
 }
 
 }  // namespace pc::command

@@ -397,6 +397,11 @@ TEST_F(CommandTest, InteractivePromptRunsCommandsUntilExit) {
     EXPECT_EQ(ScreenRow(16), "C:\\>EXIT");
     EXPECT_FALSE(pc::CursorVisible());  // given back as it was
 
+    // After CLS the prompt stands on the top row.
+    Type("CLS<Enter>EXIT<Enter>");
+    pc::Shell("");
+    EXPECT_EQ(ScreenRow(1), "C:\\>EXIT");
+
     // A shell started by COMMAND ends with its own EXIT, the outer one goes on.
     tails.clear();
     Type("COMMAND<Enter>EXIT<Enter>TAILTEST after<Enter>EXIT<Enter>");

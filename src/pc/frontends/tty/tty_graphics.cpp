@@ -121,7 +121,8 @@ void BlockPainter::AppendColour(std::string& out, bool foreground, uint32_t colo
 }
 
 void BlockPainter::Paint(const Picture& picture, int width, int height, std::string& out) {
-    if (!valid_ || picture.fullRedraw || width != width_ || height != height_) {
+    // Any pixel change marks the whole picture changed, so the cells are diffed here.
+    if (!valid_ || width != width_ || height != height_) {
         out += "\x1b[0m\x1b[?25l\x1b[2J";
         width_ = width;
         height_ = height;

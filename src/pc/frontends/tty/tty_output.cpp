@@ -73,8 +73,11 @@ void AppendAttributeChange(std::string& out, int from, int to) {
 }
 
 void TextPainter::Paint(const Picture& picture, std::string& out) {
-    if (!valid_ || picture.fullRedraw || picture.rows != rows_) {
+    if (!valid_ || picture.rows != rows_) {
         Redraw(picture, out);
+    } else if (picture.fullRedraw) {
+        // A page flip or the like: the copy of what the terminal shows is still good.
+        for (int row = 0; row < rows_; ++row) PaintRange(picture, row, 0, kTextColumns - 1, out);
     } else {
         for (const RowDamage& d : picture.damage) {
             if (d.row < 0 || d.row >= rows_) continue;

@@ -1,0 +1,585 @@
+// The terminal front end's output run through a terminal emulator: what the terminal shows
+// must be the PC's screen, characters and colours, after every kind of update.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vterm.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pc/cp437.h"
+#include "pc/frontends/tty/tty_graphics.h"
+#include "pc/frontends/tty/tty_output.h"
+#include "pc/frontends/tty/tty_terminal.h"
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/render.h"
+#include "pc/text_screen.h"
+
+namespace {
+
+// ANSI colour number of each PC colour 0..7 (PC: bit 0 blue; ANSI: bit 0 red).
+constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// A terminal emulator in memory.
+class Terminal {
+public:
+    Terminal(int rows, int columns) : vt_(vterm_new(rows, columns)) {
+        vterm_set_utf8(vt_, 1);
+        screen_ = vterm_obtain_screen(vt_);
+        callbacks_.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
+            if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Terminal*>(user)->cursorVisible = value->boolean;
+            return 1;
+        };
+        vterm_screen_set_callbacks(screen_, &callbacks_, this);
+        vterm_screen_enable_altscreen(screen_, 1);
+        vterm_screen_reset(screen_, 1);
+    }
+    ~Terminal() { vterm_free(vt_); }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    void Feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+    void Resize(int rows, int columns) { vterm_set_size(vt_, rows, columns); }
+
+    VTermScreenCell Cell(int row, int column) const {  // 0-based
+        VTermScreenCell cell{};
+        vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
+        return cell;
+    }
+    char32_t Char(int row, int column) const {
+        char32_t c = Cell(row, column).chars[0];
+        return c == 0 ? U' ' : c;
+    }
+    std::string RowText(int row, int columns) const {
+        std::string text;
+        for (int c = 0; c < columns; ++c) pc::AppendUtf8(text, Char(row, c));
+        return text;
+    }
+    // The colour as RGB; the 256 palette as xterm defines it (this library's own cube differs).
+    uint32_t Rgb(VTermColor colour) const {
+        if (VTERM_COLOR_IS_INDEXED(&colour) && colour.indexed.idx >= 16) {
+            static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
+            int i = colour.indexed.idx - 16;
+            if (i >= 216) return 0x010101u * static_cast<uint32_t>(8 + 10 * (i - 216));
+            return (uint32_t(kLevels[i / 36]) << 16) | (uint32_t(kLevels[i / 6 % 6]) << 8) | kLevels[i % 6];
+        }
+        vterm_screen_convert_color_to_rgb(screen_, &colour);
+        return (uint32_t(colour.rgb.red) << 16) | (uint32_t(colour.rgb.green) << 8) | colour.rgb.blue;
+    }
+    VTermPos Cursor() const {
+        VTermPos pos{};
+        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+        return pos;
+    }
+
+    bool cursorVisible = true;
+
+private:
+    VTerm* vt_;
+    VTermScreen* screen_;
+    VTermScreenCallbacks callbacks_{};
+};
+
+int IndexOf(const VTermColor& colour) { return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1; }
+
+// Every cell of the PC's active page against the terminal: character, foreground (not
+// for blanks, which show none), background and blink; and the cursor.
+void ExpectShowsScreen(const Terminal& term) {
+    std::string mismatches;
+    int count = 0;
+    for (int row = 0; row < pc::TextRows(); ++row) {
+        for (int column = 0; column < pc::kTextColumns; ++column) {
+            uint8_t ch = pc::ScreenChar(row + 1, column + 1);
+            uint8_t attr = pc::ScreenAttr(row + 1, column + 1);
+            VTermScreenCell cell = term.Cell(row, column);
+            bool blank = ch == ' ' || ch == 0 || ch == 0xFF;
+            int fg = kAnsi[attr & 7] + (attr & 8 ? 8 : 0);
+            int bg = kAnsi[(attr >> 4) & 7];
+            bool ok = term.Char(row, column) == pc::Cp437ToUnicode(ch) && IndexOf(cell.bg) == bg &&
+                      (blank || (IndexOf(cell.fg) == fg && cell.attrs.blink == ((attr & 0x80) != 0)));
+            if (!ok && ++count <= 5) {
+                mismatches += "row " + std::to_string(row + 1) + " col " + std::to_string(column + 1) +
+                              ": want char " + std::to_string(ch) + " attr " + std::to_string(attr) +
+                              ", terminal U+" + std::to_string(term.Char(row, column)) + " fg " +
+                              std::to_string(IndexOf(cell.fg)) + " bg " + std::to_string(IndexOf(cell.bg)) +
+                              " blink " + std::to_string(cell.attrs.blink) + "\n";
+            }
+        }
+    }
+    EXPECT_EQ(count, 0) << mismatches;
+    EXPECT_EQ(term.cursorVisible, pc::CursorVisible());
+    if (pc::CursorVisible()) {
+        EXPECT_EQ(term.Cursor().row + 1, pc::CursorRow());
+        EXPECT_EQ(term.Cursor().col + 1, pc::CursorColumn());
+    }
+}
+
+class TtyTerminal : public ::testing::Test {
+protected:
+    void SetUp() override { pc::ResetMachine(); }
+    void TearDown() override { pc::ResetMachine(); }
+
+    // Takes the machine's picture and paints it into the terminal.
+    std::string Show(Terminal& term) {
+        std::string out;
+        painter_.Paint(pc::TakePicture(), out);
+        term.Feed(out);
+        return out;
+    }
+
+    pc::tty::TextPainter painter_;
+};
+
+TEST_F(TtyTerminal, ShowsTheScreenAfterEachUpdate) {
+    struct Step {
+        const char* what;
+        std::function<void()> update;
+    };
+    const std::vector<Step> steps = {
+        {"power-on screen", [] {}},
+        {"coloured title", [] {
+             pc::Color(14, 1);
+             pc::Cls();
+             pc::Print(pc::Utf8ToCp437(" WEATHER HISTOGRAPH FACILITY "));
+         }},
+        {"blinking box", [] {
+             pc::Color(15 + 16, 4);
+             pc::Locate(12, 30);
+             pc::Print(pc::Utf8ToCp437("╔══ blink ══╗"));
+         }},
+        {"every character in every attribute", [] {
+             for (int i = 0; i < 256; ++i) {
+                 pc::PokeCell(3 + i / 80, 1 + i % 80, static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i));
+             }
+             for (int a = 0; a < 256; ++a) pc::PokeCell(8 + a / 80, 1 + a % 80, 'A', static_cast<uint8_t>(a));
+         }},
+        {"last row to the corner", [] {
+             pc::Color(0, 7);
+             pc::Locate(25, 1);
+             pc::Print(std::string(80, '#'));
+         }},
+        {"scroll", [] { pc::ScrollUp(2, 24, 0x1E); }},
+        {"cursor shown", [] {
+             pc::ShowCursor(true);
+             pc::Locate(10, 5);
+         }},
+        {"scattered cells", [] {
+             pc::PokeCell(20, 40, 'Z', 0x4F);
+             pc::PokeCell(20, 44, 'Y', 0x4F);
+             pc::PokeCell(20, 45, 'X', 0x1F);
+             pc::PokeCell(21, 80, '\xdb', 0x0C);
+         }},
+        {"blanks change colour", [] {
+             for (int c = 1; c <= 80; ++c) pc::PokeCell(23, c, ' ', static_cast<uint8_t>(c % 128));
+         }},
+        {"other page shown", [] {
+             pc::SetActivePage(1);
+             pc::Color(7, 0);
+             pc::Cls();
+             pc::Print("page two");
+             pc::SetVisiblePage(1);
+         }},
+        {"cursor hidden", [] { pc::ShowCursor(false); }},
+    };
+    Terminal term(25, 80);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.update();
+        Show(term);
+        ExpectShowsScreen(term);
+    }
+}
+
+TEST_F(TtyTerminal, ShowsFortyThreeRows) {
+    Terminal term(43, 80);
+    Show(term);
+    ASSERT_TRUE(pc::SetTextRows(43));
+    pc::Color(10, 0);
+    pc::Locate(43, 70);
+    pc::Print("row 43");
+    Show(term);
+    ExpectShowsScreen(term);
+    ASSERT_TRUE(pc::SetTextRows(25));
+    Show(term);
+    ExpectShowsScreen(term);
+}
+
+// Only changed cells are written: a mark the painter does not know of survives an update
+// around it.
+TEST_F(TtyTerminal, LeavesUnchangedCellsAlone) {
+    Terminal term(25, 80);
+    Show(term);
+    term.Feed("\x1b[10;10H\x1b[0mX");
+    pc::PokeCell(10, 5, 'a', 0x17);
+    pc::PokeCell(10, 15, 'b', 0x17);
+    pc::PokeCell(11, 10, 'c', 0x17);
+    std::string out = Show(term);
+    EXPECT_EQ(term.Char(9, 9), U'X');
+    EXPECT_EQ(term.Char(9, 4), U'a');
+    EXPECT_EQ(term.Char(9, 14), U'b');
+    EXPECT_EQ(term.Char(10, 9), U'c');
+    EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
+}
+
+TEST_F(TtyTerminal, SmallTerminalShowsCentredNotice) {
+    struct Case {
+        int columns, rows, needed;
+    };
+    for (const Case& c : {Case{60, 20, 25}, Case{79, 50, 43}, Case{30, 10, 25}}) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+        Terminal term(c.rows, c.columns);
+        term.Feed("garbage left over");
+        std::string out;
+        pc::tty::AppendSizeNotice(out, c.columns, c.rows, c.needed);
+        term.Feed(out);
+        std::string text;
+        for (int row = 0; row < c.rows; ++row) {
+            std::string line = term.RowText(row, c.columns);
+            size_t first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            size_t last = line.find_last_not_of(' ');
+            int left = static_cast<int>(first), right = c.columns - 1 - static_cast<int>(last);
+            EXPECT_LE(std::abs(left - right), 1) << "not centred: " << line;
+            text += (text.empty() ? "" : " ") + line.substr(first, last - first + 1);
+        }
+        EXPECT_EQ(text, "Terminal is " + std::to_string(c.columns) + "x" + std::to_string(c.rows) +
+                            "; ZEMRO needs at least 80x" + std::to_string(c.needed) + ". Enlarge the window.");
+    }
+}
+
+// Graphics as blocks: the left half red, the right half blue, the lower half of the left
+// green; cells on the green edge show red above green.
+TEST_F(TtyTerminal, GraphicsAsHalfBlocks) {
+    ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
+    pc::FillBox(0, 0, 319, 349, 4);
+    pc::FillBox(320, 0, 639, 349, 1);
+    pc::FillBox(0, 175, 319, 349, 2);
+    const uint32_t red = pc::EgaRgb(pc::PaletteEntry(4));
+    const uint32_t blue = pc::EgaRgb(pc::PaletteEntry(1));
+    const uint32_t green = pc::EgaRgb(pc::PaletteEntry(2));
+    int width = 0, height = 0;
+    pc::tty::BlockPictureSize(80, 25, width, height);
+    ASSERT_EQ(height, 25);
+    ASSERT_LE(width, 80);
+
+    pc::Picture picture = pc::TakePicture();
+    auto near = [](uint32_t a, uint32_t b) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 24) return false;
+        }
+        return true;
+    };
+    for (pc::tty::ColourDepth depth : {pc::tty::ColourDepth::TrueColour, pc::tty::ColourDepth::Palette256}) {
+        SCOPED_TRACE(depth == pc::tty::ColourDepth::TrueColour ? "24-bit" : "256 colours");
+        Terminal term(25, 80);
+        pc::tty::BlockPainter painter(depth);
+        std::string out;
+        painter.Paint(picture, width, height, out);
+        term.Feed(out);
+        EXPECT_TRUE(near(term.Rgb(term.Cell(3, 5).bg), red));
+        EXPECT_TRUE(near(term.Rgb(term.Cell(3, width - 5).bg), blue));
+        EXPECT_TRUE(near(term.Rgb(term.Cell(20, 5).bg), green));
+        VTermScreenCell edge = term.Cell(12, 5);  // half rows 24 (red) and 25 (green)
+        EXPECT_EQ(edge.chars[0], U'\u2580');
+        EXPECT_TRUE(near(term.Rgb(edge.fg), red));
+        EXPECT_TRUE(near(term.Rgb(edge.bg), green));
+
+        // A change repaints only the cells it touches: a mark in an unchanged cell stays.
+        term.Feed("\x1b[2;2H\x1b[0mM");
+        pc::FillBox(320, 0, 639, 349, 14);
+        std::string again;
+        painter.Paint(pc::TakePicture(), width, height, again);
+        term.Feed(again);
+        EXPECT_TRUE(near(term.Rgb(term.Cell(3, width - 5).bg), pc::EgaRgb(pc::PaletteEntry(14))));
+        EXPECT_EQ(term.Char(1, 1), U'M');
+        pc::FillBox(320, 0, 639, 349, 1);
+        picture = pc::TakePicture();
+    }
+}
+
+// A sixel image read back: the colour register of each pixel and the registers' colours.
+struct SixelImage {
+    int width = 0, height = 0;
+    std::map<int, std::array<int, 3>> registers;
+    std::vector<int> pixels;  // register per pixel, -1 where nothing was drawn
+};
+
+SixelImage DecodeSixel(const std::string& data) {
+    SixelImage image;
+    size_t p = data.find("\x1bP");
+    if (p == std::string::npos) return image;
+    p = data.find('q', p) + 1;
+    size_t end = data.find("\x1b\\", p);
+    auto number = [&]() {
+        int n = 0;
+        while (p < end && data[p] >= '0' && data[p] <= '9') n = n * 10 + (data[p++] - '0');
+        return n;
+    };
+    int colour = 0, x = 0, band = 0;
+    while (p < end) {
+        char c = data[p++];
+        if (c == '"') {
+            number(), ++p, number(), ++p;
+            image.width = number(), ++p;
+            image.height = number();
+            image.pixels.assign(static_cast<size_t>(image.width) * image.height, -1);
+        } else if (c == '#') {
+            colour = number();
+            if (data[p] == ';') {
+                ++p;
+                number(), ++p;
+                int r = number();
+                ++p;
+                int g = number();
+                ++p;
+                int b = number();
+                image.registers[colour] = {r, g, b};
+            }
+        } else if (c == '$') {
+            x = 0;
+        } else if (c == '-') {
+            x = 0;
+            ++band;
+        } else if (c == '!' || (c >= '?' && c <= '~')) {
+            int count = 1;
+            if (c == '!') {
+                count = number();
+                c = data[p++];
+            }
+            int bits = c - '?';
+            for (int i = 0; i < count; ++i, ++x) {
+                for (int j = 0; j < 6; ++j) {
+                    int y = band * 6 + j;
+                    if ((bits >> j & 1) && x < image.width && y < image.height) {
+                        image.pixels[static_cast<size_t>(y) * image.width + x] = colour;
+                    }
+                }
+            }
+        }
+    }
+    return image;
+}
+
+TEST_F(TtyTerminal, GraphicsAsSixels) {
+    ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
+    pc::SetPalette(3, 0x3C);
+    for (int a = 0; a < 16; ++a) pc::FillBox(a * 40, 0, a * 40 + 39, 349, a);
+    pc::Line(0, 0, 639, 349, 15, 0xF0F0);
+    pc::Line(0, 349, 639, 0, 3);
+    pc::Picture picture = pc::TakePicture();
+
+    struct Size {
+        int width, height;
+    };
+    for (Size size : {Size{640, 350}, Size{800, 600}, Size{320, 240}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        std::string out;
+        pc::tty::AppendSixelImage(picture, size.width, size.height, out);
+        SixelImage image = DecodeSixel(out);
+        ASSERT_EQ(image.width, size.width);
+        ASSERT_EQ(image.height, size.height);
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            for (int x = 0; x < size.width; ++x) {
+                int want = pc::Point(x * 640 / size.width, y * 350 / size.height);
+                if (image.pixels[static_cast<size_t>(y) * size.width + x] != want) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        for (int a = 0; a < 16; ++a) {
+            uint32_t rgb = pc::EgaRgb(pc::PaletteEntry(a));
+            std::array<int, 3> want = {int((rgb >> 16) & 255) * 100 / 255, int((rgb >> 8) & 255) * 100 / 255,
+                                       int(rgb & 255) * 100 / 255};
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(image.registers[a][i], want[i], 1) << "register " << a;
+        }
+    }
+}
+
+// ---- the whole front end on a pseudo-terminal ----
+
+const std::string kMarker = "\x1b]7777;sync\x07";
+
+class TtyOnPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        winsize size{25, 80, 640, 400};
+        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+        ASSERT_EQ(tcgetattr(slave_, &before_), 0);
+        pc::ResetMachine();
+        std::string error;
+        frontEnd_ = pc::MakeTtyFrontEndOn(slave_, slave_, error);
+        ASSERT_TRUE(frontEnd_) << error;
+        pc::AttachFrontEnd(frontEnd_.get());
+    }
+    void TearDown() override {
+        pc::AttachFrontEnd(nullptr);
+        frontEnd_.reset();
+        pc::ResetMachine();
+        if (master_ >= 0) close(master_);
+        if (slave_ >= 0) close(slave_);
+    }
+
+    // Everything the front end wrote so far (a marker written after it shows the end).
+    std::string Output() {
+        EXPECT_EQ(write(slave_, kMarker.data(), kMarker.size()), static_cast<ssize_t>(kMarker.size()));
+        std::string got;
+        while (got.find(kMarker) == std::string::npos) {
+            pollfd fd{master_, POLLIN, 0};
+            if (poll(&fd, 1, 20000) <= 0) {
+                ADD_FAILURE() << "the terminal output stopped";
+                break;
+            }
+            char buffer[65536];
+            ssize_t n = read(master_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<size_t>(n));
+        }
+        return got.substr(0, got.find(kMarker));
+    }
+
+    void Type(const std::string& bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    std::string NextKey() {
+        for (int i = 0; i < 30 && !pc::KeyReady(); ++i) pc::WaitForKey(1);
+        return pc::InKey();
+    }
+
+    void SetSize(int columns, int rows) {
+        winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+        ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+    }
+
+    int master_ = -1, slave_ = -1;
+    termios before_{};
+    std::unique_ptr<pc::FrontEnd> frontEnd_;
+};
+
+TEST_F(TtyOnPty, RawWhileRunningShowsScreenRestoresOnShutdown) {
+    std::string start = Output();
+    EXPECT_NE(start.find("\x1b[?1049h"), std::string::npos);
+    termios raw{};
+    ASSERT_EQ(tcgetattr(slave_, &raw), 0);
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO), 0u);
+    EXPECT_EQ(raw.c_iflag & ICRNL, 0u);
+
+    Terminal term(25, 80);
+    term.Feed(start);
+    pc::Color(11, 1);
+    pc::Cls();
+    pc::Locate(5, 5);
+    pc::Print(pc::Utf8ToCp437("Grüße ░▒▓"));
+    frontEnd_->Present(pc::TakePicture());
+    term.Feed(Output());
+    ExpectShowsScreen(term);
+
+    frontEnd_->Shutdown(0);
+    std::string end = Output();
+    EXPECT_NE(end.find("\x1b[?1049l"), std::string::npos);
+    EXPECT_NE(end.find("\x1b[?25h"), std::string::npos);
+    termios after{};
+    ASSERT_EQ(tcgetattr(slave_, &after), 0);
+    EXPECT_EQ(after.c_lflag, before_.c_lflag);
+    EXPECT_EQ(after.c_iflag, before_.c_iflag);
+    EXPECT_EQ(after.c_oflag, before_.c_oflag);
+}
+
+TEST_F(TtyOnPty, KeysArriveAsBiosKeysAndF12TakesAScreenshot) {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zemro-tty-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    pc::SetScreenshotFolder(folder.string());
+
+    Type("\x1b[2;5~");
+    EXPECT_EQ(NextKey(), std::string("\0\x92", 2));
+    Type("\xc3\xa9");
+    EXPECT_EQ(NextKey(), "\x82");
+    Type("\x1b");
+    EXPECT_EQ(NextKey(), "\x1b");
+    Type("\x1b[24~q");
+    EXPECT_EQ(NextKey(), "q");
+    EXPECT_FALSE(pc::KeyReady());
+    EXPECT_FALSE(std::filesystem::is_empty(folder));
+
+    pc::SetScreenshotFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(TtyOnPty, SmallTerminalShowsNoticeThenRedrawsWhenEnlarged) {
+    Output();
+    SetSize(60, 20);
+    pc::Color(14, 4);
+    pc::Cls();
+    pc::Print("hidden for now");
+    frontEnd_->Present(pc::TakePicture());
+    Terminal small(20, 60);
+    small.Feed(Output());
+    std::string all;
+    for (int row = 0; row < 20; ++row) all += small.RowText(row, 60);
+    EXPECT_NE(all.find("Terminal is 60x20;"), std::string::npos) << all;
+
+    pc::Locate(10, 10);
+    pc::Print("changed while small");
+    frontEnd_->Present(pc::TakePicture());
+    SetSize(80, 25);
+    frontEnd_->Present(pc::TakePicture());
+    Terminal term(25, 80);
+    term.Feed(Output());
+    ExpectShowsScreen(term);
+}
+
+// A fatal signal puts the terminal back before the process ends.
+TEST(TtyFatalSignal, PutsTheTerminalBack) {
+    int master = -1, slave = -1;
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    termios before{};
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        auto frontEnd = pc::MakeTtyFrontEndOn(slave, slave, error);
+        if (!frontEnd) _exit(3);
+        raise(SIGTERM);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    termios after{};
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+
+    ASSERT_EQ(write(slave, kMarker.data(), kMarker.size()), static_cast<ssize_t>(kMarker.size()));
+    std::string got;
+    while (got.find(kMarker) == std::string::npos) {
+        pollfd fd{master, POLLIN, 0};
+        ASSERT_GT(poll(&fd, 1, 20000), 0);
+        char buffer[4096];
+        ssize_t n = read(master, buffer, sizeof buffer);
+        ASSERT_GT(n, 0);
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    EXPECT_NE(got.find("\x1b[?1049l"), std::string::npos);
+    close(master);
+    close(slave);
+}
+
+}  // namespace

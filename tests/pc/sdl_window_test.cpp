@@ -1,0 +1,222 @@
+// The window front end in a real X server (Xvfb): typed keys reach the DOS prompt, the
+// window shows the same picture as a headless run, F12 saves that picture exactly, and
+// closing ends the machine cleanly.
+#ifdef ZEMRO_HAVE_SDL
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "pc/render.h"
+
+namespace pc {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::ChildProcess;
+using testing::ScratchFolder;
+
+// Polls `done` every 50 ms for at most `seconds`. Only for waiting on other processes
+// (an X server starting, a window appearing); no result depends on how long it took.
+bool PollUntil(double seconds, const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+bool HaveTool(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An Xvfb server of its own on the first free display from :91, stopped at the end.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const fs::path& logs) {
+        for (int n = 91; n <= 140 && display_.empty(); ++n) {
+            const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            std::error_code ec;
+            if (fs::exists(socket, ec) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec))
+                continue;
+            auto server = std::make_unique<ChildProcess>(
+                "Xvfb",
+                std::vector<std::string>{":" + std::to_string(n), "-screen", "0", "1024x768x24",
+                                         "-nolisten", "tcp"},
+                std::vector<std::pair<std::string, std::string>>{}, logs / "xvfb.txt");
+            const bool up = PollUntil(5, [&] { return fs::exists(socket, ec) || server->Poll(); });
+            if (up && !server->Poll()) {
+                display_ = ":" + std::to_string(n);
+                server_ = std::move(server);
+            }
+        }
+    }
+    ~VirtualDisplay() {
+        if (server_) server_->Terminate();
+    }
+    const std::string& name() const { return display_; }  // empty when none could start
+
+    // Runs a shell command against this display; its standard output, or nothing on failure.
+    std::optional<std::string> Run(const std::string& command) const {
+        FILE* pipe = popen(("DISPLAY=" + display_ + " " + command + " 2>/dev/null").c_str(), "r");
+        if (!pipe) return std::nullopt;
+        std::string out;
+        char buffer[256];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, got);
+        return pclose(pipe) == 0 ? std::optional(out) : std::nullopt;
+    }
+
+private:
+    std::string display_;
+    std::unique_ptr<ChildProcess> server_;
+};
+
+// A binary PPM (P6, maxval 255) as 0x00RRGGBB pixels.
+bool ReadPpm(const fs::path& file, RgbImage& image) {
+    std::ifstream in(file, std::ios::binary);
+    std::string magic;
+    int maxval = 0;
+    in >> magic >> image.width >> image.height >> maxval;
+    if (!in || magic != "P6" || maxval != 255 || image.width <= 0 || image.height <= 0) return false;
+    in.get();
+    std::vector<unsigned char> bytes(static_cast<size_t>(image.width) * image.height * 3);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) return false;
+    image.pixels.resize(bytes.size() / 3);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        image.pixels[i] = bytes[3 * i] << 16 | bytes[3 * i + 1] << 8 | bytes[3 * i + 2];
+    }
+    return true;
+}
+
+bool CloseColours(uint32_t a, uint32_t b) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
+            return false;
+    }
+    return true;
+}
+
+// How many pixels of `picture` the window grab shows wrongly. The monitor fills the
+// largest centred 4:3 rectangle of the window; each picture pixel is looked up at its
+// centre there, which any scaling without smoothing shows in that pixel's colour.
+size_t Mismatches(const RgbImage& window, const RgbImage& picture) {
+    int w = window.width, h = window.height;
+    if (w * 3 > h * 4) w = h * 4 / 3; else h = w * 3 / 4;
+    const int left = (window.width - w) / 2, top = (window.height - h) / 2;
+    size_t wrong = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        const int wy = top + static_cast<int>((y + 0.5) * h / picture.height);
+        for (int x = 0; x < picture.width; ++x) {
+            const int wx = left + static_cast<int>((x + 0.5) * w / picture.width);
+            const uint32_t shown = window.pixels[static_cast<size_t>(wy) * window.width + wx];
+            wrong += !CloseColours(shown, picture.pixels[static_cast<size_t>(y) * picture.width + x]);
+        }
+    }
+    return wrong;
+}
+
+bool ReadPicture(const fs::path& file, RgbImage& image) {
+    std::string error;
+    return ReadPng(file.string(), image, error);
+}
+
+// The blinking cursor (an underline of at most three scan lines) may be in either phase
+// in a grab: that many pixels may differ.
+constexpr size_t kCursorPixels = 3 * 8;
+
+TEST(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
+    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+        if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+    }
+    ScratchFolder folder("zemro-window");
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path drive = folder.path() / "c", dumps = folder.path() / "dumps";
+    const fs::path home = folder.path() / "home";
+    fs::create_directories(drive);
+
+    // The reference pictures, from the headless front end.
+    testing::WriteWholeFile(folder.path() / "keys.txt", "<dump start>echo hello<Enter><dump typed>");
+    {
+        ChildProcess headless(ZEMRO_PC_BINARY,
+                              {"--frontend=headless", "--drive=C:" + drive.string(), "--cd=C:\\",
+                               "--keys=" + (folder.path() / "keys.txt").string(),
+                               "--dump-dir=" + dumps.string(), "--linger=1"},
+                              testing::IsolatedEnvironment(home), folder.path() / "headless.txt");
+        ASSERT_EQ(headless.Wait(), 0) << testing::ReadWholeFile(folder.path() / "headless.txt");
+    }
+    RgbImage start, typed;
+    ASSERT_TRUE(ReadPicture(dumps / "start.png", start));
+    ASSERT_TRUE(ReadPicture(dumps / "typed.png", typed));
+    ASSERT_GT(Mismatches(typed, start), 4 * kCursorPixels) << "the typing must show";
+
+    VirtualDisplay display(folder.path());
+    ASSERT_FALSE(display.name().empty()) << testing::ReadWholeFile(folder.path() / "xvfb.txt");
+
+    auto env = testing::IsolatedEnvironment(home);
+    env.push_back({"DISPLAY", display.name()});
+    env.push_back({"SDL_AUDIODRIVER", "dummy"});
+    const fs::path errors = folder.path() / "window.txt";
+    ChildProcess window(ZEMRO_PC_BINARY, {"--frontend=sdl", "--drive=C:" + drive.string(), "--cd=C:\\"},
+                        env, errors);
+
+    std::string id;
+    ASSERT_TRUE(PollUntil(10, [&] {
+        if (window.Poll()) return true;
+        id = display.Run("xdotool search --name '^ZEMRO$' | head -n 1").value_or("");
+        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+        return !id.empty();
+    }) && !window.Poll()) << "no window: " << testing::ReadWholeFile(errors);
+
+    const fs::path grabFile = folder.path() / "grab.ppm";
+    size_t wrong = 0;
+    const auto windowShows = [&](const RgbImage& picture) {
+        return PollUntil(10, [&] {
+            RgbImage grab;
+            if (!display.Run("import -window " + id + " -depth 8 ppm:" + grabFile.string()) ||
+                !ReadPpm(grabFile, grab)) {
+                return false;
+            }
+            wrong = Mismatches(grab, picture);
+            return wrong <= kCursorPixels;
+        });
+    };
+    ASSERT_TRUE(windowShows(start)) << wrong << " pixels differ from the prompt";
+
+    ASSERT_TRUE(display.Run("xdotool windowfocus " + id + " type --delay 20 'echo hello'"));
+    ASSERT_TRUE(display.Run("xdotool key --delay 20 Return"));
+    ASSERT_TRUE(windowShows(typed)) << wrong << " pixels differ after typing";
+
+    // A wide window: the monitor stays 4:3, between black bars.
+    ASSERT_TRUE(display.Run("xdotool windowsize " + id + " 900 500"));
+    ASSERT_TRUE(windowShows(typed)) << wrong << " pixels differ in the resized window";
+
+    // F12 saves the picture itself, unscaled: exactly the headless one.
+    const fs::path shot = home / "data" / "zemro" / "screenshots" / "zemro-0001.png";
+    ASSERT_TRUE(display.Run("xdotool key F12"));
+    RgbImage saved;
+    ASSERT_TRUE(PollUntil(10, [&] { return ReadPicture(shot, saved); }))
+        << testing::ReadWholeFile(errors);
+    EXPECT_EQ(saved.width, typed.width);
+    EXPECT_EQ(saved.height, typed.height);
+    EXPECT_TRUE(saved.pixels == typed.pixels) << "the screenshot differs from the headless dump";
+
+    // A quit request (as from the window's close button) ends the machine with status 0.
+    kill(window.pid(), SIGINT);
+    ASSERT_TRUE(PollUntil(10, [&] { return window.Poll().has_value(); }));
+    EXPECT_EQ(*window.Poll(), 0) << testing::ReadWholeFile(errors);
+}
+
+}  // namespace
+}  // namespace pc
+
+#endif  // ZEMRO_HAVE_SDL

@@ -3,13 +3,18 @@
 //
 //   zemro-fontgen FONT8x14.psf.gz FONT8x8.psf.gz OUTPUT.cpp
 //
-// Each CP437 byte is looked up by its code point (Cp437ToUnicode). A few glyphs are drawn
-// here instead (kOwnGlyphs): the ones the console fonts lack or leave blank (U+20A7
-// peseta, U+2310 reversed not, U+221E infinity, U+2229 intersection, U+2261 identical to,
-// and in the 14-row font U+207F superscript n and U+00B6 pilcrow), and the four triangles
-// 0x10, 0x11, 0x1E and 0x1F, which those fonts draw as arrows.
+// Each CP437 byte is looked up by its code point (Cp437ToUnicode). Glyphs drawn here
+// instead of taken from the fonts:
+// - own_glyphs.h: the ones the console fonts lack or leave blank (U+20A7 peseta, U+2310
+//   reversed not, U+221E infinity, U+2229 intersection, U+2261 identical to, and in the
+//   14-row font U+207F superscript n and U+00B6 pilcrow); the four triangles 0x10, 0x11,
+//   0x1E and 0x1F, which those fonts draw as arrows; and in the 8-row font the Greek
+//   letters 0xE0, 0xE2..0xE5, 0xE7..0xEB, 0xED and 0xEE, which it draws as other shapes;
+// - box_glyphs.h: the 29 box-drawing characters with double lines (0xB5..0xD8), which the
+//   fonts show as single lines, composed on the geometry of the fonts' single lines.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,9 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "box_glyphs.h"
+#include "own_glyphs.h"
 #include "pc/cp437.h"
 
 namespace {
+
+using namespace fontgen;
 
 constexpr size_t kMaxFontBytes = 4 << 20;  // far above any console font
 
@@ -28,73 +37,6 @@ struct Font {
     int height = 0;
     std::vector<std::vector<uint8_t>> glyphs;  // `height` bytes each
     std::map<char32_t, int> byCodePoint;       // first glyph listing a code point
-};
-
-// A glyph of ours: 14 rows and 8 rows of '#' (ink) and '.' (paper); `always` replaces the
-// font's glyph even when the font has the code point.
-struct OwnGlyph {
-    uint8_t cp437;
-    bool always;
-    const char* rows14[14];
-    const char* rows8[8];
-};
-
-const OwnGlyph kOwnGlyphs[] = {
-    {0x10, true,
-     {"........", "........", "#.......", "##......", "###.....", "#####...", "#######.",
-      "#####...", "###.....", "##......", "#.......", "........", "........", "........"},
-     {"#.......", "###.....", "#####...", "#######.", "#####...", "###.....", "#.......",
-      "........"}},
-    {0x11, true,
-     {"........", "........", "......#.", ".....##.", "....###.", "..#####.", "#######.",
-      "..#####.", "....###.", ".....##.", "......#.", "........", "........", "........"},
-     {"......#.", "....###.", "..#####.", "#######.", "..#####.", "....###.", "......#.",
-      "........"}},
-    {0x1E, true,
-     {"........", "........", "........", "...#....", "..###...", "..###...", ".#####..",
-      ".#####..", "#######.", "#######.", "........", "........", "........", "........"},
-     {"...##...", "...##...", "..####..", "..####..", ".######.", ".######.", "########",
-      "........"}},
-    {0x1F, true,
-     {"........", "........", "........", "#######.", "#######.", ".#####..", ".#####..",
-      "..###...", "..###...", "...#....", "........", "........", "........", "........"},
-     {"########", ".######.", ".######.", "..####..", "..####..", "...##...", "...##...",
-      "........"}},
-    {0x14, false,
-     {"........", "........", ".#######", "##.##.##", "##.##.##", "##.##.##", ".####.##",
-      "...##.##", "...##.##", "...##.##", "...##.##", "...##.##", "........", "........"},
-     {".#######", "##.##.##", "##.##.##", ".####.##", "...##.##", "...##.##", "...##.##",
-      "........"}},
-    {0x9E, false,
-     {"........", "........", "####....", "##.##...", "##.##...", "####.#..", "##..###.",
-      "##...#..", "##...#..", "##...#.#", "##....#.", "........", "........", "........"},
-     {"####....", "##.##...", "####.#..", "##..###.", "##...#..", "##...#.#", "##....#.",
-      "........"}},
-    {0xA9, false,
-     {"........", "........", "........", "........", "........", "#######.", "##......",
-      "##......", "##......", "........", "........", "........", "........", "........"},
-     {"........", "........", "........", "#######.", "##......", "##......", "........",
-      "........"}},
-    {0xEC, false,
-     {"........", "........", "........", "........", "........", ".######.", "##.##.##",
-      "##.##.##", ".######.", "........", "........", "........", "........", "........"},
-     {"........", "........", ".######.", "##.##.##", "##.##.##", ".######.", "........",
-      "........"}},
-    {0xEF, false,
-     {"........", "........", "........", "........", ".#####..", "##...##.", "##...##.",
-      "##...##.", "##...##.", "##...##.", "##...##.", "........", "........", "........"},
-     {"........", ".#####..", "##...##.", "##...##.", "##...##.", "##...##.", "##...##.",
-      "........"}},
-    {0xF0, false,
-     {"........", "........", "........", "#######.", "........", "........", "#######.",
-      "........", "........", "#######.", "........", "........", "........", "........"},
-     {"........", "#######.", "........", "#######.", "........", "#######.", "........",
-      "........"}},
-    {0xFC, false,
-     {"........", "........", "##.##...", ".##.##..", ".##.##..", ".##.##..", "........",
-      "........", "........", "........", "........", "........", "........", "........"},
-     {"##.##...", ".##.##..", ".##.##..", ".##.##..", "........", "........", "........",
-      "........"}},
 };
 
 bool Fail(const std::string& message) {
@@ -232,29 +174,63 @@ bool HasInk(const std::vector<uint8_t>& glyph) {
     return false;
 }
 
-// The 256 glyphs in CP437 order, `height` bytes each.
-bool Cp437Table(const Font& font, std::vector<uint8_t>& table) {
-    table.assign(256 * font.height, 0);
+// Our glyph for a CP437 byte in the table of its height, or nullptr.
+template <int Rows, size_t N>
+const OwnGlyph<Rows>* FindOwn(const OwnGlyph<Rows> (&table)[N], int cp437) {
+    for (const auto& g : table)
+        if (g.cp437 == cp437) return &g;
+    return nullptr;
+}
+
+// Where the single lines of the table lie: row r holds the horizontal line of 0xC4, columns
+// c0 and c0 + 1 the vertical line of 0xB3; false when they are not shaped so.
+bool SingleLineGeometry(int rows, const std::vector<uint8_t>& table, BoxGeometry& geometry) {
+    const uint8_t* horizontal = &table[0xC4 * rows];
+    const uint8_t* vertical = &table[0xB3 * rows];
+    geometry = {rows, -1, -1};
+    for (int y = 0; y < rows; ++y) {
+        if (horizontal[y] == 0xFF && geometry.r < 0) geometry.r = y;
+        else if (horizontal[y] != 0) return false;
+        if (vertical[y] != vertical[0]) return false;
+    }
+    for (int x = 1; x + 3 <= 7; ++x)
+        if (vertical[0] == (0xC0 >> x)) geometry.c0 = x;
+    return geometry.r >= 2 && geometry.c0 >= 1;
+}
+
+bool DrawDoubleLines(int rows, std::vector<uint8_t>& table) {
+    BoxGeometry geometry;
+    if (!SingleLineGeometry(rows, table, geometry))
+        return Fail("the single-line box glyphs of the " + std::to_string(rows) +
+                    "-row font are not shaped as expected");
+    for (const auto& g : kDoubleBoxGlyphs) {
+        const std::vector<uint8_t> bits = DrawBoxGlyph(g, geometry);
+        std::copy(bits.begin(), bits.end(), table.begin() + g.cp437 * rows);
+    }
+    return true;
+}
+
+// The 256 glyphs in CP437 order, `Rows` bytes each.
+template <int Rows, size_t N>
+bool Cp437Table(const Font& font, const OwnGlyph<Rows> (&own)[N], std::vector<uint8_t>& table) {
+    table.assign(256 * Rows, 0);
     for (int b = 0; b < 256; ++b) {
-        uint8_t* glyph = &table[b * font.height];
-        const OwnGlyph* own = nullptr;
-        for (const auto& g : kOwnGlyphs)
-            if (g.cp437 == b) own = &g;
+        uint8_t* glyph = &table[b * Rows];
+        const OwnGlyph<Rows>* mine = FindOwn(own, b);
         const auto found = font.byCodePoint.find(pc::Cp437ToUnicode(static_cast<uint8_t>(b)));
         const bool usable = found != font.byCodePoint.end() &&
                             (IsBlankCharacter(b) || HasInk(font.glyphs[found->second]));
-        if (usable && !(own && own->always)) {
-            std::memcpy(glyph, font.glyphs[found->second].data(), font.height);
-        } else if (own) {
-            for (int y = 0; y < font.height; ++y)
-                glyph[y] = RowBits(font.height == 14 ? own->rows14[y] : own->rows8[y]);
+        if (usable && !(mine && mine->always)) {
+            std::memcpy(glyph, font.glyphs[found->second].data(), Rows);
+        } else if (mine) {
+            for (int y = 0; y < Rows; ++y) glyph[y] = RowBits(mine->rows[y]);
         } else {
             char hex[8];
             std::snprintf(hex, sizeof hex, "%02X", b);
             return Fail(std::string("no glyph for CP437 byte 0x") + hex);
         }
     }
-    return true;
+    return DrawDoubleLines(Rows, table);
 }
 
 void WriteTable(FILE* out, const char* name, const std::vector<uint8_t>& table, int height) {
@@ -307,7 +283,7 @@ int main(int argc, char** argv) {
     Font font14, font8;
     std::vector<uint8_t> t14, t8;
     if (!LoadFont(argv[1], 14, font14) || !LoadFont(argv[2], 8, font8) ||
-        !Cp437Table(font14, t14) || !Cp437Table(font8, t8) || !WriteSource(argv[3], t14, t8))
+        !Cp437Table(font14, kOwnGlyphs14, t14) || !Cp437Table(font8, kOwnGlyphs8, t8) || !WriteSource(argv[3], t14, t8))
         return 1;
     return 0;
 }

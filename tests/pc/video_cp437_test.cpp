@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "pc/cp437.h"
@@ -74,12 +75,40 @@ TEST(FontTest, EveryPrintingCharacterHasInk) {
     }
 }
 
+// Fonts that stand in a single line for a double one, or one letter for another, give
+// two characters the same glyph; a CP437 font has none alike but the blanks.
+TEST(FontTest, NoTwoCharactersLookAlike) {
+    struct Font {
+        const char* name;
+        const uint8_t* (*glyph)(uint8_t);
+        int rows;
+    };
+    const Font fonts[] = {{"8x14", Glyph8x14, 14}, {"8x8", Glyph8x8, 8}};
+    for (const auto& font : fonts) {
+        for (int a = 1; a < 255; ++a) {
+            for (int b = a + 1; b < 255; ++b) {
+                if (a == 0x20 || b == 0x20) continue;
+                const auto* ga = font.glyph(static_cast<uint8_t>(a));
+                const auto* gb = font.glyph(static_cast<uint8_t>(b));
+                EXPECT_FALSE(std::equal(ga, ga + font.rows, gb))
+                    << font.name << " glyphs " << std::hex << a << " and " << b;
+            }
+        }
+    }
+}
+
 TEST(FontTest, GlyphsAreInCp437Order) {
     // The full block fills its cell; the upper half block fills the top half only.
     for (int y = 0; y < 14; ++y) EXPECT_EQ(Glyph8x14(0xDB)[y], 0xFF) << y;
     for (int y = 0; y < 8; ++y) EXPECT_EQ(Glyph8x8(0xDF)[y], y < 4 ? 0xFF : 0x00) << y;
     // The vertical line of 0xB3 runs through every row.
     for (int y = 0; y < 14; ++y) EXPECT_NE(Glyph8x14(0xB3)[y], 0) << y;
+    // The double horizontal line is two full rows, in both fonts.
+    for (const auto* glyph : {Glyph8x14(0xCD), Glyph8x8(0xCD)}) {
+        const int rows = glyph == Glyph8x14(0xCD) ? 14 : 8;
+        EXPECT_EQ(std::count(glyph, glyph + rows, 0xFF), 2);
+        EXPECT_EQ(std::count(glyph, glyph + rows, 0x00), rows - 2);
+    }
     // Up triangle widens downwards, unlike the up arrow of 0x18.
     EXPECT_NE(Glyph8x8(0x1E)[6], Glyph8x8(0x18)[6]);
 }

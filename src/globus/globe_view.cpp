@@ -29,7 +29,7 @@ constexpr uint8_t kPalette[16] = {
     0x10, 0x02, 0x12, 0x3A,  // land: dark green, green, bright green, pale green
     0x38, 0x07, 0x3F,        // ice: dark grey, grey, white
     0x1B,                    // grid on the day side: cyan
-    0x03,                    // grid on the night side: dark cyan
+    0x11,                    // grid on the night side: dull blue
     0x19,                    // atmosphere: light blue
     0x3F,                    // stars and title: white
 };
@@ -41,8 +41,8 @@ constexpr double kTiltDegrees = 23.5;
 // Parallels and meridians every 30 degrees, this many degrees wide.
 constexpr double kGridStep = 30, kGridHalfWidth = 0.55;
 // Sunlight from the upper left, a little in front of the globe (view space: x right,
-// y up, z toward the viewer); normalised where it is used.
-constexpr double kLight[3] = {-0.62, 0.42, 0.66};
+// y up, z toward the viewer), so the right edge lies in the night; normalised where used.
+constexpr double kLight[3] = {-0.75, 0.35, 0.5};
 
 // Rows per column of the same length on a 640x350 screen shown at 4:3.
 constexpr double kPixelAspect = (350.0 / 640.0) * (4.0 / 3.0);
@@ -131,7 +131,7 @@ void DrawGlobe(const GlobeGeometry& globe, double centreLongitude) {
             const double light = std::max(0.0, nx * lx + ny * ly + nz * lz);
             int attribute;
             if (OnGrid(longitude, latitude)) {
-                attribute = light > 0.08 ? kGridLit : kGridDark;
+                attribute = light > 0.2 ? kGridLit : kGridDark;
             } else if (!IsLand(longitude, latitude)) {
                 attribute = kOcean[ShadeStep(light, 4, x, y)];
             } else if (std::abs(latitude) > kIceLatitude) {

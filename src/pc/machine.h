@@ -22,7 +22,7 @@ struct Cell {
 
 // Columns first..last (0-based, inclusive) of one row changed since the last present.
 struct RowDamage {
-    int row = 0;
+    int row = 0;  // 0-based
     int first = 0;
     int last = -1;
 };
@@ -31,7 +31,8 @@ struct RowDamage {
 struct Picture {
     int mode = 0;                 // kModeText, kModeCga640x200 or kModeEga640x350
     int rows = 25;                // text rows (also the character height of graphics text)
-    const Cell* cells = nullptr;  // text: rows * 80 cells of the visible page
+    const Cell* cells = nullptr;  // text: rows * 80 cells of the visible page (graphics:
+                                  // the characters written there, for read-back and dumps)
     const uint8_t* pixels = nullptr;  // graphics: width * height attributes
     int width = 0, height = 0;        // graphics size in pixels
     uint8_t palette[16] = {};         // attribute -> EGA colour 0..63
@@ -39,6 +40,7 @@ struct Picture {
     bool cursorVisible = false;
     bool fullRedraw = true;           // the whole picture changed (mode, page, palette...)
     std::vector<RowDamage> damage;    // text mode: cells changed since the last present
+                                      // (with fullRedraw, every row)
 };
 
 // A front end: window, terminal or headless script runner.

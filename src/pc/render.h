@@ -22,8 +22,9 @@ struct RgbImage {
 };
 
 // Renders the picture: text with the 8x14 font (25 rows, 640x350) or 8x8 (43 rows,
-// 640x344); graphics through the palette. blinkOn: whether blinking characters and the
-// cursor are in their visible phase.
+// 640x344); graphics through the palette (640x350), the two-colour mode white on black
+// with each pixel row shown twice (640x400) to keep the aspect. blinkOn: whether blinking
+// characters and the cursor are in their visible phase.
 RgbImage Render(const Picture& picture, bool blinkOn = true);
 
 // Writes an RGB image as a PNG file; false with a message in `error` on failure.

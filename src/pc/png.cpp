@@ -51,7 +51,7 @@ bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& e
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
     const bool encoded = png_image_write_to_stdio(&png, file, 0, rgb.data(), 0, nullptr) != 0;
-    const bool flushed = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    const bool flushed = std::fflush(file) == 0;
     const int savedErrno = errno;
     const bool closed = std::fclose(file) == 0;
     if (!encoded || !flushed || !closed) {

@@ -172,7 +172,11 @@ bool TtyFrontEnd::Start(std::string& error) {
     fatal.sa_handler = OnFatalSignal;
     fatal.sa_flags = SA_RESETHAND;
     sigemptyset(&fatal.sa_mask);
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &fatal, &g_oldFatal[i]);
+    // A signal the caller ignores (nohup) stays ignored.
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        sigaction(kFatalSignals[i], nullptr, &g_oldFatal[i]);
+        if (g_oldFatal[i].sa_handler != SIG_IGN) sigaction(kFatalSignals[i], &fatal, nullptr);
+    }
     struct sigaction resize{};
     resize.sa_handler = OnResize;
     resize.sa_flags = SA_RESTART;

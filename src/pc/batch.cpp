@@ -161,7 +161,7 @@ void IfCommand(CommandShell& shell, std::string_view args) {
         std::string number = TakeWord(text);
         valid = !number.empty() && number.size() <= 3 &&
                 number.find_first_not_of("0123456789") == std::string::npos;
-        condition = valid && shell.status >= std::stoi(number);
+        condition = valid && shell.errorLevel >= std::stoi(number);
     } else {
         condition = CompareStrings(text, valid);
     }

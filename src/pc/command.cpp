@@ -231,9 +231,10 @@ std::vector<std::string> SplitArguments(std::string_view text) {
 
 // ---- the shell ----
 int CommandShell::RunLine(std::string_view line) {
+    failed = false;
     Execute(line);
     RunBatch(*this);
-    return status;
+    return failed ? 1 : errorLevel;
 }
 
 int CommandShell::RunInteractive() {
@@ -249,7 +250,7 @@ int CommandShell::RunInteractive() {
         RunLine(line);
     }
     ShowCursor(cursorWasVisible);
-    return status;
+    return errorLevel;
 }
 
 void CommandShell::Execute(std::string_view line) {
@@ -319,12 +320,12 @@ void CommandShell::RunProgram(std::string_view name, std::string_view tail) {
     }
     ProgramMain program = *main;  // the registry may change while it runs
     ProgramFileScope scope(path);
-    status = program(std::string(tail));
+    errorLevel = program(std::string(tail));
 }
 
 void CommandShell::Fail(std::string_view message) {
     ConsoleLine(message);
-    status = 1;
+    failed = true;
 }
 
 bool CommandShell::Ask(std::string_view question, std::string& answer) {

@@ -70,9 +70,10 @@ struct BatchFile {
 
 class CommandShell {
 public:
-    // Runs one command line and then the batch file it may have started.
+    // Runs one command line and then the batch file it may have started. Returns 1 when
+    // a command failed (a bad command, a missing file, ...), else the error level.
     int RunLine(std::string_view line);
-    // The interactive prompt, until EXIT or the end of key input.
+    // The interactive prompt, until EXIT or the end of key input. Returns the error level.
     int RunInteractive();
 
     // One command line with its redirection. A batch file it names is started (it
@@ -81,7 +82,7 @@ public:
     // A command whose redirection has already been taken off.
     void ExecuteCommand(std::string_view command);
 
-    // Prints an error message and makes the status 1.
+    // Prints an error message and marks the command line as failed.
     void Fail(std::string_view message);
     // Asks a question on the screen and reads the answer line; false when no key can
     // come any more.
@@ -89,7 +90,8 @@ public:
 
     bool echo = true;
     bool exitRequested = false;
-    int status = 0;  // the last program's exit status, 1 after an error
+    int errorLevel = 0;   // the last program's exit status
+    bool failed = false;  // a command of the current command line failed
     std::optional<BatchFile> batch;
 
 private:

@@ -397,6 +397,15 @@ TEST_F(CommandTest, InteractivePromptRunsCommandsUntilExit) {
     EXPECT_EQ(ScreenRow(16), "C:\\>EXIT");
     EXPECT_FALSE(pc::CursorVisible());  // given back as it was
 
+    // A line longer than the row wraps, scrolling the screen at the bottom.
+    pc::Locate(25, 1);
+    Type("ECHO " + std::string(80, 'x') + "<Left><Bksp>y<Enter>EXIT<Enter>");
+    pc::Shell("");
+    int row = 1;
+    while (row < 25 && ScreenRow(row) != "C:\\>ECHO " + std::string(71, 'x')) ++row;
+    EXPECT_EQ(ScreenRow(row + 1), std::string(7, 'x') + "y");  // y typed over the last x
+    EXPECT_EQ(ScreenRow(row + 2), std::string(78, 'x') + "y");  // the ECHO output
+
     // After CLS the prompt stands on the top row.
     Type("CLS<Enter>EXIT<Enter>");
     pc::Shell("");
@@ -404,8 +413,9 @@ TEST_F(CommandTest, InteractivePromptRunsCommandsUntilExit) {
 
     // A shell started by COMMAND ends with its own EXIT, the outer one goes on.
     tails.clear();
-    Type("COMMAND<Enter>EXIT<Enter>TAILTEST after<Enter>EXIT<Enter>");
-    pc::Shell("");
+    // The error level of the last program comes back; a failed command leaves it alone.
+    Type("COMMAND<Enter>EXIT<Enter>TAILTEST after<Enter>nosuch<Enter>EXIT<Enter>");
+    EXPECT_EQ(pc::Shell(""), 7);
     EXPECT_EQ(tails, Lines{" after"});
 }
 

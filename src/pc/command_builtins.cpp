@@ -62,12 +62,12 @@ int ResolveDirectory(std::string_view directory, std::string& dos) {
 // Where a command's file argument points: a directory and a name pattern in it. A
 // directory alone means "*.*" in it; with `addExtension`, a name without an extension
 // matches every extension (as DIR does).
-struct FileSpec {
+struct FileSet {
     std::string directory;  // full DOS form ending in '\'
     std::string pattern;    // "*.*", "MNOQ????.ZMS", ...
 };
 
-int ParseFileSpec(std::string_view argument, bool addExtension, FileSpec& spec) {
+int ParseFileSet(std::string_view argument, bool addExtension, FileSet& where) {
     std::string directory, base;
     if (!argument.empty() && IsDirectory(argument)) {
         directory = std::string(argument);
@@ -77,14 +77,14 @@ int ParseFileSpec(std::string_view argument, bool addExtension, FileSpec& spec) 
         if (base.empty()) base = "*.*";
         if (addExtension && base.find('.') == std::string::npos) base += ".*";
     }
-    spec.pattern = Upper(base);
-    return ResolveDirectory(directory, spec.directory);
+    where.pattern = Upper(base);
+    return ResolveDirectory(directory, where.directory);
 }
 
-// The files (and with `directories` the folders) a spec matches.
-int ListSpec(const FileSpec& spec, std::vector<DirEntry>& entries, bool directories) {
+// The files (and with `directories` the folders) a file set matches.
+int ListFileSet(const FileSet& where, std::vector<DirEntry>& entries, bool directories) {
     entries.clear();
-    return ListFiles(spec.directory + spec.pattern, entries, directories);
+    return ListFiles(where.directory + where.pattern, entries, directories);
 }
 
 // A DOS name made from a template of '?' and '*' applied to a source name, the way
@@ -163,22 +163,22 @@ void DirCommand(CommandShell& shell, std::string_view args) {
             return shell.Fail("Too many parameters - " + word);
         }
     }
-    FileSpec spec;
-    int error = ParseFileSpec(target, true, spec);
+    FileSet where;
+    int error = ParseFileSet(target, true, where);
     if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
     if (error != kDosOk) return shell.Fail("Path not found");
 
-    std::string shownDirectory = spec.directory;
+    std::string shownDirectory = where.directory;
     if (shownDirectory.size() > 3) shownDirectory.pop_back();  // "C:\ZEMRO", but "C:\"
-    char drive = spec.directory[0];
+    char drive = where.directory[0];
     ConsoleLine();
     ConsoleLine(std::string(" Volume in drive ") + drive + " has no label");
     ConsoleLine(" Directory of " + shownDirectory);
     ConsoleLine();
 
     std::vector<DirEntry> entries;
-    error = ListSpec(spec, entries, true);
-    if (error == kDosOk && spec.pattern == "*.*" && spec.directory.size() > 3) {
+    error = ListFileSet(where, entries, true);
+    if (error == kDosOk && where.pattern == "*.*" && where.directory.size() > 3) {
         // A subdirectory lists itself and its parent first, as DOS keeps them.
         DirEntry self;
         self.directory = true;
@@ -248,14 +248,14 @@ bool MatchesEverything(std::string_view pattern) {
 void DelCommand(CommandShell& shell, std::string_view args) {
     std::string target = SingleArgument(args);
     if (target.empty()) return shell.Fail("Required parameter missing");
-    FileSpec spec;
-    int error = ParseFileSpec(target, false, spec);
+    FileSet where;
+    int error = ParseFileSet(target, false, where);
     if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
     std::vector<DirEntry> files;
-    if (error == kDosOk) error = ListSpec(spec, files, false);
+    if (error == kDosOk) error = ListFileSet(where, files, false);
     if (error != kDosOk || files.empty()) return shell.Fail("File not found");
 
-    if (MatchesEverything(spec.pattern)) {
+    if (MatchesEverything(where.pattern)) {
         // Emptying a whole directory is asked for first, as DOS did.
         for (;;) {
             std::string answer;
@@ -267,7 +267,7 @@ void DelCommand(CommandShell& shell, std::string_view args) {
     }
     bool denied = false;
     for (const DirEntry& file : files) {
-        if (DeleteFile(spec.directory + file.name) != kDosOk) denied = true;
+        if (DeleteFile(where.directory + file.name) != kDosOk) denied = true;
     }
     if (denied) shell.Fail("Access denied");
 }
@@ -299,11 +299,11 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
     if (words.empty()) return shell.Fail("Required parameter missing");
     if (words.size() > 2) return shell.Fail("Too many parameters - " + words[2]);
 
-    FileSpec source;
-    int error = ParseFileSpec(words[0], false, source);
+    FileSet source;
+    int error = ParseFileSet(words[0], false, source);
     if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
     std::vector<DirEntry> files;
-    if (error == kDosOk) error = ListSpec(source, files, false);
+    if (error == kDosOk) error = ListFileSet(source, files, false);
     if (error != kDosOk || files.empty()) {
         shell.Fail("File not found");
         return ConsoleLine(FilesLine(0, "copied"));
@@ -313,8 +313,8 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
     // The target: a directory (the files keep their names), a name template, or one
     // file (several sources are joined into it).
     std::string targetArgument = words.size() > 1 ? words[1] : "";
-    FileSpec target;
-    error = ParseFileSpec(targetArgument, false, target);
+    FileSet target;
+    error = ParseFileSet(targetArgument, false, target);
     if (error != kDosOk) {
         shell.Fail(error == kDiskNotReady ? "Invalid drive specification" : "Invalid directory");
         return ConsoleLine(FilesLine(0, "copied"));
@@ -359,15 +359,15 @@ void RenameCommand(CommandShell& shell, std::string_view args) {
     std::vector<std::string> words = SplitArguments(args);
     if (words.size() < 2) return shell.Fail("Required parameter missing");
     if (words[1].find_first_of("\\:") != std::string::npos) return shell.Fail("Invalid parameter");
-    FileSpec spec;
-    int error = ParseFileSpec(words[0], false, spec);
+    FileSet where;
+    int error = ParseFileSet(words[0], false, where);
     if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
     std::vector<DirEntry> files;
-    if (error == kDosOk) error = ListSpec(spec, files, false);
+    if (error == kDosOk) error = ListFileSet(where, files, false);
     if (error != kDosOk || files.empty()) return shell.Fail("Duplicate file name or File not found");
     for (const DirEntry& file : files) {
         std::string newName = ApplyTemplate(Upper(words[1]), file.name);
-        if (RenameFile(spec.directory + file.name, spec.directory + newName) != kDosOk)
+        if (RenameFile(where.directory + file.name, where.directory + newName) != kDosOk)
             return shell.Fail("Duplicate file name or File not found");
     }
 }

@@ -108,6 +108,8 @@ TEST_F(CommandTest, DirPatternsAndErrors) {
         {"\\DATA\\*.DBS", {"MNOQDBS"}},
     };
     for (const Case& c : cases) EXPECT_EQ(DirNames(Run("DIR " + c.args)), c.names) << c.args;
+    EXPECT_NE(Run("DIR *.ZMS/W").find("\r\nMNOQ1993 ZMS    MNOQ1994 ZMS    \r\n        2 File(s) "),
+              std::string::npos);
 
     struct Error {
         std::string args, message;

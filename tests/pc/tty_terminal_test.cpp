@@ -542,6 +542,24 @@ TEST_F(TtyOnPty, SmallTerminalShowsNoticeThenRedrawsWhenEnlarged) {
     ExpectShowsScreen(term);
 }
 
+TEST_F(TtyOnPty, GraphicsTurnToSixelsWhenTheTerminalAnswersWithThem) {
+    Output();
+    ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
+    pc::FillBox(100, 100, 300, 200, 12);
+    frontEnd_->Present(pc::TakePicture());
+    std::string blocks = Output();
+    EXPECT_NE(blocks.find("\u2580"), std::string::npos);
+    EXPECT_EQ(blocks.find("\x1bP"), std::string::npos);
+
+    Type("\x1b[?62;4;22c");
+    frontEnd_->Wait(20);  // returns once the answer has arrived
+    frontEnd_->Present(pc::TakePicture());
+    SixelImage image = DecodeSixel(Output());
+    EXPECT_GT(image.width, 0);
+    EXPECT_EQ(image.height, image.width * 3 / 4);
+    EXPECT_FALSE(pc::KeyReady());  // the answer is no key
+}
+
 // A fatal signal puts the terminal back before the process ends.
 TEST(TtyFatalSignal, PutsTheTerminalBack) {
     int master = -1, slave = -1;

@@ -210,9 +210,11 @@ void AppendSixelImage(const Picture& picture, int width, int height, std::string
             firstPass = false;
             out += '#';
             AppendNumber(out, a);
-            for (int x = 0; x < width;) {
+            int end = width;  // empty sixels at the end of the pass are left out
+            while (end > 0 && sixels[end - 1] == 0) --end;
+            for (int x = 0; x < end;) {
                 int run = 1;
-                while (x + run < width && sixels[x + run] == sixels[x]) ++run;
+                while (x + run < end && sixels[x + run] == sixels[x]) ++run;
                 char c = static_cast<char>('?' + sixels[x]);
                 if (run > 3) {
                     out += '!';

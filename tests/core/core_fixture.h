@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,11 @@ public:
         pc::PushKey(keys.front());
         keys.pop_front();
     }
+    // A test that forgot to queue a key would wait forever: after an hour of virtual
+    // time with nothing queued it fails instead.
     void Wait(double seconds) override {
         if (seconds > 0) now += seconds;
+        if (keys.empty() && now > 3600) throw std::runtime_error("waited an hour for a key never queued");
     }
     void Present(const pc::Picture&) override {}
     void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }

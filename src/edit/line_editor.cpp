@@ -52,7 +52,7 @@ void LineEditor(int row, int maxLength, std::string& text, std::string_view labe
     LineEditorState state;
     state.initial = text.substr(0, static_cast<std::size_t>(layout.maxLength));
     state.working = state.initial;
-    DrawLineEditorScreen(layout, label, text);
+    DrawLineEditorScreen(layout, label, state.initial);
 
     for (;;) {
         ShowEditedLine(layout, state);

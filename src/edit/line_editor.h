@@ -7,9 +7,9 @@
 
 namespace zemro {
 
-// Edits text on row `row` in a field of maxLength characters (at least 8, at most 76),
-// with `label` naming the line in the prompts ("title", "credit line"). text (CP437) is
-// replaced only when the user keeps a revision.
+// Edits text on row `row` in a field of maxLength characters (7 or fewer are taken as 8,
+// 77 or more as 76), with `label` naming the line in the prompts ("title", "credit
+// line"). text (CP437) is replaced only when the user keeps a revision.
 void LineEditor(int row, int maxLength, std::string& text, std::string_view label);
 
 }  // namespace zemro

@@ -171,6 +171,7 @@ void RestoreInitialText(LineEditorState& state) {
     state.cursor = 1;
     EmptyPile(state);
     state.insertMode = false;
+    state.afterDel = false;
 }
 
 void EditLineKey(const LineEditorLayout& layout, LineEditorState& state, const EditorKey& key) {

@@ -165,6 +165,10 @@ TEST(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
     auto env = testing::IsolatedEnvironment(home);
     env.push_back({"DISPLAY", display.name()});
     env.push_back({"SDL_AUDIODRIVER", "dummy"});
+    // The X, D-Bus and GL libraries keep a few allocations to the end of the process;
+    // in a sanitized build the leak check would fail the window run for them.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back({"ASAN_OPTIONS", (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"});
     const fs::path errors = folder.path() / "window.txt";
     ChildProcess window(ZEMRO_PC_BINARY, {"--frontend=sdl", "--drive=C:" + drive.string(), "--cd=C:\\"},
                         env, errors);

@@ -21,9 +21,11 @@ namespace {
 constexpr std::size_t kHeaderReadLimit = 4096;
 constexpr int kSlotsPerTrapCheck = 61;
 
-// Lets the trap handlers run (Esc clears RunFlag) and tells whether to go on.
+// Lets the trap handlers of keys already pressed run (Esc clears RunFlag) and tells
+// whether to go on. The front end is not polled here: a key it would hand over now
+// would only be thrown away by the next key read.
 bool StillRunning() {
-    pc::KeyReady();
+    pc::ServeTrapKeys();
     return RunFlag != 0;
 }
 

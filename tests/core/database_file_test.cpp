@@ -258,7 +258,7 @@ TEST_F(DatabaseFileTest, EscDuringReadingWithdraws) {
     ASSERT_EQ(WriteDatabase("C:\\W.DBS"), pc::kDosOk);
     pc::SetTrapHandler(kTrapEsc, [] { RunFlag = 0; });
     pc::TrapKeyOn(kTrapEsc);
-    Type(pc::BiosKey(pc::kScanEsc, 0, 27));
+    pc::PushKey(pc::BiosKey(pc::kScanEsc, 0, 27));
     int handle = 0;
     ASSERT_EQ(pc::OpenFile("C:\\W.DBS", pc::OpenMode::Input, handle), pc::kDosOk);
     EXPECT_EQ(ReadDatabaseStatistics(handle, 0), DatabaseRead::Withdrawn);

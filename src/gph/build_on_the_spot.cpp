@@ -1,0 +1,116 @@
+#include "gph/build_on_the_spot.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/annual_file.h"
+#include "core/calendar.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "gph/graph_model.h"
+#include "gph/historical_table.h"
+#include "pc/graphics.h"
+#include "pc/keyboard.h"
+#include "util/pause.h"
+
+namespace zemro {
+
+namespace {
+
+constexpr int kProgressColour = 5;
+constexpr int kProgressHeight = 16;  // the two text rows from FooterRow
+
+void ShowProgress(std::string_view text) {
+    GraphText(CentredOnPlot(text), FooterRow, kProgressColour, text, false);
+}
+
+// "  1993 2 of 30  " on the row below the progress text.
+void ShowYearLine(int year, int position, int count) {
+    const std::string line = "  " + std::to_string(year) + " " + std::to_string(position) + " of " +
+                             std::to_string(count) + "  ";
+    GraphText(CentredOnPlot(line), FooterRow + 8, kProgressColour, line, false);
+}
+
+void ClearProgressRows() { pc::FillBox(PlotLeft, FooterRow, PlotRight, FooterRow + kProgressHeight - 1, 0); }
+
+// Lets the trap handlers run (Esc clears RunFlag) and tells whether to go on.
+bool StillRunning() {
+    pc::ServeTrapKeys();
+    return RunFlag != 0;
+}
+
+bool Counted(int16_t t) { return t >= ChartLowLimit && t <= ChartHighLimit; }
+
+void AddYear(const AnnualDayTable& slots) {
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const DayPair& day = slots[slot];
+        DaySumEntry& sums = DaySums[slot];
+        if (Counted(day.low)) {
+            sums.sumLow += day.low;
+            ++sums.lowCount;
+        }
+        if (Counted(day.high)) {
+            sums.sumHigh += day.high;
+            ++sums.highCount;
+        }
+    }
+}
+
+}  // namespace
+
+void SetBasisYears(int16_t currentYear, std::span<const int16_t> years) {
+    BasisYears = {};
+    BasisYears.years.push_back(currentYear);
+    for (int16_t year : years) {
+        if (year != currentYear) BasisYears.years.push_back(year);
+    }
+    for (int16_t year : BasisYears.years) BasisYears.texts.push_back(std::to_string(year));
+}
+
+int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t& failedYear) {
+    failedYear = 0;
+    ClearCurrentYearTable();
+    ClearDaySums();
+    const int count = static_cast<int>(years.size());
+
+    Pause(0.3f);
+    ShowProgress("LOADING TABLES");
+    Pause(0.2f);
+    std::vector<AnnualDayTable> loaded(years.size());
+    for (int i = 0; i < count; ++i) {
+        ShowYearLine(years[i], i + 1, count);
+        const std::string path = DataDirectory + AnnualFileName(Settings.Locality.Trimmed(), years[i]);
+        const int error = ReadAnnualBySlots(path, loaded[i]);
+        if (error != 0) {
+            failedYear = years[i];
+            ClearProgressRows();
+            return error;
+        }
+        if (!StillRunning()) return 0;
+    }
+
+    ClearProgressRows();
+    ShowProgress("SUMMING");
+    const int others = static_cast<int>(std::count_if(years.begin(), years.end(),
+                                                      [&](int16_t y) { return y != currentYear; }));
+    int position = 0;
+    for (int i = 0; i < count; ++i) {
+        if (years[i] == currentYear) {
+            FillCurrentYearTable(loaded[i]);
+        } else {
+            ShowYearLine(years[i], ++position, others);
+            AddYear(loaded[i]);
+        }
+        if (!StillRunning()) return 0;
+    }
+
+    ClearProgressRows();
+    BuildHistoricalTable(ProgressMode::Graph);
+    if (RunFlag == 0) return 0;
+    SetBasisYears(currentYear, years);
+    return 0;
+}
+
+}  // namespace zemro

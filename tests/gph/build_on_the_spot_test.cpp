@@ -100,7 +100,7 @@ TEST_F(BuildOnTheSpotTest, EscWithdrawsBetweenYears) {
     PutYear(1992, {{1, {10, 20}}});
     pc::SetTrapHandler(kTrapEsc, [] { RunFlag = 0; });
     pc::TrapKeyOn(kTrapEsc);
-    Type(pc::BiosKey(pc::kScanEsc, 0, 27));
+    pc::PushKey(pc::BiosKey(pc::kScanEsc, 0, 27));
 
     EXPECT_EQ(Build({1993, 1992}, 1993), 0);
     pc::TrapKeyOff(kTrapEsc);

@@ -147,8 +147,9 @@ void Teletype(std::string_view cp437) {
                 SetCursor(v.cursorRow[v.activePage], std::max(1, v.cursorColumn[v.activePage] - 1));
                 break;
             case '\t':
-                do PutGlyph(' ');
-                while ((v.cursorColumn[v.activePage] - 1) % 8 != 0);
+                do {
+                    PutGlyph(' ');
+                } while ((v.cursorColumn[v.activePage] - 1) % 8 != 0);
                 break;
             case '\a':
                 Beep();

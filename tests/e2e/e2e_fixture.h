@@ -1,0 +1,101 @@
+// End-to-end runs of ZM2D30 in the headless machine: a scratch drive C: with an
+// installation made by the program's own code, the built zemro-pc binary driven by a key
+// script, and the dumps it leaves.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../pc/child_process.h"
+#include "core/initialization.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "main/zm2d30.h"
+#include "pc/command.h"
+#include "pc/cp437.h"
+#include "pc/dos.h"
+#include "pc/machine.h"
+#include "stup/default_installation.h"
+
+namespace zemro::e2e {
+
+namespace fs = std::filesystem;
+
+class ZemroRun : public ::testing::Test {
+protected:
+    ZemroRun() : home_("zemro-e2e") {
+        fs::create_directories(drive());
+        fs::create_directories(dumps());
+    }
+
+    fs::path drive() const { return home_.path() / "C"; }
+    fs::path dumps() const { return home_.path() / "dumps"; }
+    fs::path program() const { return drive() / "ZEMRO"; }
+
+    // Makes C:\ZEMRO as the first-run installation does, then lets `tweak` change the
+    // settings before the initialization file is written again.
+    void Install(const std::function<void()>& tweak = {}) {
+        pc::ResetDos();
+        ASSERT_EQ(pc::MapDrive('C', drive()), pc::kDosOk);
+        if (!pc::ProgramRegistered("ZM2D30")) pc::RegisterProgram("ZM2D30", Zm2d30Main);
+        ASSERT_TRUE(MakeDefaultInstallation());
+        if (tweak) {
+            tweak();
+            ASSERT_EQ(WriteInitialization(), pc::kDosOk);
+        }
+        pc::ResetDos();
+    }
+
+    // Runs a DOS command line from C:\ZEMRO with the key script; returns the exit status.
+    int Run(const std::string& keys, const std::string& command, double linger = 5,
+            const std::string& cd = "C:\\ZEMRO") {
+        pc::testing::WriteWholeFile(home_.path() / "keys.txt", keys);
+        std::vector<std::string> args = {
+            "--frontend=headless", "--drive=C:" + drive().string(), "--cd=" + cd,
+            "--keys=" + (home_.path() / "keys.txt").string(), "--dump-dir=" + dumps().string(),
+            "--linger=" + std::to_string(linger), "--date=1993-06-01", "--time=10:00:00"};
+        std::istringstream words(command);
+        for (std::string word; words >> word;) args.push_back(word);
+        pc::testing::ChildProcess child(ZEMRO_PC_BINARY, args,
+                                        pc::testing::IsolatedEnvironment(home_.path()),
+                                        home_.path() / "errors.txt");
+        const int status = child.Wait();
+        errors_ = pc::testing::ReadWholeFile(home_.path() / "errors.txt");
+        return status;
+    }
+
+    // Rows 1..n of a text dump as CP437 bytes (trailing blanks cut, as dumped), so that
+    // byte i of a row is the character of column i + 1.
+    std::vector<std::string> Rows(const std::string& dump) const {
+        std::istringstream text(pc::testing::ReadWholeFile(dumps() / (dump + ".txt")));
+        std::vector<std::string> rows;
+        for (std::string line; std::getline(text, line);) rows.push_back(pc::Utf8ToCp437(line));
+        rows.resize(std::max<size_t>(rows.size(), 43));
+        return rows;
+    }
+
+    // The attribute of a cell (1-based) in an attribute dump.
+    int Attr(const std::string& dump, int row, int column) const {
+        std::istringstream text(pc::testing::ReadWholeFile(dumps() / (dump + ".attr")));
+        std::string line;
+        for (int r = 1; r <= row && std::getline(text, line); ++r) {}
+        const size_t at = static_cast<size_t>(column - 1) * 2;
+        return at + 2 <= line.size() ? std::stoi(line.substr(at, 2), nullptr, 16) : -1;
+    }
+
+    // A text centred as the program centres it (from column 41 - LEN\2), trailing blanks cut.
+    static std::string Centred(const std::string& text) {
+        std::string line = std::string(40 - text.size() / 2, ' ') + text;
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+
+    pc::testing::ScratchFolder home_;
+    std::string errors_;
+};
+
+}  // namespace zemro::e2e

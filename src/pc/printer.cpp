@@ -23,7 +23,7 @@ struct Port {
     std::string sink = "none";
     SinkKind kind = SinkKind::None;
     std::string target;     // path or command
-    long failAt = 0;        // fail:N
+    long failAt = 0;        // fail:N: the write that fails; 0 none
     bool open = false;
     int fd = -1;
     pid_t child = -1;       // pipe: the command
@@ -116,17 +116,30 @@ bool ParseSink(std::string_view text, Port& out, std::string& error) {
     } else if (auto device = value("device:")) {
         out.kind = SinkKind::Device;
         out.target = *device;
-    } else if (auto count = value("fail:")) {
+    } else if (auto rest = value("fail:")) {
+        // fail:N alone discards the good writes; fail:N:SINK sends them to SINK.
+        const std::size_t colon = rest->find(':');
+        const std::string_view count = rest->substr(0, colon);
         long n = 0;
-        const auto [end, status] = std::from_chars(count->data(), count->data() + count->size(), n);
-        if (status != std::errc{} || end != count->data() + count->size() || n < 1) {
+        const auto [end, status] = std::from_chars(count.data(), count.data() + count.size(), n);
+        if (status != std::errc{} || end != count.data() + count.size() || n < 1) {
             error = "printer sink fail:N needs a whole number N of at least 1: " + std::string(text);
             return false;
         }
-        out.kind = SinkKind::Fail;
+        if (colon == std::string_view::npos) {
+            out.kind = SinkKind::Fail;
+        } else {
+            const std::string_view inner = rest->substr(colon + 1);
+            if (inner.substr(0, 5) == "fail:" || inner == "none") {
+                error = "fail:N:SINK needs a file, pipe or device sink: " + std::string(text);
+                return false;
+            }
+            if (!ParseSink(inner, out, error)) return false;
+        }
         out.failAt = n;
     } else {
-        error = "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, none, fail:N): " +
+        error = "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, none, fail:N, "
+                "fail:N:SINK): " +
                 std::string(text);
         return false;
     }
@@ -188,11 +201,12 @@ int PrinterWrite(int port, std::string_view bytes) {
     Port* p = PortOf(port);
     if (!p || !p->open) return kBadFileNumber;
     ++p->writes;
+    if (p->kind != SinkKind::None && p->writes == p->failAt) return kDeviceFault;
     switch (p->kind) {
         case SinkKind::None:
             return kDeviceTimeout;
         case SinkKind::Fail:
-            return p->writes == p->failAt ? kDeviceFault : kDosOk;
+            return kDosOk;
         default:
             return WriteAll(p->fd, bytes) ? kDosOk : kDeviceFault;
     }

@@ -3,7 +3,8 @@
 // A sink is "file:PATH" (a spool file, appended to), "pipe:COMMAND" (bytes go to the
 // standard input of the command, run by /bin/sh, e.g. "lp -o raw"), "device:PATH" (a
 // device file), "none" (the printer is never ready) or "fail:N" (the Nth write after the
-// port is opened fails, once: the tests' fault injector).
+// port is opened fails, once: the tests' fault injector). "fail:N:SINK" injects the same
+// fault in front of a file, pipe or device sink, which receives every good write.
 #pragma once
 
 #include <string>

@@ -74,6 +74,22 @@ TEST_F(PrinterTest, FaultInjectorFailsOnlyTheNthWriteAfterOpening) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(PrinterWrite(2, "x"), expected[i]) << "reopened, write " << i + 1;
 }
 
+TEST_F(PrinterTest, FaultInjectorInFrontOfASpoolKeepsTheGoodWrites) {
+    const fs::path spool = folder / "spool";
+    Bind(1, "fail:2:file:" + spool.string());
+    EXPECT_EQ(PrinterSink(1), "fail:2:file:" + spool.string());
+    ASSERT_EQ(OpenPrinter(1), kDosOk);
+    EXPECT_EQ(PrinterWrite(1, "one "), kDosOk);
+    EXPECT_EQ(PrinterWrite(1, "two "), kDeviceFault);
+    EXPECT_EQ(PrinterWrite(1, "two again "), kDosOk);
+    ClosePrinter(1);
+    ASSERT_EQ(OpenPrinter(1), kDosOk);
+    EXPECT_EQ(PrinterWrite(1, "three "), kDosOk);
+    EXPECT_EQ(PrinterWrite(1, "four"), kDeviceFault) << "counted afresh after reopening";
+    ClosePrinter(1);
+    EXPECT_EQ(Contents(spool), "one two again three ");
+}
+
 TEST_F(PrinterTest, PipeSinkFeedsTheCommandsInput) {
     const fs::path out = folder / "piped.bin";
     Bind(1, "pipe:cat > '" + out.string() + "'");
@@ -119,7 +135,8 @@ TEST_F(PrinterTest, UnopenableSinksAreIoErrors) {
 TEST_F(PrinterTest, BadSinksAreRefusedAndTheOldOneKept) {
     Bind(1, "fail:2");
     const char* bad[] = {"", "file:", "pipe:", "device:", "fail:0", "fail:-1", "fail:x",
-                         "fail:3x", "lpt", "NONE", "file"};
+                         "fail:3x", "lpt", "NONE", "file", "fail:3:", "fail:3:none",
+                         "fail:3:fail:2", "fail:3:file:", "fail:3:lpt", "fail::file:x"};
     for (const char* sink : bad) {
         std::string error;
         EXPECT_FALSE(SetPrinterSink(1, sink, error)) << sink;

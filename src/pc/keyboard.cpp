@@ -51,6 +51,24 @@ void PollFrontEnd() {
     frontEnd->PollInput();
 }
 
+// The trap check of a long operation: only trap keys are wanted now.
+void PollFrontEndForTraps() {
+    FrontEnd* frontEnd = CurrentFrontEnd();
+    if (!frontEnd) return;
+    PresentIfDue();
+    frontEnd->PollTrapInput();
+}
+
+// The switched-on trap key that a key press matches, or nullptr.
+TrapKey* MatchingTrap(const KeyEvent& key) {
+    const uint8_t shift = ReducedShift(key.shift);
+    for (int n = 1; n <= kTrapKeys; ++n) {
+        TrapKey& trap = g_traps[n];
+        if (trap.defined && trap.on && trap.scan == key.scan && ReducedShift(trap.shift) == shift) return &trap;
+    }
+    return nullptr;
+}
+
 // Runs the handlers of pending trap keys; true when one ran.
 bool RunPendingHandlers() {
     bool ran = false;
@@ -70,14 +88,12 @@ bool RunPendingHandlers() {
 
 }  // namespace
 
+bool KeyIsTrapped(const KeyEvent& key) { return MatchingTrap(key) != nullptr; }
+
 void PushKey(const KeyEvent& key) {
-    const uint8_t shift = ReducedShift(key.shift);
-    for (int n = 1; n <= kTrapKeys; ++n) {
-        TrapKey& trap = g_traps[n];
-        if (trap.defined && trap.on && trap.scan == key.scan && ReducedShift(trap.shift) == shift) {
-            trap.pending = true;
-            return;
-        }
+    if (TrapKey* trap = MatchingTrap(key)) {
+        trap->pending = true;
+        return;
     }
     if (key.ascii == 0 && key.code == 0) return;  // a key that types nothing
     if (g_buffer.size() < kTypeAhead) g_buffer.push_back(key);
@@ -145,7 +161,7 @@ void TrapKeyOff(int n) {
 void ServeTrapKeys() {
     // With no trap key on there is nothing to serve, and polling would only move keys
     // into the buffer ahead of the program's next read.
-    if (AnyTrapOn()) PollFrontEnd();
+    if (AnyTrapOn()) PollFrontEndForTraps();
     RunPendingHandlers();
 }
 

@@ -69,6 +69,9 @@ void SetTrapHandler(int n, std::function<void()> handler);
 void TrapKeyOn(int n);
 void TrapKeyOff(int n);
 
+// True when a trap key that is switched on matches the key.
+bool KeyIsTrapped(const KeyEvent& key);
+
 // Runs the handlers of trap keys pressed since the last call. InKey, KeyReady and
 // WaitForKey call it; long operations may call it between steps.
 void ServeTrapKeys();

@@ -56,6 +56,11 @@ public:
     // type-ahead buffer is empty.)
     virtual void PollInput() = 0;
 
+    // A long operation checks for its trap keys (e.g. Esc to interrupt it). Live front ends
+    // deliver input as in PollInput; a scripted one delivers its next key only when that
+    // key is trapped, so an ordinary key waits for the read it was written for.
+    virtual void PollTrapInput() { PollInput(); }
+
     // The program waits: pump events (keys go to pc::PushKey) and sleep at most
     // `seconds`, returning early when input arrived. Headless advances its clock.
     virtual void Wait(double seconds) = 0;

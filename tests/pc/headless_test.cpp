@@ -196,6 +196,23 @@ TEST_F(HeadlessRun, DeliversOneKeyAtATimeAndNeverIntoAFlush) {
     EXPECT_EQ(pc::Uptime(), 0.0);
 }
 
+TEST_F(HeadlessRun, TrapChecksTakeOnlyTrappedKeys) {
+    Start("x<Esc>");
+    int served = 0;
+    pc::DefineTrapKey(17, 0, pc::kScanEsc);
+    pc::SetTrapHandler(17, [&] { ++served; });
+    pc::TrapKeyOn(17);
+    pc::ServeTrapKeys();  // a long operation looks for Esc: the x stays in the script
+    EXPECT_EQ(pc::KeysBuffered(), 0);
+    EXPECT_EQ(served, 0);
+    pc::FlushKeys();
+    EXPECT_EQ(pc::InKey(), "x");
+    pc::ServeTrapKeys();  // now the Esc is next, and trapped
+    EXPECT_EQ(served, 1);
+    pc::TrapKeyOff(17);
+    pc::ResetKeyboard();
+}
+
 TEST_F(HeadlessRun, WaitHoldsKeysBackForItsVirtualSeconds) {
     Start("a<wait 5>b");
     EXPECT_EQ(pc::InKey(), "a");

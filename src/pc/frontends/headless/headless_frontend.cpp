@@ -43,6 +43,16 @@ public:
         }
     }
 
+    void PollTrapInput() override {
+        if (KeysBuffered() > 0) return;
+        RunDumpsAndElapsedWaits();
+        if (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Key &&
+            KeyIsTrapped(steps_[next_].key)) {
+            PushKey(steps_[next_].key);
+            Reach(next_ + 1);
+        }
+    }
+
     void Wait(double seconds) override {
         if (!(seconds > 0)) return;
         if (next_ >= steps_.size()) {

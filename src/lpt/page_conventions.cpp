@@ -1,0 +1,34 @@
+#include "lpt/page_conventions.h"
+
+#include "pc/text_screen.h"
+#include "util/centre_text.h"
+
+namespace zemro {
+namespace {
+
+constexpr char kPageToSend = '\x01';  // white smiling face
+constexpr char kPageSent = '\x02';    // black smiling face
+
+}  // namespace
+
+std::string PageFill(int pageDepth, int pageLineCount) {
+    const int feeds = pageDepth - pageLineCount;
+    return feeds > 0 ? std::string(feeds, '\n') : std::string();
+}
+
+std::string PageNumberLine(int page, int leadingSpaces) {
+    return std::string(leadingSpaces > 0 ? leadingSpaces : 0, ' ') + "- " +
+           std::to_string(page) + " -";
+}
+
+void ShowPagesToSend(int row, int pages) {
+    pc::Locate(row, CentreColumn(pages));
+    pc::Print(std::string(pages, kPageToSend));
+}
+
+void MarkPageSent(int row, int pages, int page) {
+    pc::Locate(row, CentreColumn(pages) + page - 1);
+    pc::Print(std::string(1, kPageSent));
+}
+
+}  // namespace zemro

@@ -1,0 +1,110 @@
+// The checks of one entered value: what the file cannot hold, a low above its high, a
+// day colder or warmer than yesterday allows, a big spread; and the range notice of a
+// cell the cursor leaves.
+#include <string>
+
+#include "core/annual_file.h"
+#include "core/settings.h"
+#include "core/temperature.h"
+#include "elic/entry_tables.h"
+#include "pc/cp437.h"
+#include "util/screen_colours.h"
+
+namespace zemro {
+
+namespace {
+
+// A stored value in the user's units, as the screen shows it.
+int ShownNumber(int16_t fahrenheit) {
+    if (!Settings.DataInCelsius) return fahrenheit;
+    float celsius = 0;
+    ConvertTemperature(fahrenheit, false, celsius);
+    return RoundHalfEven(celsius);
+}
+
+// A value beyond what the annual file can hold is refused, so it never reaches a save.
+bool Storable(int16_t value) {
+    uint8_t byte = 0;
+    if (EncodeAnnualTemperature(value, byte)) return true;
+    const std::string unit = UnitText();
+    ShowNotice("NOTICE:- Cannot store" + SignedNumberText(ShownNumber(value)) + unit + ": the file holds " +
+               std::to_string(ShownNumber(kAnnualLowest)) + unit + " to " +
+               std::to_string(ShownNumber(kAnnualHighest)) + unit + ".");
+    return false;
+}
+
+// A low not below its high: the user is shown the day as it would be and decides.
+bool ConsistentOrConfirmed(const EntryCell& cell, int16_t value) {
+    const EntryDay& day = EntryDays[cell.day];
+    const bool high = cell.column == kHighColumn;
+    const bool contradicts = high ? value != NonTemperature && day.Low >= value
+                                  : day.High != NonTemperature && value >= day.High;
+    if (!contradicts) return true;
+    const EntryCell lowCell{cell.day, kLowColumn};
+    const EntryCell highCell{cell.day, kHighColumn};
+    DrawValue(lowCell, high ? day.Low : value, AlertAttribute());
+    DrawValue(highCell, high ? value : day.High, AlertAttribute());
+    const bool sure = AskOnQuestionRow("Are you sure? (Y/N) ");
+    DrawCell(lowCell);
+    DrawCell(highCell);
+    return sure;
+}
+
+void YesterdayNotice(const EntryCell& cell, int16_t value) {
+    if (value == NonTemperature || cell.day <= 1) return;
+    const EntryDay& yesterday = EntryDays[cell.day - 1];
+    if (cell.column == kHighColumn) {
+        if (yesterday.Low != NonTemperature && value < yesterday.Low)
+            ShowNotice("NOTICE:- Today's high is colder than yesterday's low.");
+    } else if (yesterday.High != NonTemperature && yesterday.High < value) {
+        ShowNotice("NOTICE:- Today's low is warmer than yesterday's high.");
+    }
+}
+
+// Compared in the user's units, as the alert amount is set.
+void BigSpreadNotice(const EntryCell& cell, int16_t value) {
+    const EntryDay& day = EntryDays[cell.day];
+    if (cell.column != kHighColumn || Settings.RangeAlert == 0) return;
+    if (value == NonTemperature || day.Low == NonTemperature) return;
+    int amount = Settings.RangeAlert;
+    if (Settings.DataInCelsius) amount = RoundHalfEven(static_cast<float>(amount) / 1.8f);
+    if (ShownNumber(value) - ShownNumber(day.Low) <= amount) return;
+    const EntryCell lowCell{cell.day, kLowColumn};
+    DrawValue(lowCell, day.Low, FieldAttribute(ScreenColours.TextColour));
+    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) + UnitText() + ".");
+    DrawCell(lowCell);
+}
+
+}  // namespace
+
+bool AcceptEnteredValue(int16_t value) {
+    const EntryCell cell = EntryState.cursor;
+    if (!Storable(value)) return false;
+    const int16_t saved = CellValue(SavedDays, cell);
+    if (value != saved && !ConsistentOrConfirmed(cell, value)) return false;
+    YesterdayNotice(cell, value);
+    BigSpreadNotice(cell, value);
+    if (value != saved && !EntryState.revisions) {
+        EntryState.revisions = -1;
+        ShowSaveHint();
+    }
+    CellValue(EntryDays, cell) = value;
+    ComputeMonthSummary(EntryState.shownMonth);
+    ShowMonthSummary(EntryState.shownMonth);
+    return true;
+}
+
+void LeaveCell(const EntryCell& cell) {
+    const int16_t value = CellValue(EntryDays, cell);
+    const bool outside = value != NonTemperature && (value < EntryLowLimit || value > EntryHighLimit);
+    int16_t& colour = CellColour(EntryDays, cell);
+    if (value == NonTemperature) colour = kCellMissing;
+    else if (outside || value != CellValue(SavedDays, cell)) colour = kCellChanged;
+    else colour = kCellUnchanged;
+    const int16_t shown = DrawCell(cell);
+    if (!outside) return;
+    ShowNoticeText(SignedNumberText(shown) + pc::Utf8ToCp437("° is outside of the expected range of -40° to ") +
+                   (Settings.DataInCelsius ? "45" : "110") + UnitText() + ".  Press any key.");
+}
+
+}  // namespace zemro

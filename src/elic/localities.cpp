@@ -95,6 +95,7 @@ void FindLocalities(bool interactive) {
 
     if (interactive) {
         ShowMessage(0, "");
+        ChooseLocality();
     } else {
         CheckCurrentLocality();
         Deadline(-1);

@@ -12,8 +12,13 @@ extern std::vector<std::string> LocalityList;
 // True for a valid code: four characters, capitals A-Z and digits, the first not a digit.
 bool ValidLocalityCode(const std::string& code);
 
-// Builds LocalityList from the data files. At start-up (not interactive) it then checks
-// the current Locality and sets CurrentLocalityText.
+// Builds LocalityList from the data files. Interactive, the user then picks the current
+// Locality from it (ChooseLocality); at start-up it only checks the current Locality and
+// sets CurrentLocalityText.
 void FindLocalities(bool interactive);
+
+// The user's pick of the current Locality from LocalityList: told when there is none or
+// one, a list in columns otherwise. Esc in the list changes nothing (RunFlag clear).
+void ChooseLocality();
 
 }  // namespace zemro

@@ -2,17 +2,37 @@
 
 #include <string>
 
+#include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "elic/pickers.h"
+#include "menu/delete_files.h"
+#include "menu/seek_file.h"
+#include "menu/submenus.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
+#include "pc/text_screen.h"
+#include "util/check_drive.h"
+#include "util/pause.h"
+#include "util/screen_colours.h"
+#include "util/show_message.h"
 #include "util/sound_cue.h"
 
 namespace zemro {
 
 namespace {
 
+constexpr int kRecordItem = 1;
+constexpr int kGraphItem = 2;
+constexpr int kLocalityItem = 4;
+constexpr int kTextItem = 5;
+constexpr int kDeleteItem = 7;
+constexpr int kDocumentationItem = 9;
+constexpr int kAccessDosItem = 10;
 constexpr int kQuitItem = 11;
+constexpr int kF1 = 59;
+constexpr int kF2 = 60;
+constexpr int kClick = 1;
 
 bool DataFileExists(const std::string& name) {
     return !name.empty() && pc::FileExists(DataDirectory + name);
@@ -27,6 +47,48 @@ void ComputeRecallDatabasePossible() {
     RecallDatabasePossible =
         EgaAvailable != 0 && DataFileExists(database) &&
         DataFileExists(database.substr(0, 4) + std::to_string(Settings.LastDatabaseYear) + ".ZMS");
+}
+
+// The number at the start of a text ("1992.ZMS" gives 1992), 0 when there is none.
+int LeadingNumber(const std::string& text) {
+    int number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || number > 999) break;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// "Record daily temperatures.": the year (unless a recall already named the file), the
+// file found or created, then the data-entry screen.
+void RecordDailyTemperatures(bool chooseYear) {
+    if (chooseYear) YearPicker();
+    std::string fullName;
+    if (RunFlag != 0) SeekFile(1, fullName);
+    if (RunFlag == 0) return;
+    // The data-entry screen comes in a later edition: the file found is acknowledged
+    // with a click.
+    SoundCue(kClick);
+    Settings.LastMenuItem = kRecordItem;
+}
+
+// F2: the database graphed last, when it and its current year are still there.
+void RecallLastDatabase() {
+    ComputeRecallDatabasePossible();
+    if (RecallDatabasePossible) {
+        // The graph screen comes in a later edition: the recall is acknowledged with a
+        // click.
+        SoundCue(kClick);
+        return;
+    }
+    pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
+    pc::Locate(25, 2);
+    pc::Print(std::string(78, ' '));
+    ShowMessage(25, "Unable to recall the database most recently viewed.");
+    MessageMemory = {};
+    SoundCue(kClick);
+    Pause(1.2f);
+    RunFlag = 0;
 }
 
 }  // namespace
@@ -61,28 +123,67 @@ int MainMenu(int& defaultItem, int& mode) {
     ComputeRecallDatabasePossible();
     ComputeRecallEntryPossible();
 
+    bool recallPending = false;  // F1: the next pass reopens the last data-entry file
     for (;;) {
         const int highlighted = defaultItem;
-        const int item = RunMenu(MainMenuDefinition(), mode, defaultItem);
-        if (item >= 1 && item <= kQuitItem && defaultItem != 0) defaultItem = item;
+        int item = kRecordItem;
+        if (recallPending) {
+            pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+            pc::Cls();
+            defaultItem = kRecordItem;
+        } else {
+            item = RunMenu(MainMenuDefinition(), mode, defaultItem);
+            if (item >= 1 && item <= kQuitItem && defaultItem != 0) defaultItem = item;
+        }
         RunFlag = -1;
         mode = 1;
         switch (item) {
-            case kQuitItem:
-                return defaultItem == kQuitItem ? -1 : 0;
-            case 10:
+            case kRecordItem:
+                RecordDailyTemperatures(!recallPending);
+                recallPending = false;
+                break;
+            case kLocalityItem:
+                CheckDrive(1);
+                if (RunFlag != 0) LocalitySubmenu();
+                break;
+            case kTextItem:
+                TextSubmenu();
+                Settings.LastMenuItem = kTextItem;
+                break;
+            case kDeleteItem:
+                DeleteFiles();
+                // The short-cut lines must not offer a file just deleted.
+                ComputeRecallDatabasePossible();
+                ComputeRecallEntryPossible();
+                break;
+            case kDocumentationItem:
+                DocumentationSubmenu();
+                break;
+            case kAccessDosItem:
                 AccessDos();
                 ComputeRecallDatabasePossible();
                 break;
-            case 59:  // F1: the last data-entry screen, when its file is still there
+            case kQuitItem:
+                return defaultItem == kQuitItem ? -1 : 0;
+            case kF1:
                 ComputeRecallEntryPossible();
-                defaultItem = highlighted;
-                SoundCue(1);
+                if (RecallEntryPossible) {
+                    FileNameText = Settings.LastAnnualFile.Trimmed();
+                    WorkingYear = static_cast<int16_t>(LeadingNumber(FileNameText.substr(4)));
+                    recallPending = true;
+                } else {
+                    defaultItem = highlighted;
+                    SoundCue(kClick);
+                }
+                break;
+            case kF2:
+                RecallLastDatabase();
+                defaultItem = RunFlag != 0 ? kGraphItem : highlighted;
                 break;
             default:
-                // Features of later editions: the item is refused with a click.
+                // Other function keys, and the features of later editions, get a click.
                 if (item > kQuitItem) defaultItem = highlighted;
-                SoundCue(1);
+                SoundCue(kClick);
                 break;
         }
     }

@@ -1,0 +1,26 @@
+#include "elic/annual_file_creation.h"
+
+#include "core/annual_file.h"
+#include "core/shared_state.h"
+#include "elic/screen_text.h"
+#include "pc/dos.h"
+#include "pc/speaker.h"
+#include "pc/text_screen.h"
+#include "util/screen_colours.h"
+
+namespace zemro {
+
+bool CreateAnnualFileOrReport(int row, const std::string& path) {
+    const int error = CreateAnnualFile(row, path);
+    // A file that has appeared meanwhile is left as it is and serves as well.
+    if (error == pc::kDosOk || error == pc::kFileAlreadyExists) return true;
+    pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
+    PrintCentred(row, "Unable to create file " + path + ".");
+    PrintCentred(row + 1, "Error #" + std::to_string(error) + ". " + pc::DosErrorText(error) + ".  Press any key. ");
+    pc::Beep();
+    WaitForAnyKey();
+    RunFlag = 0;
+    return false;
+}
+
+}  // namespace zemro

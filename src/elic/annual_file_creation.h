@@ -1,0 +1,13 @@
+// Creating a new, empty annual file where the user asked for one.
+#pragma once
+
+#include <string>
+
+namespace zemro {
+
+// CreateAnnualFile for the working year with its message on row. When the file cannot
+// be written (a full or read-only disk), says so on row and the row below, waits for a
+// key and clears RunFlag. True when the file is there (an existing one is left alone).
+bool CreateAnnualFileOrReport(int row, const std::string& path);
+
+}  // namespace zemro

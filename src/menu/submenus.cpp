@@ -1,0 +1,139 @@
+#include "menu/submenus.h"
+
+#include <string>
+
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "elic/current_locality.h"
+#include "elic/localities.h"
+#include "elic/originate_locality.h"
+#include "elic/pickers.h"
+#include "pc/text_screen.h"
+#include "util/check_drive.h"
+#include "util/sound_cue.h"
+
+namespace zemro {
+
+namespace {
+
+constexpr int kClick = 1;
+
+}  // namespace
+
+const MenuDefinition& LocalityMenuDefinition() {
+    static const MenuDefinition menu = {
+        11, 13, 28, 1, 'M', "Select from the following:",
+        {"Pick an existing locality.", "Originate a locality.", "Main Menu."},
+        {"Select a different default locality from a list of exisiting localities.",
+         "Create the first data file for a new locality.", "Return to the main menu."}};
+    return menu;
+}
+
+const MenuDefinition& TextMenuDefinition() {
+    static const MenuDefinition menu = {
+        11, 14, 34, 1, 'M', "       FOR THIS LOCALITY:",
+        {"View a database in ASCII values.", "Print a database in ASCII values.",
+         "File a database in ASCII values.", "Main Menu."},
+        {"Display a built-up database, if any, in text format.",
+         "Print a built-up database, if any, in text format.",
+         "Create an text file from a built-up database, if any.", "Return to the main menu."}};
+    return menu;
+}
+
+const MenuDefinition& DeletionMenuDefinition() {
+    static const MenuDefinition menu = {
+        11, 13, 32, 1, 'M', " Select from the following:",
+        {"Delete a built-up database.", "Delete an annual weather file.", "Main menu."},
+        {"Delete a built-up database for the current locality.",
+         "Delete an annual weather file for the current locality.", "Return to the main menu."}};
+    return menu;
+}
+
+const MenuDefinition& DocumentationMenuDefinition() {
+    static const MenuDefinition menu = {
+        11, 13, 31, 1, 'M', "View/print/file documentation.",
+        {"Getting started.", "Purpose/features/limits.", "Main Menu."},
+        {"Instructions for using the sample data.  Learn by doing.",
+         "Program features, limits, limitations, packing list and credits.",
+         "Return to the main menu."}};
+    return menu;
+}
+
+const MenuDefinition& MissingFileMenuDefinition() {
+    static const MenuDefinition menu = {12, 14, 26, 5, 'W', "Select from the following",
+                                        {"Withdraw.", "Create the file.", "Try again."}, {}};
+    return menu;
+}
+
+void LocalitySubmenu() {
+    int defaultItem = CurrentLocalityText.empty() ? 2 : 1;
+    for (;;) {
+        SubtitleText.clear();
+        RunFlag = -1;
+        const int item = RunMenu(LocalityMenuDefinition(), 2, defaultItem);
+        defaultItem = 3;
+        switch (item) {
+            case 1:
+                FindLocalities(true);
+                break;
+            case 2:
+                SubtitleText = "ORIGINATE A LOCALITY";
+                pc::ShowCursor(false);
+                pc::Locate(10, 1);
+                OriginateLocality();
+                break;
+            case 3:
+                return;
+            default:
+                SoundCue(kClick);
+                break;
+        }
+    }
+}
+
+void TextSubmenu() {
+    static const char* const kVerbs[] = {"Display", "Print", "File"};
+    SettingsBackup = Settings;
+    int defaultItem = 1;
+    for (;;) {
+        RunFlag = -1;
+        const int item = RunMenu(TextMenuDefinition(), 4, defaultItem);
+        if (item == 4) break;
+        if (item < 1 || item > 4) {
+            SoundCue(kClick);
+            continue;
+        }
+        SubtitleText = std::string(kVerbs[item - 1]) + " which built-up database in text format?";
+        FilePicker(kChooseDatabase, SubtitleText);
+        if (RunFlag != 0) {
+            // Showing, printing and filing a database as text come in a later edition;
+            // the database chosen is acknowledged with a click.
+            SoundCue(kClick);
+            defaultItem = item;
+        } else {
+            defaultItem = 4;
+        }
+    }
+    ClearDatabaseTables();
+    Settings = SettingsBackup;
+}
+
+void DocumentationSubmenu() {
+    int defaultItem = 1;
+    for (;;) {
+        RunFlag = -1;
+        const int item = RunMenu(DocumentationMenuDefinition(), 3, defaultItem);
+        if (item == 3) return;
+        if (item == 1 || item == 2) {
+            defaultItem = item;
+            CheckDrive(0);
+            // The document viewer comes in a later edition: the choice gets a click.
+            if (RunFlag != 0) SoundCue(kClick);
+        } else {
+            SoundCue(kClick);
+        }
+    }
+}
+
+}  // namespace zemro

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gph/graph_model.h"
+#include "gph/graph_view.h"
 
 namespace zemro {
 

@@ -1,6 +1,8 @@
 // The current year drawn over the historical series.
 #pragma once
 
+#include "gph/graph_view.h"
+
 namespace zemro {
 
 // Keeps the picture before the overlay (once after each redraw of the graph), clears

@@ -1,6 +1,8 @@
 // The historical series of the histograph as polylines, one day after the other.
 #pragma once
 
+#include "gph/graph_view.h"
+
 namespace zemro {
 
 enum class Series { Lows, Highs, Medians };

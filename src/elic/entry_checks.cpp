@@ -27,7 +27,7 @@ bool Storable(int16_t value) {
     uint8_t byte = 0;
     if (EncodeAnnualTemperature(value, byte)) return true;
     const std::string unit = UnitText();
-    ShowNotice("NOTICE:- Cannot store" + SignedNumberText(ShownNumber(value)) + unit + ": the file holds " +
+    ShowNotice("NOTICE:- Cannot store " + std::to_string(ShownNumber(value)) + unit + ": the file holds " +
                std::to_string(ShownNumber(kAnnualLowest)) + unit + " to " +
                std::to_string(ShownNumber(kAnnualHighest)) + unit + ".");
     return false;

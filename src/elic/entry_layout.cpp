@@ -154,12 +154,6 @@ TextAttr FieldAttribute(int16_t foreground) {
     return {foreground, ScreenColours.FieldColour};
 }
 
-int FirstDayOfMonth(int month) {
-    int day = 1;
-    for (int m = 1; m < month; ++m) day += DaysInMonth(m);
-    return day;
-}
-
 void PlaceMonthDays(int month) {
     const int first = FirstDayOfMonth(month);
     int row = 5 + EntryDays[first].Weekday;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "lpt/year_printout.h"
+#include "lpt/year_values.h"  // FirstDayOfMonth
 
 namespace zemro {
 
@@ -83,8 +84,6 @@ inline int16_t& CellColour(EntryDayTable& table, const EntryCell& cell) {
 }
 
 // ---- the calendar page (entry_layout.cpp) ----
-// The day of the year of the first day of a month.
-int FirstDayOfMonth(int month);
 // Fills month, day of month and the screen place of each day of the month.
 void PlaceMonthDays(int month);
 // Draws the whole screen: title, frame, headings, bottom rows and the shown month.

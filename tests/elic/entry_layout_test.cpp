@@ -73,6 +73,14 @@ TEST_F(EntryLayoutTest, FrameHeadingsAndBottomRows) {
     Run(MakeYear(1993, {}), "<Esc>");
     EXPECT_EQ(First().Text(25, 2, 31), "Big-spread alert is turned off.");
     EXPECT_EQ(First().Attr(25, 2), Attr(ScreenColours.AlertColour, 1));
+
+    // Celsius data: the unit of the headings, and the alert amount of 35 F as 19 C.
+    Settings.RangeAlert = 35;
+    Settings.DataInCelsius = -1;
+    Run(MakeYear(1993, {{32, 50}}), "<Esc>");
+    EXPECT_EQ(First().Text(4, 32, 21), pc::Utf8ToCp437("DAY   LOW    HIGH °C "));
+    EXPECT_EQ(First().Text(25, 2, 32), pc::Utf8ToCp437("Big-spread alert is set at 19°C."));
+    EXPECT_EQ(First().Text(11, 12, 11), "  0      10");
 }
 
 TEST_F(EntryLayoutTest, LeapFebruaryHasTwentyNineDays) {
@@ -134,6 +142,16 @@ TEST_F(EntryLayoutTest, CellColoursAtLoading) {
     }
     // The cursor cell is edited in its field colours.
     EXPECT_EQ(shot.Attr(16, 13), Attr(14, ScreenColours.FieldColour));
+
+    // A monochrome screen draws every cell alike, and the field in the bar colours.
+    Monochrome = -1;
+    SetScreenColours();
+    Run(MakeYear(1993, {{40, 60}, {120, -99}}), "<Esc>");
+    for (const int column : {13, 21}) {
+        EXPECT_EQ(First().Attr(11, column), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+        EXPECT_EQ(First().Attr(12, column), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+    }
+    EXPECT_EQ(First().Attr(14, 13), Attr(ScreenColours.BarTextColour, ScreenColours.BarColour));
 }
 
 TEST_F(EntryLayoutTest, AssemblingModeHasNoYearNorWeekdaysAndNoPrintout) {

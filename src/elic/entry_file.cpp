@@ -17,7 +17,6 @@
 #include "elic/entry_tables.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
-#include "util/centre_text.h"
 #include "util/screen_colours.h"
 #include "util/show_message.h"
 
@@ -97,9 +96,7 @@ bool LoadEntryFile() {
         YearLength = 365;
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
         pc::Cls();
-        const std::string title = "Assembling built-up database " + Settings.NewDatabaseFile.Trimmed() + ".";
-        pc::Locate(1, CentreColumn(static_cast<int>(title.size())));
-        pc::Print(title);
+        ShowEntryTitle();
     }
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     ShowMessage(pc::CursorRow() + 2, "Loading tables.");
@@ -109,9 +106,9 @@ bool LoadEntryFile() {
     int pairsRead = 0;
     int error = pc::FileExists(path) ? OpenAnnualFile(path, EntryState.handle) : pc::kFileNotFound;
     if (error == pc::kDosOk) error = LoadAnnualFile(EntryState.handle, pairs, pairsRead);
+    ShowMessage(0, "");
     if (error != pc::kDosOk) {
         CloseEntryFile();
-        ShowMessage(0, "");
         ShowNotice("Cannot access " + FileNameOf(path) + ": " + pc::DosErrorText(error) + ".");
         return false;
     }

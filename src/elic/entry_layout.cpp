@@ -140,6 +140,13 @@ void ShowBottomLine() {
 
 }  // namespace
 
+void ShowEntryTitle() {
+    const std::string title = EntryState.assembling
+                                  ? "Assembling built-up database " + Settings.NewDatabaseFile.Trimmed() + "."
+                                  : std::string(" WEATHER HISTOGRAPH FACILITY ");
+    PrintAt(1, CentreColumn(static_cast<int>(title.size())), title);
+}
+
 void SetColours(const TextAttr& attr) { pc::Color(attr.foreground, attr.background); }
 
 TextAttr CellAttribute(int16_t colour) {
@@ -206,10 +213,7 @@ void DrawEntryScreen() {
     pc::ShowCursor(false);
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     pc::Cls();
-    const std::string title = EntryState.assembling
-                                  ? "Assembling built-up database " + Settings.NewDatabaseFile.Trimmed() + "."
-                                  : std::string(" WEATHER HISTOGRAPH FACILITY ");
-    PrintAt(1, CentreColumn(static_cast<int>(title.size())), title);
+    ShowEntryTitle();
     if (YearLength == 366) {
         pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
         PrintAt(2, 66, "(a leap year)");

@@ -86,6 +86,8 @@ inline int16_t& CellColour(EntryDayTable& table, const EntryCell& cell) {
 // ---- the calendar page (entry_layout.cpp) ----
 // Fills month, day of month and the screen place of each day of the month.
 void PlaceMonthDays(int month);
+// Row 1: the heading, or in assembling mode the database being assembled.
+void ShowEntryTitle();
 // Draws the whole screen: title, frame, headings, bottom rows and the shown month.
 void DrawEntryScreen();
 // A new page: the frame inside cleared, the month's title, hints, days and summary.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "gph/colour_roles.h"

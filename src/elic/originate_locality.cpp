@@ -156,6 +156,8 @@ bool ReadLocalityCode(LocalityCodeScreen use, std::string& code) {
             code = text;
             return true;
         }
+        // The text stays for correcting; typing from the start replaces it.
+        cursorColumn = column;
     }
 }
 

@@ -10,9 +10,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../core/core_fixture.h"
+#include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/current_locality.h"
@@ -56,6 +58,7 @@ struct ScriptStep {
 class ScriptFeed : public fixture::KeyFeed {
 public:
     std::deque<ScriptStep> steps;
+    std::function<void()> pauseCheck;  // runs at the next pause of half a second or more
 
     void PollInput() override {
         if (pc::KeysBuffered() != 0) return;
@@ -71,6 +74,7 @@ public:
     // A script that ran out while the program still waits for a key fails the test
     // instead of waiting for ever.
     void Wait(double seconds) override {
+        if (seconds >= 0.5 && pauseCheck) std::exchange(pauseCheck, nullptr)();
         if (seconds > 0) now += seconds;
         if (steps.empty() && now > 3600) throw std::runtime_error("the program waited for a key after the script ended");
     }
@@ -113,6 +117,9 @@ protected:
     }
     // Appends a check that runs when the program next waits for a key.
     void Then(std::function<void()> check) { script_.steps.push_back({{}, std::move(check)}); }
+    // A check for the screen as the program next pauses (for messages that stand only
+    // during a pause).
+    void AtNextPause(std::function<void()> check) { script_.pauseCheck = std::move(check); }
 
     bool ScriptDone() const { return script_.steps.empty(); }
     int Played(std::string_view tune) const {
@@ -126,6 +133,19 @@ protected:
         for (const std::string& name : names) Put(name, std::vector<uint8_t>(size, 255));
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(drive_ / name); }
+    // A database file: statistics and options left missing, then the years, the caption
+    // and the credit line.
+    static std::vector<uint8_t> DatabaseBytes(const std::vector<int>& years, const std::string& caption = "",
+                                              const std::string& creditLine = "") {
+        std::vector<uint8_t> bytes(kDatabaseYearCountOffset, 255);
+        bytes.push_back(static_cast<uint8_t>(48 + years.size()));
+        for (int year : years) bytes.push_back(static_cast<uint8_t>(year - 1795));
+        for (const std::string& text : {caption, creditLine}) {
+            bytes.insert(bytes.end(), text.begin(), text.end());
+            bytes.push_back(0);
+        }
+        return bytes;
+    }
 
     // A screen row (1..25) as CP437 text, 80 characters.
     static std::string Row(int row) { return ScreenText(row, 1, 80); }
@@ -136,6 +156,9 @@ protected:
     static int CentredColumn(std::string_view text) { return 41 - static_cast<int>(text.size()) / 2; }
     static bool ShowsCentred(int row, std::string_view text) {
         return Text(row, CentredColumn(text), static_cast<int>(text.size())) == text;
+    }
+    static bool ShowsAt(int row, int column, std::string_view text) {
+        return Text(row, column, static_cast<int>(text.size())) == text;
     }
     static int Attr(int row, int column) { return pc::ScreenAttr(row, column); }
     static int Colours(int foreground, int background) { return background * 16 + foreground; }

@@ -1,0 +1,122 @@
+#include "menu/main_menu.h"
+
+#include <string>
+
+#include "../elic/elic_fixture.h"
+#include "core/calendar.h"
+#include "menu/submenus.h"
+
+namespace zemro::elic_test {
+namespace {
+
+constexpr const char* kF2Line = "F2  :- Recall the last built-up database viewed.";
+
+class MainMenuTest : public ElicTest {
+protected:
+    void SetUp() override {
+        ElicTest::SetUp();
+        Settings.Locality = "MNOQ";
+        CurrentLocalityText = "MNOQ";
+        EgaAvailable = -1;
+    }
+    int Run() {
+        int defaultItem = 1;
+        int mode = 0;
+        return MainMenu(defaultItem, mode);
+    }
+    // The item a menu highlights: the row whose left border carries the bar mark.
+    static int Highlighted(const MenuDefinition& menu) {
+        const int markColumn = 41 - menu.width / 2 - 2;
+        for (int row = menu.firstRow; row <= menu.lastRow; ++row) {
+            if (ShowsAt(row, markColumn, "\xD7")) return row - menu.firstRow + 1;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MainMenuTest, F1ReopensTheLastAnnualFileWithoutAskingTheYear) {
+    Files({"MNOQ1992.ZMS"});
+    Settings.LastAnnualFile = "MNOQ1992.ZMS";
+    Settings.LastMenuItem = 4;
+    Then([&] { EXPECT_TRUE(ShowsAt(24, 17, "F1  :- Recall the last data-entry screen accessed.")); });
+    Keys("<F1>");
+    Then([&] {
+        EXPECT_EQ(FileNameText, "MNOQ1992.ZMS");
+        EXPECT_EQ(WorkingYear, 1992);
+        EXPECT_EQ(Highlighted(MainMenuDefinition()), 1);
+    });
+    Keys("q");
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(Settings.LastMenuItem, 1);
+    EXPECT_EQ(Played(kClickTune), 1);  // the file found, where the data entry will open
+}
+
+TEST_F(MainMenuTest, F1WithTheFileGoneOnlyClicks) {
+    Settings.LastAnnualFile = "MNOQ1992.ZMS";
+    Then([&] { EXPECT_EQ(Row(24), std::string(80, ' ')); });
+    Keys("<F1>q");
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(FileNameText, "");
+    EXPECT_EQ(Played(kClickTune), 1);
+}
+
+TEST_F(MainMenuTest, DeletingTheRecalledDatabaseTakesF2Away) {
+    Files({"MNOQ00ZM.DBS", "MNOQ1993.ZMS"});
+    Settings.LastDatabaseFile = "MNOQ00ZM.DBS";
+    Settings.LastDatabaseYear = 1993;
+    Then([&] { EXPECT_TRUE(ShowsAt(25, 17, kF2Line)); });
+    Keys("ed<Esc>m");  // withdrawn: F2 stays
+    Then([&] { EXPECT_TRUE(ShowsAt(25, 17, kF2Line)); });
+    Keys("ed<Del>ym");
+    bool told = false;
+    Then([&] {
+        EXPECT_EQ(Row(25), std::string(80, ' '));
+        AtNextPause([&] {
+            EXPECT_TRUE(ShowsCentred(25, "Unable to recall the database most recently viewed."));
+            told = true;
+        });
+    });
+    Keys("<F2>");
+    Then([&] { EXPECT_EQ(Highlighted(MainMenuDefinition()), 7); });  // back where it was
+    Keys("q");
+    EXPECT_EQ(Run(), -1);
+    EXPECT_TRUE(told);
+}
+
+TEST_F(MainMenuTest, EscChoosesQuitForTheQuestion) {
+    Keys("<Esc>");
+    EXPECT_EQ(Run(), 0);
+    Keys("<Up><Enter>");
+    EXPECT_EQ(Run(), -1);
+}
+
+TEST_F(MainMenuTest, LocalityMenuStartsOnPickOrOnOriginate) {
+    Then([&] { EXPECT_EQ(Highlighted(LocalityMenuDefinition()), 1); });
+    Keys("m");
+    LocalitySubmenu();
+    CurrentLocalityText.clear();
+    Keys("l");
+    Then([&] { EXPECT_EQ(Highlighted(LocalityMenuDefinition()), 2); });
+    Keys("<Esc>q");
+    EXPECT_EQ(Run(), -1);
+    EXPECT_TRUE(ScriptDone());
+}
+
+TEST_F(MainMenuTest, TextMenuKeepsAnActionHighlightedAndWithdrawsToMainMenu) {
+    Files({"MNOQ00ZM.DBS"});
+    Keys("p");
+    Then([&] {
+        EXPECT_EQ(Highlighted(TextMenuDefinition()), 2);  // a database was chosen
+        std::filesystem::remove(drive_ / "MNOQ00ZM.DBS");
+    });
+    Keys("f ");  // none now: told, then withdrawn
+    Then([&] { EXPECT_EQ(Highlighted(TextMenuDefinition()), 4); });
+    Keys("<Enter>");
+    Settings.Caption = "Before";
+    TextSubmenu();
+    EXPECT_EQ(Settings.Caption.Trimmed(), "Before");
+    EXPECT_TRUE(ScriptDone());
+}
+
+}  // namespace
+}  // namespace zemro::elic_test

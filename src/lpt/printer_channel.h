@@ -19,9 +19,6 @@ std::string PrinterPortName();
 // The parallel port opened for the port name: 2 for "LPT2", else 1 (PRN is the first).
 int PrinterDevice();
 
-// The bytes sent after the port is opened, for the emulation and quality of Settings.
-std::string PrinterStartupSequence();
-
 // Opens the port of Settings and sends the start-up sequence, with "Waiting for PORT."
 // and then "PRINTING" centred on the cursor's row. When the port cannot be opened or
 // the start-up writes fail, clicks, shows "Unable to access printer PORT. Press any

@@ -46,11 +46,6 @@ std::string PrinterPortName() {
 
 int PrinterDevice() { return PrinterPortName() == "LPT2" ? 2 : 1; }
 
-std::string PrinterStartupSequence() {
-    if (Settings.PrinterOther) return std::string(kOtherStartup);
-    return std::string(kInitialise) + ModeBytes();
-}
-
 int16_t OpenPrinterChannel() {
     const std::string port = PrinterPortName();
     const int row = pc::CursorRow();

@@ -226,7 +226,7 @@ const char* HostUsage() {
            "  --frontend=sdl|tty|headless    default: sdl with a display, else tty\n"
            "  --drive=C:DIR                  map a drive to a host folder (repeatable)\n"
            "  --cd='C:\\ZEMRO'                start drive and directory\n"
-           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | none | fail:N\n"
+           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | none | fail:N[:SINK]\n"
            "  --adapter=ega|cga|mono         what graphics modes can be set\n"
            "  --free-memory=K                free memory DOS reports, in kilobytes\n"
            "  --date=YYYY-MM-DD --time=HH:MM:SS   start of the clock\n"

@@ -8,7 +8,7 @@ namespace zemro {
 // changed: ColourScheme differs from its value at opening or a GraphPalette entry
 // differs from the one at opening. On leaving, the menu area is put back, the scheme
 // line erased and the palette of the scheme in force applied. The item selected last is
-// kept in the graph's options (LastColourItem). Without enough free memory for its
+// kept in the graph's options (ColoursMenuItem). Without enough free memory for its
 // saved screen areas it only says so and returns false.
 bool RunColoursMenu();
 

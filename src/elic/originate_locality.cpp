@@ -12,6 +12,7 @@
 #include "edit/number_field.h"
 #include "elic/annual_file_creation.h"
 #include "elic/current_locality.h"
+#include "elic/entry_screen.h"
 #include "elic/screen_text.h"
 #include "pc/clock.h"
 #include "pc/cp437.h"
@@ -183,6 +184,7 @@ void OriginateLocality() {
     if (!CreateAnnualFileOrReport(R + 4, DataDirectory + name)) return;
     Settings.Locality = code;
     CurrentLocalityText = code;
+    EntryScreen(DataDirectory + name);
 }
 
 }  // namespace zemro

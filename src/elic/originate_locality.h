@@ -21,7 +21,7 @@ void ShowLocalityCodeScreen(LocalityCodeScreen use);
 bool ReadLocalityCode(LocalityCodeScreen use, std::string& code);
 
 // The "Originate a locality." item: a unique code, a year, and its new empty annual file,
-// which makes the code the current Locality.
+// which makes the code the current Locality; the data-entry screen then opens on it.
 void OriginateLocality();
 
 }  // namespace zemro

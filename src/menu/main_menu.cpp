@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "build/build_database.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "elic/entry_screen.h"
 #include "elic/pickers.h"
+#include "gph/graph_screen.h"
 #include "menu/delete_files.h"
 #include "menu/seek_file.h"
 #include "menu/submenus.h"
@@ -13,9 +16,7 @@
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "util/check_drive.h"
-#include "util/pause.h"
 #include "util/screen_colours.h"
-#include "util/show_message.h"
 #include "util/sound_cue.h"
 
 namespace zemro {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kRecordItem = 1;
 constexpr int kGraphItem = 2;
+constexpr int kBuildItem = 3;
 constexpr int kLocalityItem = 4;
 constexpr int kTextItem = 5;
 constexpr int kDeleteItem = 7;
@@ -42,12 +44,7 @@ void ComputeRecallEntryPossible() {
     RecallEntryPossible = DataFileExists(Settings.LastAnnualFile.Trimmed());
 }
 
-void ComputeRecallDatabasePossible() {
-    const std::string database = Settings.LastDatabaseFile.Trimmed();
-    RecallDatabasePossible =
-        EgaAvailable != 0 && DataFileExists(database) &&
-        DataFileExists(database.substr(0, 4) + std::to_string(Settings.LastDatabaseYear) + ".ZMS");
-}
+void ComputeRecallDatabasePossible() { RecallDatabasePossible = RecallLastDatabase(false); }
 
 // The number at the start of a text ("1992.ZMS" gives 1992), 0 when there is none.
 int LeadingNumber(const std::string& text) {
@@ -65,30 +62,8 @@ void RecordDailyTemperatures(bool chooseYear) {
     if (chooseYear) YearPicker();
     std::string fullName;
     if (RunFlag != 0) SeekFile(1, fullName);
-    if (RunFlag == 0) return;
-    // The data-entry screen comes in a later edition: the file found is acknowledged
-    // with a click.
-    SoundCue(kClick);
-    Settings.LastMenuItem = kRecordItem;
-}
-
-// F2: the database graphed last, when it and its current year are still there.
-void RecallLastDatabase() {
-    ComputeRecallDatabasePossible();
-    if (RecallDatabasePossible) {
-        // The graph screen comes in a later edition: the recall is acknowledged with a
-        // click.
-        SoundCue(kClick);
-        return;
-    }
-    pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    pc::Locate(25, 2);
-    pc::Print(std::string(78, ' '));
-    ShowMessage(25, "Unable to recall the database most recently viewed.");
-    MessageMemory = {};
-    SoundCue(kClick);
-    Pause(1.2f);
-    RunFlag = 0;
+    if (RunFlag != 0) EntryScreen(fullName);
+    if (RunFlag != 0) Settings.LastMenuItem = kRecordItem;
 }
 
 }  // namespace
@@ -142,6 +117,13 @@ int MainMenu(int& defaultItem, int& mode) {
                 RecordDailyTemperatures(!recallPending);
                 recallPending = false;
                 break;
+            case kGraphItem:
+                GraphWhichDatabase();
+                if (RunFlag != 0) Settings.LastMenuItem = kGraphItem;
+                break;
+            case kBuildItem:
+                BuildDatabaseFromYears();
+                break;
             case kLocalityItem:
                 CheckDrive(1);
                 if (RunFlag != 0) LocalitySubmenu();
@@ -177,7 +159,7 @@ int MainMenu(int& defaultItem, int& mode) {
                 }
                 break;
             case kF2:
-                RecallLastDatabase();
+                RecallLastDatabase(true);
                 defaultItem = RunFlag != 0 ? kGraphItem : highlighted;
                 break;
             default:

@@ -29,9 +29,10 @@ TEST_F(OriginateTest, ANewLocalityGetsItsFirstEmptyAnnualFile) {
         std::size_t size;
     };
     const Case cases[] = {
-        {"mnoq<Enter>1993<Enter>Y", "MNOQ1993.ZMS", 730},
-        {"1abx<Left>cd<Enter>1992<Enter>y", "ABCD1992.ZMS", 732},  // a leading digit is refused
-        {"W2<Enter> <End>X9<Enter>1900<Enter>Y", "W2X91900.ZMS", 730},  // kept after a refusal
+        // The data-entry screen opens on the new file; Esc leaves it.
+        {"mnoq<Enter>1993<Enter>Y<Esc>", "MNOQ1993.ZMS", 730},
+        {"1abx<Left>cd<Enter>1992<Enter>y<Esc>", "ABCD1992.ZMS", 732},  // a leading digit is refused
+        {"W2<Enter> <End>X9<Enter>1900<Enter>Y<Esc>", "W2X91900.ZMS", 730},  // kept after a refusal
     };
     for (const Case& c : cases) {
         RunFlag = -1;
@@ -42,6 +43,7 @@ TEST_F(OriginateTest, ANewLocalityGetsItsFirstEmptyAnnualFile) {
         EXPECT_EQ(Settings.Locality.Trimmed(), code) << c.keys;
         EXPECT_EQ(CurrentLocalityText, code) << c.keys;
         EXPECT_EQ(WorkingYear, std::stoi(std::string(c.file).substr(4, 4))) << c.keys;
+        EXPECT_EQ(Settings.LastAnnualFile.Trimmed(), c.file) << c.keys;  // left by the data-entry screen
         const std::vector<uint8_t> bytes = Host(c.file);
         EXPECT_EQ(bytes.size(), c.size) << c.keys;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 255), static_cast<long>(c.size)) << c.keys;

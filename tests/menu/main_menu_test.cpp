@@ -43,12 +43,13 @@ TEST_F(MainMenuTest, F1ReopensTheLastAnnualFileWithoutAskingTheYear) {
     Then([&] {
         EXPECT_EQ(FileNameText, "MNOQ1992.ZMS");
         EXPECT_EQ(WorkingYear, 1992);
-        EXPECT_EQ(Highlighted(MainMenuDefinition()), 1);
+        EXPECT_NE(Row(2).find("1992"), std::string::npos) << Row(2);  // the data-entry screen
     });
+    Keys("<Esc>");
+    Then([&] { EXPECT_EQ(Highlighted(MainMenuDefinition()), 1); });
     Keys("q");
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(Settings.LastMenuItem, 1);
-    EXPECT_EQ(Played(kClickTune), 1);  // the file found, where the data entry will open
 }
 
 TEST_F(MainMenuTest, F1WithTheFileGoneOnlyClicks) {

@@ -111,6 +111,7 @@ bool ChooseCurrentYear(std::vector<int16_t>& years) {
         years.push_back(year);
         NameEntry name;
         name.name = entry.name.Trimmed();
+        name.order = static_cast<int16_t>(list.names.size());
         list.names.push_back(name);
     }
     const int n = list.Count();

@@ -239,6 +239,8 @@ private:
     }
 
     void Advance(bool trapsOnly) {
+        // A key handed over but not read yet: the program has not got to it.
+        if (pc::KeysBuffered() != 0) return;
         while (!tokens_.empty()) {
             Token& token = tokens_.front();
             if (token.kind == Token::Snap) {
@@ -255,7 +257,6 @@ private:
                 tokens_.pop_front();
                 continue;
             }
-            if (pc::KeysBuffered() != 0) return;
             if (trapsOnly && !pc::KeyIsTrapped(token.key)) return;
             pc::PushKey(token.key);
             tokens_.pop_front();

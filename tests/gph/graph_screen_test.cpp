@@ -259,8 +259,12 @@ TEST_F(GraphScreen, RowsOfAbsentElementsCloseUp) {
         Settings.FootnoteOff = 0;
         Build("<snap menu>TF<snap toggled><Esc>N");
         const Shot& menu = Snap("menu");
-        if (c.titleRow >= 0) EXPECT_EQ(menu.MenuRow(c.titleRow), "<T> noTitle") << c.caption;
-        if (c.footRow >= 0) EXPECT_EQ(menu.MenuRow(c.footRow), "<F> no Foot") << c.credit;
+        if (c.titleRow >= 0) {
+            EXPECT_EQ(menu.MenuRow(c.titleRow), "<T> noTitle") << c.caption;
+        }
+        if (c.footRow >= 0) {
+            EXPECT_EQ(menu.MenuRow(c.footRow), "<F> no Foot") << c.credit;
+        }
         EXPECT_EQ(menu.MenuRow(c.exitRow), "<Esc>  EXIT") << c.caption << "/" << c.credit;
         EXPECT_EQ(menu.MenuRow(kBasisRow + 1), c.titleRow >= 0 ? "<T> noTitle" : (c.footRow >= 0 ? "<F> no Foot" : "<L> no" + kDegree + "Line"));
         EXPECT_TRUE(menu.Blank(MenuColumn, RowY(c.exitRow) + 12, 96, FrameBottom));

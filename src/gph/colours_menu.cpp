@@ -115,6 +115,7 @@ bool ShowNotEnoughMemory(uint64_t need, uint64_t found) {
     WriteCentred(328, kNoticeColour, lines[1]);
     SoundCue(kClick);
     WriteCentred(338, kNoticeColour, lines[2]);
+    SetKeyTimeout(0);
     std::string text;
     int code = 0;
     GetKey(text, code);

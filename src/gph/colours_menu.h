@@ -12,10 +12,12 @@ namespace zemro {
 // saved screen areas it only says so and returns false.
 bool RunColoursMenu();
 
-// The colour editor strip for menu item 1..12 drawn from row topRow down (49 rows):
-// r/g/b raise a level, R/G/B lower it, digits type an EGA colour number; each change is
-// shown at once through the palette. Enter stores the value in GraphPalette; Esc
-// withdraws, restoring the working entry.
+// The colour editor strip for menu item 1..12 drawn from row topRow down (49 rows),
+// working on the open colours menu's working copy of the palette: r/g/b raise a level,
+// R/G/B lower it, digits type an EGA colour number, Backspace takes the last digit away,
+// Del goes back to the value at the start; each change is shown at once through the
+// palette. Enter stores the value in GraphPalette; Esc withdraws, restoring the working
+// entry. The caller takes the strip off the screen afterwards.
 void EditRoleColour(int item, int topRow);
 
 // The small simulated graph (grid, 65-degree and freezing lines, a random median walk

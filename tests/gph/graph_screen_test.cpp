@@ -57,6 +57,17 @@ enum YearMenuRow {
 
 int RowY(int row) { return 16 + 14 * row; }
 
+// The caption stored in a database file: after the years, up to its byte 0.
+std::string ShownLineOfDatabase(const std::vector<uint8_t>& bytes) {
+    std::size_t at = 5905 + (bytes.at(5904) - 48);
+    std::string caption;
+    while (at < bytes.size() && bytes[at] != 0) caption += static_cast<char>(bytes[at++]);
+    return caption;
+}
+
+// Cuts a file to its first 100 bytes.
+void TruncateFile(const std::filesystem::path& path) { std::filesystem::resize_file(path, 100); }
+
 const std::string kDegree = "\xF8";
 
 // The database file of basis years 1991 and 1990, computed here from the day values.
@@ -411,6 +422,118 @@ TEST_F(GraphScreen, OneTickedYearExplainsAndEscWhileBuildingWithdraws) {
     EXPECT_EQ(RunFlag, 0);
     EXPECT_EQ(pc::ScreenModeNow(), pc::kModeText);
     EXPECT_FALSE(HostExists("DATA/TEST00ZM.DBS"));
+}
+
+
+TEST_F(GraphScreen, EditingTheCaptionRedrawsTheWholeGraph) {
+    // The caption editor: a letter typed, the revision kept; the credit line left.
+    Build("E<snap editor>Z<Enter>Y<Enter><snap edited>S<Esc>Y");
+    EXPECT_NE(Snap("editor").rows[1].find("WEATHER HISTOGRAPH FACILITY"), std::string::npos);
+    const Shot& edited = Snap("edited");
+    ASSERT_TRUE(edited.graphics);
+    EXPECT_EQ(edited.Text(BasisColumn, 16, 5), "BASIS") << "the list comes back after the mode switch";
+    EXPECT_EQ(edited.MenuRow(0), "    MENU   ");
+    EXPECT_EQ(edited.TextColour(8, RowY(kSaveRow), 11), 3);
+    const std::string caption = ShownLineOfDatabase(Host("DATA/TEST00ZM.DBS"));
+    EXPECT_NE(caption, "Test caption");
+    EXPECT_NE(caption.find('Z'), std::string::npos);
+    EXPECT_EQ(edited.Text(CentredOnPlot(caption), 5, int(caption.size())), caption);
+    EXPECT_TRUE(Settings.Caption.Blank()) << "the caption of the menus comes back at the close";
+}
+
+TEST_F(GraphScreen, EmployingADatabaseAndWhatStopsIt) {
+    BuildAndSave();
+    const std::vector<uint8_t> saved = Host("DATA/TEST00ZM.DBS");
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        const char* keys;
+        std::function<void()> check;
+    } cases[] = {
+        {"graph", [] {}, "<Enter><Enter><snap g>B<Esc><snap ask>N<Esc>",
+         [&] {
+             const Shot& g = Snap("g");
+             EXPECT_EQ(g.Status("Built-up database TEST00ZM.DBS."), "Built-up database TEST00ZM.DBS.");
+             EXPECT_EQ(g.MenuRow(kSaveRow), "graph saved");
+             EXPECT_EQ(g.Text(48, RowY(kEnterRow), 6), "  AVGS");
+             const std::string ask = "Am about to exit!  SAVE CHANGES? (Y/N) ";
+             EXPECT_EQ(Snap("ask").Status(ask), ask);
+             EXPECT_EQ(Settings.LastDatabaseFile.Trimmed(), "TEST00ZM.DBS");
+             EXPECT_EQ(Settings.LastDatabaseYear, 1992);
+         }},
+        {"failed save", [] { pc::SetDosFault({pc::DosFault::Kind::Error, 0, pc::kDiskFull}); },
+         "<Enter><Enter>BS<snap failed>x<Esc><snap ask>N<Esc>",
+         [&] {
+             const std::string failure = "TEST00ZM.DBS NOT SAVED:- Disk full (error #61).  Press any key. ";
+             EXPECT_EQ(Snap("failed").Status(failure), failure);
+             const std::string ask = "Am about to exit!  SAVE CHANGES? (Y/N) ";
+             EXPECT_EQ(Snap("ask").Status(ask), ask);
+             EXPECT_EQ(Host("DATA/TEST00ZM.DBS"), saved) << "the old file is whole";
+         }},
+        {"every year in it", [&] { std::filesystem::remove(drive_ / "DATA/TEST1992.ZMS"); }, "<Enter><snap msg>x",
+         [&] {
+             const Shot& msg = Snap("msg");
+             EXPECT_EQ(msg.rows[23].substr(0, 27), "Cannot graph TEST00ZM.DBS. ");
+             EXPECT_EQ(msg.rows[24].substr(0, 54), "Found no TEST????.ZMS file not already incorporated   ");
+             EXPECT_EQ(msg.rows[25].substr(0, 52), "in built-up database TEST00ZM.DBS  Press any key.   ");
+         }},
+        {"damaged", [&] { TruncateFile(drive_ / "DATA/TEST00ZM.DBS"); }, "<Enter><Enter><snap msg>x<Esc>",
+         [&] {
+             const std::string damaged = "The file C:\\DATA\\TEST00ZM.DBS is damaged.";
+             EXPECT_NE(Snap("msg").rows[17].find(damaged), std::string::npos);
+             EXPECT_EQ(pc::ScreenModeNow(), pc::kModeText);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("DATA/TEST00ZM.DBS", saved);
+        PutYear(1992, Day1992);
+        Settings.LastDatabaseFile = "";
+        c.prepare();
+        Run(c.keys, GraphWhichDatabase);
+        pc::SetDosFault({});
+        c.check();
+    }
+}
+
+TEST_F(GraphScreen, SavingTheSampleSetsTheUnitsOfNewGraphs) {
+    BuildAndSave();
+    const std::vector<uint8_t> preferences = Host("DATA/TEST00ZM.DBS");
+    const struct {
+        const char* keys;
+        int16_t fahrenheit, celsius, dataInCelsius;
+    } cases[] = {
+        {"US", -1, -1, 0},
+        {"UUS", 0, -1, -1},
+        {"UUUS", -1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Put("ZEMRO/USERPREF.ZMS", preferences);
+        std::filesystem::copy_file(drive_ / "DATA/TEST1992.ZMS", drive_ / "ZEMRO/USER1992.ZMS",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Settings.ScaleFahrenheit = 0;
+        Settings.ScaleCelsius = 0;
+        Settings.DataInCelsius = 0;
+        Run(std::string("<snap start>") + c.keys + "<Esc>Y", ShowSampleGraph);
+        EXPECT_EQ(Settings.ScaleFahrenheit, c.fahrenheit) << c.keys;
+        EXPECT_EQ(Settings.ScaleCelsius, c.celsius) << c.keys;
+        EXPECT_EQ(Settings.DataInCelsius, c.dataInCelsius) << c.keys;
+        const std::vector<uint8_t> written = Host("ZEMRO/USERPREF.ZMS");
+        ASSERT_GT(written.size(), 5872u) << c.keys;
+        EXPECT_EQ((written[5872] >> 2) & 3, (c.fahrenheit ? 1 : 0) | (c.celsius ? 2 : 0)) << c.keys;
+    }
+
+    // Without its two files, or without EGA, the sample says so.
+    std::filesystem::remove(drive_ / "ZEMRO/USER1992.ZMS");
+    Run("<snap missing>x", ShowSampleGraph);
+    EXPECT_NE(Snap("missing").rows[22].find("Unable to find file C:\\ZEMRO\\USER1992.ZMS."), std::string::npos);
+    std::filesystem::remove(drive_ / "ZEMRO/USERPREF.ZMS");
+    Run("<snap missing>x", ShowSampleGraph);
+    EXPECT_NE(Snap("missing").rows[22].find("Unable to find file C:\\ZEMRO\\USERPREF.ZMS."), std::string::npos);
+    EXPECT_NE(Snap("missing").rows[23].find("Press any key to withdraw. "), std::string::npos);
+    EgaAvailable = 0;
+    Run("<snap noega>x", ShowSampleGraph);
+    EXPECT_NE(Snap("noega").rows[22].find("Unable to invoke EGA graphics.  Cannot produce histographs."), std::string::npos);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace zemro {
 namespace {
 
 constexpr int kClick = 1;
-constexpr int kStatusCentre = 320;
 constexpr std::string_view kDots = " ........";
 
 // The writer stores the scale options of Settings: it is given the graph's own.
@@ -59,8 +58,8 @@ bool SaveGraph() {
     const std::string busy = "Creating built-up database " + name + std::string(kDots);
     ShowStatusText(HighlightColour, busy);
     SoundCue(kClick);
-    const int firstDotX = kStatusCentre - 4 * static_cast<int>(busy.size()) +
-                          8 * static_cast<int>(busy.size() - kDots.size() + 1);
+    // The marks go over the dots, one for every 183 day slots written.
+    const int firstDotX = StatusTextX(busy) + 8 * static_cast<int>(busy.size() - kDots.size() + 1);
     const int error = WriteDatabase(path, firstDotX);
     ExchangeScales();
     EraseStatusText(busy);

@@ -233,9 +233,9 @@ void FinishGraphPass() {
     GraphScreen.menuRedraw = true;
 }
 
-void ShowStatusText(int colour, std::string_view text) {
-    GraphText(kStatusCentre - 4 * static_cast<int>(text.size()), StatusRow, colour, text, false);
-}
+int StatusTextX(std::string_view text) { return kStatusCentre - 4 * static_cast<int>(text.size()); }
+
+void ShowStatusText(int colour, std::string_view text) { GraphText(StatusTextX(text), StatusRow, colour, text, false); }
 
 void EraseStatusText(std::string_view text) { ShowStatusText(LabelColour, std::string(text.size(), ' ')); }
 

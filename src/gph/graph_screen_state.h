@@ -135,6 +135,7 @@ bool SaveGraph();
 void ExitDialogue();
 
 // Texts centred on the screen's status row in a colour, and their erasing.
+int StatusTextX(std::string_view text);
 void ShowStatusText(int colour, std::string_view text);
 void EraseStatusText(std::string_view text);
 

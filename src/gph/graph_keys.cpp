@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "edit/compose_line.h"
 #include "gph/colour_roles.h"
+#include "gph/colours_menu.h"
 #include "gph/display_mode.h"
 #include "gph/draw_footer.h"
 #include "gph/draw_overlay.h"
@@ -127,11 +128,13 @@ void SaveKey(const GraphKey& key) {
     g.menuRedraw = true;
 }
 
-// C opens the colours menu, which is not part of this edition: once the menu is shown
-// the key clicks.
+// C opens the colours menu once the on-graph menu is shown.
 void ColoursKey(const GraphKey& key) {
     if (ShowMenuFirst(key)) return;
-    SoundCue(kClick);
+    SetKeyTimeout(0);
+    ClearStatusLine();
+    if (RunColoursMenu()) GraphScreen.modified = true;
+    GraphScreen.menuRedraw = true;
 }
 
 }  // namespace

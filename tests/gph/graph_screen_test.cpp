@@ -353,6 +353,22 @@ TEST_F(GraphScreen, FifteenSecondsWithoutAKeyHideTheMenuExceptOnTheSample) {
     EXPECT_EQ(Snap("m").MenuRow(0), "    MENU   ") << "M is disabled";
 }
 
+TEST_F(GraphScreen, CRunsTheColoursMenuOrSaysMemoryIsShort) {
+    Build("C<snap colours><Esc><snap left><Esc>N");
+    // The menu's title line stands at (220, 39), its items below.
+    EXPECT_EQ(Snap("colours").Text(220, 39, 21), "          COLORS MENU");
+    EXPECT_EQ(Snap("colours").Text(220, 53, 12), " Background.");
+    EXPECT_NE(Snap("left").Text(220, 53, 12), " Background.");
+    EXPECT_EQ(Snap("left").MenuRow(0), "    MENU   ");
+
+    pc::SetFreeMemory(40000);
+    Build("C<snap short> <Esc>N");
+    const std::string sorry = "Sorry. Not enough memory to display the colors menu.";
+    EXPECT_EQ(Snap("short").Text(320 - 4 * static_cast<int>(sorry.size()), 318,
+                                 static_cast<int>(sorry.size())),
+              sorry);
+}
+
 TEST_F(GraphScreen, QuarterViewCyclesWithQAndShiftTab) {
     Build("Q<snap q1>Q<snap q2><S-Tab><snap q1b><S-Tab><snap q4><Left><snap q3><Esc><snap year><Esc>N");
     const struct {

@@ -125,7 +125,11 @@ std::vector<std::string> DecodeAll(const std::string& bytes) {
             items.push_back("stuck");
             return items;
         }
-        items.push_back(d.kind == Decoded::Key ? Show(d.key) : "-");
+        if (d.kind == Decoded::SixelGeometry) {
+            items.push_back("geometry " + std::to_string(d.params.at(0)) + "x" + std::to_string(d.params.at(1)));
+        } else {
+            items.push_back(d.kind == Decoded::Key ? Show(d.key) : "-");
+        }
     }
 }
 
@@ -194,6 +198,57 @@ TEST(TtyKeys, DeviceAttributesAnswerTellsSixel) {
         EXPECT_EQ(d.params, c.params);
         EXPECT_EQ(pc::tty::HasSixel(d.params), c.sixel);
     }
+}
+
+// The answer to the sixel geometry query is consumed and its size handed on; an answer
+// without a size is skipped whole; one cut off or broken gives its bytes back as keys.
+TEST(TtyKeys, SixelGeometryAnswerGivesTheLargestImage) {
+    const std::string altBracket = Show(pc::BiosKey(26, pc::kAlt));
+    const std::string enter = Show(pc::BiosKey(pc::kScanEnter, 0, 13));
+    const std::string x = Show(pc::BiosKey(45, 0, 'x'));
+    auto typed = [](const std::string& text) {
+        std::vector<std::string> keys;
+        for (char c : text) keys.push_back(DecodeAll(std::string(1, c)).at(0));
+        return keys;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> items;
+    };
+    const std::vector<Case> cases = {
+        {"\x1b[?2;0;800;480S", {"geometry 800x480"}},
+        {"\x1b[?2;0;4096;4096Sx", {"geometry 4096x4096", x}},
+        {"\x1b[?2;3;0;0Sx", {"-", x}},            // status 3: the terminal does not say
+        {"\x1b[?2;1Sx", {"-", x}},                // status 1 (no such item), no values
+        {"\x1b[?1;0;256Sx", {"-", x}},            // colour registers, not the geometry
+        {"\x1b[?2;0;800Sx", {"-", x}},            // no height
+        {"\x1b[?2;0;0;480Sx", {"-", x}},          // no width
+        {"\x1b[?2;0;800;480;1Sx", {"-", x}},      // a value too many
+        {"\x1b[?2;0;800;480", join({altBracket}, typed("?2;0;800;480"))},   // cut off
+        {"\x1b[?2;0;8\r", join(join({altBracket}, typed("?2;0;8")), {enter})},  // broken
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Show(c.bytes));
+        EXPECT_EQ(DecodeAll(c.bytes), c.items);
+    }
+
+    // Arriving a byte at a time, the answer waits whole until its last byte.
+    const std::string answer = "\x1b[?2;0;1000;750S";
+    ByteReader in;
+    for (size_t i = 0; i + 1 < answer.size(); ++i) {
+        in.Feed(answer.substr(i, 1));
+        ASSERT_EQ(DecodeNext(in, false).kind, Decoded::NeedMore) << "after " << i + 1 << " bytes";
+        EXPECT_EQ(in.Position(), 0u);
+    }
+    in.Feed(answer.substr(answer.size() - 1));
+    Decoded d = DecodeNext(in, false);
+    ASSERT_EQ(d.kind, Decoded::SixelGeometry);
+    EXPECT_EQ(d.params, (std::vector<int>{1000, 750}));
+    EXPECT_EQ(DecodeNext(in, false).kind, Decoded::Nothing);
 }
 
 // The documented stand-ins are what the decoder does.

@@ -288,6 +288,39 @@ TEST_F(TtyTerminal, GraphicsAsSixels) {
     }
 }
 
+// The sixel image fills the terminal but for its last row, 4:3, and stays within the
+// largest image the terminal says it draws.
+TEST(TtySixelSize, FitsTheTerminalAndItsLargestImage) {
+    struct Case {
+        int columns, rows, pixelWidth, pixelHeight, maxWidth, maxHeight;
+        int width, height;
+    };
+    const std::vector<Case> cases = {
+        {80, 25, 0, 0, 0, 0, 512, 384},              // pixels unknown: cells of 8x16
+        {80, 25, 640, 400, 0, 0, 512, 384},
+        {80, 25, 640, 400, 2000, 2000, 512, 384},    // the largest is larger: no change
+        {150, 56, 1200, 896, 0, 0, 1173, 879},       // rows decide
+        {150, 56, 1200, 896, 800, 480, 640, 480},    // the largest image's height decides
+        {150, 56, 1200, 896, 800, 800, 800, 600},    // ... its width decides
+        {150, 56, 1200, 896, 1173, 879, 1172, 879},  // just within the largest
+        {80, 40, 640, 800, 0, 0, 640, 480},          // columns decide
+        {300, 80, 3000, 1600, 0, 0, 1280, 960},      // never wider than 1280
+        {300, 80, 3000, 1600, 4096, 4096, 1280, 960},
+        {5, 3, 0, 0, 0, 0, 64, 48},                  // never smaller than 64 wide ...
+        {80, 25, 640, 400, 40, 30, 40, 30},          // ... unless the terminal draws no more
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " cells, " +
+                     std::to_string(c.pixelWidth) + "x" + std::to_string(c.pixelHeight) + " pixels, largest " +
+                     std::to_string(c.maxWidth) + "x" + std::to_string(c.maxHeight));
+        int width = 0, height = 0;
+        pc::tty::SixelImageSize(c.columns, c.rows, c.pixelWidth, c.pixelHeight, c.maxWidth, c.maxHeight, width,
+                                height);
+        EXPECT_EQ(width, c.width);
+        EXPECT_EQ(height, c.height);
+    }
+}
+
 // ---- the whole front end on a pseudo-terminal ----
 
 const std::string kMarker = "\x1b]7777;sync\x07";
@@ -437,6 +470,29 @@ TEST_F(TtyOnPty, GraphicsTurnToSixelsWhenTheTerminalAnswersWithThem) {
     EXPECT_GT(image.width, 0);
     EXPECT_EQ(image.height, image.width * 3 / 4);
     EXPECT_FALSE(pc::KeyReady());  // the answer is no key
+}
+
+TEST_F(TtyOnPty, SixelsStayWithinTheLargestImageTheTerminalDraws) {
+    EXPECT_NE(Output().find("\x1b[?2;1;0S"), std::string::npos);  // the front end asks
+    ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
+    Type("\x1b[?2;0;320;200S\x1b[?62;4;22c");
+    frontEnd_->Wait(20);  // returns once the answers have arrived
+    frontEnd_->Present(pc::TakePicture());
+    SixelImage image = DecodeSixel(Output());
+    EXPECT_EQ(image.width, 266);  // not 512 as the 640x400 terminal would take
+    EXPECT_EQ(image.height, 199);
+    EXPECT_FALSE(pc::KeyReady());  // the answers are no keys
+
+    // A terminal may have answered with its window's size: after a resize it is asked again.
+    raise(SIGWINCH);
+    frontEnd_->Wait(0);  // takes the resize (and its wake-up, so the next wait is for the answer)
+    EXPECT_NE(Output().find("\x1b[?2;1;0S"), std::string::npos);
+    Type("\x1b[?2;0;2000;2000S");
+    frontEnd_->Wait(20);
+    frontEnd_->Present(pc::TakePicture());
+    image = DecodeSixel(Output());
+    EXPECT_EQ(image.width, 512);
+    EXPECT_EQ(image.height, 384);
 }
 
 // A fatal signal puts the terminal back before the process ends.

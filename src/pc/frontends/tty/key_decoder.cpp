@@ -187,10 +187,10 @@ uint8_t RxvtArrowScan(int final) {
     return final >= 'a' && final <= 'd' ? kArrows[final - 'a'] : 0;
 }
 
-// One parse attempt: a press, nothing meant (a known form), device attributes,
-// incomplete, or not a sequence at all.
+// One parse attempt: a press, nothing meant (a known form), a terminal's answer (device
+// attributes, sixel geometry), incomplete, or not a sequence at all.
 struct Parse {
-    enum Kind { Fail, Incomplete, Pressed, Ignore, Attributes } kind = Fail;
+    enum Kind { Fail, Incomplete, Pressed, Ignore, Attributes, Geometry } kind = Fail;
     Press press;
     std::vector<int> params;
 };
@@ -222,6 +222,12 @@ std::vector<int> SplitParams(const std::string& text) {
 Parse InterpretCsi(char prefix, const std::string& paramText, bool intermediates, int final) {
     std::vector<int> params = SplitParams(paramText);
     if (prefix == '?' && final == 'c' && !intermediates) return Parse{Parse::Attributes, {}, params};
+    // Graphics attributes: ESC [ ? item ; status ; values S. Item 2 with status 0 (success)
+    // gives the largest sixel image; another status means the terminal does not say.
+    if (prefix == '?' && final == 'S' && !intermediates && params.size() == 4 && params[0] == 2 &&
+        params[1] == 0 && params[2] > 0 && params[3] > 0) {
+        return Parse{Parse::Geometry, {}, {params[2], params[3]}};
+    }
     if (prefix != 0 || intermediates) return Ignore();
 
     int first = params[0];
@@ -354,8 +360,9 @@ Decoded DecodeAfterEsc(ByteReader& in, size_t start, bool idle) {
     switch (sequence.kind) {
         case Parse::Pressed: return FromPress(sequence.press);
         case Parse::Ignore: return Only(Decoded::Ignored);
-        case Parse::Attributes: {
-            Decoded d = Only(Decoded::DeviceAttributes);
+        case Parse::Attributes:
+        case Parse::Geometry: {
+            Decoded d = Only(sequence.kind == Parse::Attributes ? Decoded::DeviceAttributes : Decoded::SixelGeometry);
             d.params = sequence.params;
             return d;
         }

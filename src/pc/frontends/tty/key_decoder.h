@@ -35,6 +35,8 @@ struct Decoded {
         Key,               // `key` is a key press
         Ignored,           // a complete sequence that means no key (skipped)
         DeviceAttributes,  // the terminal's answer to ESC [ c; attribute numbers in `params`
+        SixelGeometry,     // the terminal's largest sixel image (answer to ESC [ ? 2 ; 1 ; 0 S):
+                           // `params` is {width, height} in pixels
     };
     Kind kind = Nothing;
     KeyEvent key;

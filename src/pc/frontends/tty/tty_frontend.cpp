@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "pc/frontends/tty/key_decoder.h"
 #include "pc/frontends/tty/tty_graphics.h"
@@ -33,9 +34,13 @@ constexpr double kEscapeWait = 0.040;
 // Sixel images are whole frames: at most this many a second.
 constexpr double kSixelInterval = 0.1;
 
-// Alternate screen, no automatic wrap at the right edge, cursor hidden, cleared; then the
-// primary device-attributes query, whose answer tells whether sixels can be drawn.
-constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J\x1b[c";
+// Alternate screen, no automatic wrap at the right edge, cursor hidden, cleared.
+constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+// The query for the largest sixel image the terminal draws. Some terminals answer with the
+// window's size when that is smaller, so it is asked again after each resize.
+constexpr char kSixelGeometryQuery[] = "\x1b[?2;1;0S";
+// The primary device-attributes query, whose answer tells whether sixels can be drawn.
+constexpr char kAttributesQuery[] = "\x1b[c";
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 
 constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
@@ -125,6 +130,7 @@ private:
     tty::TextPainter text_;
     tty::BlockPainter blocks_;
     bool sixel_ = false;
+    int sixelMaxWidth_ = 0, sixelMaxHeight_ = 0;  // the terminal's largest sixel image; 0 unknown
     bool sixelShown_ = false;
     bool sixelPending_ = false;
     double lastSixel_ = 0;
@@ -184,7 +190,7 @@ bool TtyFrontEnd::Start(std::string& error) {
 
     g_saved.active = 1;
     tcsetattr(inFd_, TCSANOW, &raw);
-    Write(kEnterSequence);
+    Write(std::string(kEnterSequence) + kSixelGeometryQuery + kAttributesQuery);
     QuerySize();
     started_ = true;
     return true;
@@ -284,6 +290,13 @@ void TtyFrontEnd::Decode() {
                     if (shownMode_ != kModeText) InvalidateScreen();
                 }
                 break;
+            case tty::Decoded::SixelGeometry:
+                if (sixelMaxWidth_ != d.params[0] || sixelMaxHeight_ != d.params[1]) {
+                    sixelMaxWidth_ = d.params[0];
+                    sixelMaxHeight_ = d.params[1];
+                    if (sixel_ && shownMode_ != kModeText) InvalidateScreen();
+                }
+                break;
         }
     }
 }
@@ -300,6 +313,7 @@ void TtyFrontEnd::CheckResize() {
     if (!g_resized) return;
     g_resized = 0;
     QuerySize();
+    Write(kSixelGeometryQuery);
     InvalidateScreen();
 }
 
@@ -377,13 +391,8 @@ void TtyFrontEnd::PaintSixel(const Picture& picture, std::string& out) {
         sixelPending_ = true;
         return;
     }
-    // The image fills the terminal's width and all rows but the last (so it never scrolls),
-    // keeping the monitor's 4:3 shape; cells of 8x16 pixels when the size is not known.
-    int cellWidth = pixelWidth_ > 0 ? pixelWidth_ / columns_ : 8;
-    int cellHeight = pixelHeight_ > 0 ? pixelHeight_ / rows_ : 16;
-    int width = std::min({cellWidth * columns_, cellHeight * (rows_ - 1) * 4 / 3, 1280});
-    width = std::max(width, 64);
-    int height = width * 3 / 4;
+    int width = 0, height = 0;
+    tty::SixelImageSize(columns_, rows_, pixelWidth_, pixelHeight_, sixelMaxWidth_, sixelMaxHeight_, width, height);
     if (!sixelShown_) out += "\x1b[0m\x1b[2J";
     tty::AppendSixelImage(picture, width, height, out);
     sixelShown_ = true;

@@ -163,6 +163,16 @@ void BlockPainter::Paint(const Picture& picture, int width, int height, std::str
     }
 }
 
+void SixelImageSize(int columns, int rows, int pixelWidth, int pixelHeight, int maxWidth, int maxHeight,
+                    int& width, int& height) {
+    int cellWidth = pixelWidth > 0 ? pixelWidth / columns : 8;
+    int cellHeight = pixelHeight > 0 ? pixelHeight / rows : 16;
+    width = std::min({cellWidth * columns, cellHeight * (rows - 1) * 4 / 3, 1280});
+    width = std::max(width, 64);
+    if (maxWidth > 0 && maxHeight > 0) width = std::max(std::min({width, maxWidth, maxHeight * 4 / 3}), 4);
+    height = width * 3 / 4;
+}
+
 void AppendSixelImage(const Picture& picture, int width, int height, std::string& out) {
     std::array<uint32_t, 16> colours = AttributeColours(picture);
     out += "\x1b[?25l\x1b[H\x1bPq\"1;1;";

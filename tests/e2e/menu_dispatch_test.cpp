@@ -27,6 +27,9 @@ TEST_F(MenuDispatch, AccessDosRunsCommandsUntilExit) {
     const std::string notice = "Weather histograph facility ZEMRO is still in memory!";
     EXPECT_EQ(dos[1].find(notice), Centred(notice).size() - notice.size());
     EXPECT_NE(dos[3].find("Key-in EXIT to return to ZEMRO."), std::string::npos);
+    // The free memory figure: the machine's 420000 bytes, in K, rounded, less 3.
+    const std::string memory = "407K memory is available for other applications.";
+    EXPECT_EQ(dos[4].find(memory), Centred(memory).size() - memory.size());
     bool listed = false;
     for (const std::string& row : Rows("dir")) listed |= row.rfind("ZEMRO2D  INI", 0) == 0;
     EXPECT_TRUE(listed);
@@ -41,6 +44,11 @@ TEST_F(MenuDispatch, RecordingANewYearCreatesItsEmptyFile) {
     EXPECT_EQ(missing[7], Centred("Unable to find file C:\\ZEMRO\\MNOQ1992.ZMS"));
     EXPECT_NE(missing[11].find("Withdraw."), std::string::npos);
     EXPECT_EQ(File("MNOQ1992.ZMS"), std::string(732, '\xFF'));
+    // The new year opens on its data-entry screen at January 1, a Wednesday.
+    const auto entry = Rows("entry");
+    EXPECT_NE(entry[1].find("JANUARY 1992"), std::string::npos);
+    EXPECT_NE(entry[1].find("(a leap year)"), std::string::npos);
+    EXPECT_EQ(entry[8].substr(2, 7), "  1 WED");  // rows 6..12 are Sunday..Saturday
     EXPECT_NE(Rows("back")[4].find("MAIN MENU"), std::string::npos);
 }
 

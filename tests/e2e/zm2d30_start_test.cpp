@@ -91,11 +91,28 @@ TEST_F(Zm2d30Start, MissingInitializationFileGivesTheThreeLines) {
     EXPECT_EQ(rows[22], Centred("Have you performed the setup procedure?"));
 }
 
+TEST_F(Zm2d30Start, AVanishedDataDriveOffersRetryAndEscEnds) {
+    Install([] {
+        Settings.LogoOff = -1;
+        DataDirectory = "D:\\DATA\\";  // no drive D: in the run
+    });
+    ASSERT_EQ(Run("<dump drive>x<dump again><Esc>", "ZM2D30"), 0) << errors_;
+    const std::string line = Centred("Drive D not found.  <Esc=EXIT>   <Any other key=RETRY> ");
+    EXPECT_EQ(Rows("drive")[24], line);
+    EXPECT_EQ(Rows("again")[24], line);  // any other key retries
+    // Esc ends the program: nothing of the main menu was ever shown.
+    for (const std::string& row : Rows("final")) EXPECT_EQ(row.find("MAIN MENU"), std::string::npos);
+}
+
 TEST_F(Zm2d30Start, FirstRunMakesTheInstallationAndStartsTheProgram) {
     ASSERT_EQ(Run("<dump menu>Q", "ZMSTART", 5, "C:\\"), 0) << errors_;
     EXPECT_TRUE(fs::exists(program() / "ZEMRO2D.INI"));
     EXPECT_TRUE(fs::exists(program() / "ZM2D30.EXE"));
     EXPECT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
+    for (const char* sample : {"MNOQ1993.ZMS", "MNOQ1964.ZMS", "MNOQ00ZM.DBS", "USERPREF.ZMS", "USER1992.ZMS"}) {
+        EXPECT_TRUE(fs::exists(program() / sample)) << sample;
+    }
+    EXPECT_NE(Rows("menu")[2].find("Current locality: MNOQ"), std::string::npos);
     EXPECT_NE(Rows("menu")[4].find("MAIN MENU"), std::string::npos);
 }
 

@@ -18,7 +18,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr int kBuildItem = 3;
 constexpr std::string_view kTitle = "Build a database.";
 

@@ -7,8 +7,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
-
 // Ordinary keys.
 constexpr int kBackspace = 8;
 constexpr int kTab = 9;

@@ -19,7 +19,6 @@ namespace {
 constexpr char kSpaceDot = '\xFA';   // a significant blank in the line
 constexpr char kPileBlank = '\xF9';  // a blank in the bonepile
 constexpr char kRule = '\xC4';
-constexpr int kClick = 1;
 
 // The editing keys table, rows 19 to 25: the left column from column 2, the right one
 // from column 47 (UTF-8 here, CP437 on the screen).

@@ -16,9 +16,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kAlert = -1;
-constexpr int kClick = 1;
-
 constexpr int kScanF1 = 59;
 constexpr int kScanF10 = 68;
 constexpr int kScanHome = 71;

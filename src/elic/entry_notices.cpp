@@ -18,8 +18,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
-
 void WaitForKey() {
     std::string text;
     int code = 0;

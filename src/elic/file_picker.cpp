@@ -24,7 +24,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr int kMostFilesShown = 133;
 constexpr int kAnnualBoxTop = 3;
 constexpr int kDatabaseBoxTop = 5;

@@ -18,7 +18,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kAlert = -1;
 constexpr int kMostLocalitiesListed = 220;
 
 void MakeCurrent(const std::string& code) {

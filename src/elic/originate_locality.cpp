@@ -31,8 +31,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kAlert = -1;
-constexpr int kClick = 1;
 constexpr int R = kCodeScreenRow;  // the working row of the screen
 
 // Where the code field stands: its prompt, and how many characters of the prompt follow

@@ -20,8 +20,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kAlert = -1;
-constexpr int kClick = 1;
 constexpr int kScanF1 = 59;
 constexpr int kBaseRow = 12;
 

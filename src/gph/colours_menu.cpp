@@ -55,7 +55,6 @@ constexpr int kSelectedColour = HighlightColour;
 constexpr int kHelpColour = CaptionColour;
 constexpr int kNoticeColour = DegreeDayColour;
 
-constexpr int kClick = 1;
 constexpr int kTimeOut = 255;
 constexpr int kTabCode = 9, kEnterCode = 13, kEscCode = 27;
 

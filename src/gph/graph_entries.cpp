@@ -24,7 +24,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr int kGraphMenuMode = 6;
 
 const MenuDefinition& GraphMenuDefinition() {

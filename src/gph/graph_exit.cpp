@@ -13,8 +13,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
-
 // Waits for Y or N in either case; true for Y.
 bool AnswerYes() {
     for (;;) {

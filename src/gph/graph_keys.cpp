@@ -27,7 +27,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr float kMenuTimeOut = 15;
 constexpr int kBlockRows = 19;  // the two rows of degree-day texts under the plot
 constexpr int kCaptionRow = 5;

@@ -32,7 +32,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr int kNamesPerRow = 7;
 
 constexpr std::string_view kOneYearNotice[] = {

@@ -18,7 +18,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr std::string_view kDots = " ........";
 
 // The writer stores the scale options of Settings: it is given the graph's own.

@@ -24,7 +24,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kClick = 1;
 constexpr int kScanDel = 83;
 constexpr int kDeleteDatabase = 1;
 constexpr int kDeleteAnnualFile = 2;

@@ -34,7 +34,6 @@ constexpr int kAccessDosItem = 10;
 constexpr int kQuitItem = 11;
 constexpr int kF1 = 59;
 constexpr int kF2 = 60;
-constexpr int kClick = 1;
 
 bool DataFileExists(const std::string& name) {
     return !name.empty() && pc::FileExists(DataDirectory + name);

@@ -18,8 +18,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kAlert = -1;
-constexpr int kClick = 1;
 constexpr int kWithdraw = 1;
 constexpr int kCreate = 2;
 constexpr int kTryAgain = 3;

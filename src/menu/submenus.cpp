@@ -15,12 +15,6 @@
 
 namespace zemro {
 
-namespace {
-
-constexpr int kClick = 1;
-
-}  // namespace
-
 const MenuDefinition& LocalityMenuDefinition() {
     static const MenuDefinition menu = {
         11, 13, 28, 1, 'M', "Select from the following:",

@@ -277,7 +277,7 @@ void CommandShell::ExecuteCommand(std::string_view command) {
 
     char drive = 0;
     if (IsDriveChange(command, drive)) {
-        if (SetCurrentDrive(drive) != kDosOk) Fail("Invalid drive specification");
+        if (SetCurrentDrive(drive) != kDosOk) Fail(kInvalidDrive);
         return;
     }
 

@@ -165,7 +165,7 @@ void DirCommand(CommandShell& shell, std::string_view args) {
     }
     FileSet where;
     int error = ParseFileSet(target, true, where);
-    if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
+    if (error == kDiskNotReady) return shell.Fail(kInvalidDrive);
     if (error != kDosOk) return shell.Fail("Path not found");
 
     std::string shownDirectory = where.directory;
@@ -215,7 +215,7 @@ void ChdirCommand(CommandShell& shell, std::string_view args) {
         std::string directory;
         char drive = target.empty() ? 0 : target[0];
         if (CurrentDirectory(drive, directory) != kDosOk)
-            return shell.Fail("Invalid drive specification");
+            return shell.Fail(kInvalidDrive);
         return ConsoleLine(directory);
     }
     if (ChangeDirectory(target) != kDosOk) shell.Fail("Invalid directory");
@@ -250,7 +250,7 @@ void DelCommand(CommandShell& shell, std::string_view args) {
     if (target.empty()) return shell.Fail("Required parameter missing");
     FileSet where;
     int error = ParseFileSet(target, false, where);
-    if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
+    if (error == kDiskNotReady) return shell.Fail(kInvalidDrive);
     std::vector<DirEntry> files;
     if (error == kDosOk) error = ListFileSet(where, files, false);
     if (error != kDosOk || files.empty()) return shell.Fail("File not found");
@@ -301,7 +301,7 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
 
     FileSet source;
     int error = ParseFileSet(words[0], false, source);
-    if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
+    if (error == kDiskNotReady) return shell.Fail(kInvalidDrive);
     std::vector<DirEntry> files;
     if (error == kDosOk) error = ListFileSet(source, files, false);
     if (error != kDosOk || files.empty()) {
@@ -316,7 +316,7 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
     FileSet target;
     error = ParseFileSet(targetArgument, false, target);
     if (error != kDosOk) {
-        shell.Fail(error == kDiskNotReady ? "Invalid drive specification" : "Invalid directory");
+        shell.Fail(error == kDiskNotReady ? kInvalidDrive : "Invalid directory");
         return ConsoleLine(FilesLine(0, "copied"));
     }
     bool joining = !MatchesEverything(target.pattern) && !HasWildcard(target.pattern) &&
@@ -361,7 +361,7 @@ void RenameCommand(CommandShell& shell, std::string_view args) {
     if (words[1].find_first_of("\\:") != std::string::npos) return shell.Fail("Invalid parameter");
     FileSet where;
     int error = ParseFileSet(words[0], false, where);
-    if (error == kDiskNotReady) return shell.Fail("Invalid drive specification");
+    if (error == kDiskNotReady) return shell.Fail(kInvalidDrive);
     std::vector<DirEntry> files;
     if (error == kDosOk) error = ListFileSet(where, files, false);
     if (error != kDosOk || files.empty()) return shell.Fail("Duplicate file name or File not found");
@@ -440,7 +440,7 @@ std::string CommandErrorText(int error) {
     case kFileAlreadyOpen:
         return "Access denied";
     case kDiskNotReady:
-        return "Invalid drive specification";
+        return std::string(kInvalidDrive);
     case kDiskFull:
         return "Insufficient disk space";
     default:

@@ -11,6 +11,9 @@
 
 namespace pc::command {
 
+// The message for a drive letter that names no mapped drive.
+inline constexpr std::string_view kInvalidDrive = "Invalid drive specified";
+
 // ---- console output (command.cpp) ----
 // Where ECHO, DIR, TYPE and the built-in programs write: the screen (through Teletype),
 // a file, or nowhere. Text uses CR LF line ends.

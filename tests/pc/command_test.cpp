@@ -116,7 +116,7 @@ TEST_F(CommandTest, DirPatternsAndErrors) {
     } errors[] = {
         {"*.XYZ", "File not found"},
         {"C:\\NOPE\\*.*", "Path not found"},
-        {"Q:", "Invalid drive specification"},
+        {"Q:", "Invalid drive specified"},
         {"/X", "Invalid switch - /X"},
     };
     for (const Error& e : errors)
@@ -147,7 +147,7 @@ TEST_F(CommandTest, DirectoriesAreMadeChangedAndRemoved) {
         {"CD D:", "D:\\\r\n"},
         {"D:", ""},
         {"CD", "D:\\\r\n"},
-        {"Q:", "Invalid drive specification\r\n"},
+        {"Q:", "Invalid drive specified\r\n"},
         {"c:", ""},
         {"CD", "C:\\\r\n"},
     };

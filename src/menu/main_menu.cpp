@@ -94,8 +94,6 @@ int MainMenu(int& defaultItem, int& mode) {
         defaultItem = Settings.LastMenuItem;
     }
     RunFlag = -1;
-    ComputeRecallDatabasePossible();
-    ComputeRecallEntryPossible();
 
     bool recallPending = false;  // F1: the next pass reopens the last data-entry file
     for (;;) {
@@ -106,6 +104,10 @@ int MainMenu(int& defaultItem, int& mode) {
             pc::Cls();
             defaultItem = kRecordItem;
         } else {
+            // Worked out before every showing, so the short-cut lines follow what the
+            // last feature did (a year just recorded, a database just saved or deleted).
+            ComputeRecallDatabasePossible();
+            ComputeRecallEntryPossible();
             item = RunMenu(MainMenuDefinition(), mode, defaultItem);
             if (item >= 1 && item <= kQuitItem && defaultItem != 0) defaultItem = item;
         }
@@ -133,16 +135,12 @@ int MainMenu(int& defaultItem, int& mode) {
                 break;
             case kDeleteItem:
                 DeleteFiles();
-                // The short-cut lines must not offer a file just deleted.
-                ComputeRecallDatabasePossible();
-                ComputeRecallEntryPossible();
                 break;
             case kDocumentationItem:
                 DocumentationSubmenu();
                 break;
             case kAccessDosItem:
                 AccessDos();
-                ComputeRecallDatabasePossible();
                 break;
             case kQuitItem:
                 return defaultItem == kQuitItem ? -1 : 0;

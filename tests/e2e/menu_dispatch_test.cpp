@@ -50,6 +50,8 @@ TEST_F(MenuDispatch, RecordingANewYearCreatesItsEmptyFile) {
     EXPECT_NE(entry[1].find("(a leap year)"), std::string::npos);
     EXPECT_EQ(entry[8].substr(2, 7), "  1 WED");  // rows 6..12 are Sunday..Saturday
     EXPECT_NE(Rows("back")[4].find("MAIN MENU"), std::string::npos);
+    // Back on the menu, F1 offers the year just opened.
+    EXPECT_EQ(Rows("back")[23].find("F1  :- Recall the last data-entry screen accessed."), 16u);
 }
 
 TEST_F(MenuDispatch, OriginatingTheFirstLocality) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/scripted_front_end.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -32,26 +32,17 @@
 
 namespace zemro::fixture {
 
-class KeyFeed : public pc::FrontEnd {
-public:
-    double now = 0;
-    std::deque<pc::KeyEvent> keys;
-    std::vector<std::string> tunes;
-
-    double Seconds() override { return now; }
-    void PollInput() override {
-        if (keys.empty()) return;
-        pc::PushKey(keys.front());
-        keys.pop_front();
-    }
+// Hands over one queued key each time the program looks at the keyboard, whatever the
+// type-ahead buffer holds, and never runs out: with nothing queued it hands over nothing.
+class KeyFeed : public testing::ScriptedFrontEnd {
+protected:
+    bool ReadyForKey() override { return true; }
+    void OnRanOut() override {}
     // A test that forgot to queue a key would wait forever: after an hour of virtual
     // time with nothing queued it fails instead.
-    void Wait(double seconds) override {
-        if (seconds > 0) now += seconds;
+    void OnWait(double) override {
         if (keys.empty() && now > 3600) throw std::runtime_error("waited an hour for a key never queued");
     }
-    void Present(const pc::Picture&) override {}
-    void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }
 };
 
 class CoreTest : public ::testing::Test {

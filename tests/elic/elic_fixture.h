@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../core/core_fixture.h"
+#include "../support/scripted_front_end.h"
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -27,26 +28,8 @@
 
 namespace zemro::elic_test {
 
-inline constexpr std::string_view kClickTune = "MB o3 T220 MS A64";
-inline constexpr std::string_view kAlertTune = "MS o2 T220 L64 F G";
-
-// Key names of the scripts: "ab<Down><C-Esc>" types a, b, Down and Ctrl+Esc.
-struct NamedKey {
-    std::string_view name;
-    uint8_t scan, shift, ascii;
-};
-inline constexpr NamedKey kNamedKeys[] = {
-    {"Enter", pc::kScanEnter, 0, 13}, {"Esc", pc::kScanEsc, 0, 27},
-    {"Tab", pc::kScanTab, 0, 9},      {"Bksp", pc::kScanBackspace, 0, 8},
-    {"Space", pc::kScanSpace, 0, 32},
-    {"Up", pc::kScanUp, 0, 0},        {"Down", pc::kScanDown, 0, 0},
-    {"Left", pc::kScanLeft, 0, 0},    {"Right", pc::kScanRight, 0, 0},
-    {"Home", pc::kScanHome, 0, 0},    {"End", pc::kScanEnd, 0, 0},
-    {"PgUp", pc::kScanPgUp, 0, 0},    {"PgDn", pc::kScanPgDn, 0, 0},
-    {"Del", pc::kScanDel, 0, 0},      {"Ins", pc::kScanIns, 0, 0},
-    {"F1", pc::kScanF1, 0, 0},        {"F2", pc::kScanF1 + 1, 0, 0},
-    {"F5", pc::kScanF1 + 4, 0, 0},    {"C-Esc", pc::kScanEsc, pc::kCtrl, 0},
-};
+using testing::kAlertTune;
+using testing::kClickTune;
 
 // One step of a script: a key to hand over, or a check to run when the program next
 // waits for a key.
@@ -96,24 +79,9 @@ protected:
         DescriptionRow = 0;
     }
 
-    // Appends keys to the script.
+    // Appends keys to the script: "ab<Down><C-Esc>" types a, b, Down and Ctrl+Esc.
     void Keys(std::string_view script) {
-        for (std::size_t i = 0; i < script.size(); ++i) {
-            if (script[i] != '<') {
-                script_.steps.push_back({pc::BiosKey(0, 0, static_cast<uint8_t>(script[i])), {}});
-                continue;
-            }
-            const std::size_t end = script.find('>', i);
-            const std::string_view name = script.substr(i + 1, end - i - 1);
-            bool known = false;
-            for (const NamedKey& key : kNamedKeys) {
-                if (key.name != name) continue;
-                script_.steps.push_back({pc::BiosKey(key.scan, key.shift, key.ascii), {}});
-                known = true;
-            }
-            if (!known || end == std::string_view::npos) throw std::invalid_argument(std::string(script));
-            i = end;
-        }
+        for (const pc::KeyEvent& key : testing::ParseKeys(script)) script_.steps.push_back({key, {}});
     }
     // Appends a check that runs when the program next waits for a key.
     void Then(std::function<void()> check) { script_.steps.push_back({{}, std::move(check)}); }
@@ -122,11 +90,7 @@ protected:
     void AtNextPause(std::function<void()> check) { script_.pauseCheck = std::move(check); }
 
     bool ScriptDone() const { return script_.steps.empty(); }
-    int Played(std::string_view tune) const {
-        int count = 0;
-        for (const std::string& played : script_.tunes) count += played == tune ? 1 : 0;
-        return count;
-    }
+    int Played(std::string_view tune) const { return script_.Count(tune); }
 
     // Data files on the host side of C:.
     void Files(const std::vector<std::string>& names, std::size_t size = 730) {

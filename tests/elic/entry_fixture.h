@@ -7,15 +7,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../support/scripted_front_end.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -23,7 +22,6 @@
 #include "elic/entry_tables.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
-#include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/text_screen.h"
 #include "util/get_key.h"
@@ -32,112 +30,13 @@
 
 namespace zemro::entry_test {
 
-inline constexpr std::string_view kClickTune = "MB o3 T220 MS A64";
-inline constexpr std::string_view kAlertTune = "MS o2 T220 L64 F G";
-
-struct ScriptRanOut : std::runtime_error {
-    ScriptRanOut() : std::runtime_error("the screen asked for a key after the script ended") {}
-};
-
-// The text screen at one moment.
-struct Snapshot {
-    std::vector<std::string> rows;   // rows[1..25], 80 CP437 characters each
-    std::vector<std::string> attrs;  // the attribute bytes of the same cells
-    int cursorRow = 0;
-    int cursorColumn = 0;
-    std::size_t tunesBefore = 0;     // tunes played before this key was taken
-
-    static Snapshot Take(std::size_t tunes) {
-        Snapshot shot;
-        shot.rows.resize(26);
-        shot.attrs.resize(26);
-        for (int row = 1; row <= 25; ++row) {
-            for (int column = 1; column <= 80; ++column) {
-                shot.rows[row] += static_cast<char>(pc::ScreenChar(row, column));
-                shot.attrs[row] += static_cast<char>(pc::ScreenAttr(row, column));
-            }
-        }
-        shot.cursorRow = pc::CursorRow();
-        shot.cursorColumn = pc::CursorColumn();
-        shot.tunesBefore = tunes;
-        return shot;
-    }
-    std::string Text(int row, int column, int length) const {
-        return rows[row].substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
-    }
-    int Attr(int row, int column) const {
-        return static_cast<uint8_t>(attrs[row][static_cast<std::size_t>(column - 1)]);
-    }
-    // The row as UTF-8, trimmed, for readable failures.
-    std::string Line(int row) const {
-        std::string text = pc::Cp437ToUtf8(rows[row]);
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    }
-};
-
-struct NamedKey {
-    std::string_view name;
-    uint8_t scan, ascii;
-};
-inline constexpr NamedKey kNamedKeys[] = {
-    {"Enter", pc::kScanEnter, 13}, {"Esc", pc::kScanEsc, 27},   {"Up", pc::kScanUp, 0},
-    {"Down", pc::kScanDown, 0},    {"Left", pc::kScanLeft, 0},  {"Right", pc::kScanRight, 0},
-    {"PgUp", pc::kScanPgUp, 0},    {"PgDn", pc::kScanPgDn, 0},  {"Home", pc::kScanHome, 0},
-    {"End", pc::kScanEnd, 0},      {"F1", pc::kScanF1, 0},      {"F2", pc::kScanF1 + 1, 0},
-    {"F10", pc::kScanF10, 0},
-};
-
-// "40<Enter><Down>" types 4, 0, Enter and Down.
-inline std::deque<pc::KeyEvent> ParseKeys(std::string_view script) {
-    std::deque<pc::KeyEvent> keys;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        if (script[i] != '<') {
-            keys.push_back(pc::BiosKey(0, 0, static_cast<uint8_t>(script[i])));
-            continue;
-        }
-        const std::size_t end = script.find('>', i);
-        if (end == std::string_view::npos) throw std::invalid_argument(std::string(script));
-        const std::string_view name = script.substr(i + 1, end - i - 1);
-        bool known = false;
-        for (const NamedKey& key : kNamedKeys) {
-            if (key.name != name) continue;
-            keys.push_back(pc::BiosKey(key.scan, 0, key.ascii));
-            known = true;
-        }
-        if (!known) throw std::invalid_argument(std::string(name));
-        i = end;
-    }
-    return keys;
-}
-
-class ScriptedKeys : public pc::FrontEnd {
-public:
-    double now = 0;
-    std::deque<pc::KeyEvent> keys;
-    std::vector<Snapshot> seen;  // the screen as each key was taken
-    std::vector<std::string> tunes;
-
-    double Seconds() override { return now; }
-    void PollInput() override {
-        if (pc::KeysBuffered() != 0) return;
-        if (keys.empty()) throw ScriptRanOut();
-        seen.push_back(Snapshot::Take(tunes.size()));
-        pc::PushKey(keys.front());
-        keys.pop_front();
-    }
-    void Wait(double seconds) override {
-        if (seconds > 0) now += seconds;
-    }
-    void Present(const pc::Picture&) override {}
-    void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }
-
-    int Count(std::string_view tune) const {
-        int count = 0;
-        for (const std::string& played : tunes) count += played == tune ? 1 : 0;
-        return count;
-    }
-};
+using testing::kAlertTune;
+using testing::kClickTune;
+using testing::ParseKeys;
+using testing::ScriptRanOut;
+using testing::Snapshot;
+// Keys from a script, one at a time, with the screen as each key was taken.
+using ScriptedKeys = testing::RecordingFrontEnd;
 
 // One day of a year file: low and high in degrees F, NonTemperature for missing.
 struct TestDay {

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../support/scripted_front_end.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "draw_fixture.h"
@@ -25,64 +24,39 @@
 
 namespace zemro::fixture {
 
-inline constexpr std::string_view kClickTune = "MB o3 T220 MS A64";
+using testing::kClickTune;
 
-// Key names of the scripts: "<Enter>r<Down>" is Enter, r, Down. "<wait>" holds the next
-// key back long enough for exactly one 0.12-second key time-out to pass.
-struct ColoursKeyName {
-    std::string_view name;
-    uint8_t scan, shift, ascii;
-};
-inline constexpr ColoursKeyName kColoursKeyNames[] = {
-    {"Enter", pc::kScanEnter, 0, 13}, {"Esc", pc::kScanEsc, 0, 27},  {"Tab", pc::kScanTab, 0, 9},
-    {"S-Tab", pc::kScanTab, pc::kShiftLeft, 0}, {"Bksp", pc::kScanBackspace, 0, 8},
-    {"Up", pc::kScanUp, 0, 0},        {"Down", pc::kScanDown, 0, 0},  {"Home", pc::kScanHome, 0, 0},
-    {"End", pc::kScanEnd, 0, 0},      {"PgUp", pc::kScanPgUp, 0, 0},  {"PgDn", pc::kScanPgDn, 0, 0},
-    {"Ins", pc::kScanIns, 0, 0},      {"Del", pc::kScanDel, 0, 0},
-};
-
+// One step of a colours script: a key, or "<wait>", which holds the next key back long
+// enough for exactly one 0.12-second key time-out to pass.
 struct ScriptStep {
     pc::KeyEvent key;
     bool wait = false;
 };
 
+// "<Enter>r<wait><Down>" is Enter, r, a wait and Down.
 inline std::deque<ScriptStep> ParseColoursKeys(std::string_view script) {
     std::deque<ScriptStep> steps;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        if (script[i] != '<') {
-            steps.push_back({pc::BiosKey(0, 0, static_cast<uint8_t>(script[i]))});
-            continue;
-        }
-        const std::size_t end = script.find('>', i);
-        if (end == std::string_view::npos) throw std::invalid_argument(std::string(script));
-        const std::string_view name = script.substr(i + 1, end - i - 1);
-        if (name == "wait") {
+    testing::ParseScript(
+        script, [&](const pc::KeyEvent& key) { steps.push_back({key}); },
+        [&](std::string_view name) {
+            if (name != "wait") return false;
             steps.push_back({{}, true});
-        } else {
-            const auto* key = std::find_if(std::begin(kColoursKeyNames), std::end(kColoursKeyNames),
-                                           [&](const ColoursKeyName& k) { return k.name == name; });
-            if (key == std::end(kColoursKeyNames)) throw std::invalid_argument(std::string(name));
-            steps.push_back({pc::BiosKey(key->scan, key->shift, key->ascii)});
-        }
-        i = end;
-    }
+            return true;
+        });
     return steps;
 }
 
-class ColoursKeys : public pc::FrontEnd {
+class ColoursKeys : public testing::VirtualFrontEnd {
 public:
-    double now = 0;
     double holdUntil = 0;
     std::deque<ScriptStep> steps;
-    std::vector<std::string> tunes;
     // Called with the number of the key (from 0) just before it is handed over.
     std::function<void(int)> beforeKey;
     int handed = 0;
 
-    double Seconds() override { return now; }
     void PollInput() override {
         if (pc::KeysBuffered() != 0 || now < holdUntil) return;
-        if (steps.empty()) throw std::runtime_error("the program asked for a key after the script ended");
+        if (steps.empty()) throw testing::ScriptRanOut();
         const ScriptStep step = steps.front();
         steps.pop_front();
         if (step.wait) {
@@ -94,11 +68,6 @@ public:
         ++handed;
         pc::PushKey(step.key);
     }
-    void Wait(double seconds) override {
-        if (seconds > 0) now += seconds;
-    }
-    void Present(const pc::Picture&) override {}
-    void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }
 };
 
 // The default graph palette on the colour scheme, a striped picture under the menu

@@ -13,11 +13,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../support/scripted_front_end.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -42,7 +42,7 @@
 
 namespace zemro::graph_test {
 
-inline constexpr std::string_view kClickTune = "MB o3 T220 MS A64";
+using testing::kClickTune;
 
 // The screen as the program left it when it next looked for a key.
 struct Shot {
@@ -140,76 +140,56 @@ struct Shot {
             const uint8_t* frame = pc::FrameBuffer();
             shot.pixels.assign(frame, frame + 640 * 350);
         }
-        shot.rows.resize(26);
-        if (!shot.graphics) {
-            for (int row = 1; row <= 25; ++row)
-                for (int column = 1; column <= 80; ++column)
-                    shot.rows[row] += static_cast<char>(pc::ScreenChar(row, column));
-        }
+        shot.rows = shot.graphics ? std::vector<std::string>(26) : testing::ScreenRows();
         return shot;
     }
-};
-
-// The program asked for a key long after the script had ended.
-struct ScriptRanOut : std::runtime_error {
-    ScriptRanOut() : std::runtime_error("the program waited for a key after the script ended") {}
 };
 
 // Keys, "<wait N>" (N virtual seconds without a key) and "<snap NAME>" (the screen as the
 // program next looks for a key). Keys arrive one at a time into an empty buffer; the
 // trap check of a long operation gets only a key that is trapped.
-class GraphScript : public pc::FrontEnd {
+class GraphScript : public testing::VirtualFrontEnd {
 public:
     std::map<std::string, Shot> shots;
-    std::vector<std::string> tunes;
-    double now = 0;
 
     void Load(std::string_view script) {
         tokens_.clear();
-        for (std::size_t i = 0; i < script.size(); ++i) {
-            Token token;
-            if (script[i] != '<') {
-                token.key = pc::BiosKey(0, 0, static_cast<uint8_t>(script[i]));
+        testing::ParseScript(
+            script,
+            [&](const pc::KeyEvent& key) {
+                Token token;
+                token.key = key;
                 tokens_.push_back(token);
-                continue;
-            }
-            const std::size_t end = script.find('>', i);
-            if (end == std::string_view::npos) throw std::invalid_argument(std::string(script));
-            const std::string name(script.substr(i + 1, end - i - 1));
-            i = end;
-            if (name.rfind("wait ", 0) == 0) {
-                token.kind = Token::Wait;
-                token.seconds = std::stod(name.substr(5));
-            } else if (name.rfind("snap ", 0) == 0) {
-                token.kind = Token::Snap;
-                token.name = name.substr(5);
-            } else {
-                token.key = NamedKey(name);
-            }
-            tokens_.push_back(token);
-        }
+            },
+            [&](std::string_view name) {
+                Token token;
+                if (name.rfind("wait ", 0) == 0) {
+                    token.kind = Token::Wait;
+                    token.seconds = std::stod(std::string(name.substr(5)));
+                } else if (name.rfind("snap ", 0) == 0) {
+                    token.kind = Token::Snap;
+                    token.name = name.substr(5);
+                } else {
+                    return false;
+                }
+                tokens_.push_back(token);
+                return true;
+            });
         idle_ = 0;
         waitStarted_ = -1;
     }
     bool Finished() const { return tokens_.empty(); }
 
-    int Count(std::string_view tune) const {
-        int count = 0;
-        for (const std::string& played : tunes) count += played == tune ? 1 : 0;
-        return count;
-    }
-
-    double Seconds() override { return now; }
     void PollInput() override { Advance(false); }
     void PollTrapInput() override { Advance(true); }
-    void Wait(double seconds) override {
-        if (seconds > 0) now += seconds;
+
+protected:
+    // The program asked for a key long after the script had ended.
+    void OnWait(double seconds) override {
         if (!tokens_.empty()) return;
         idle_ += seconds > 0 ? seconds : 0;
-        if (idle_ > 600) throw ScriptRanOut();
+        if (idle_ > 600) throw testing::ScriptRanOut("the program waited for a key after the script ended");
     }
-    void Present(const pc::Picture&) override {}
-    void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }
 
 private:
     struct Token {
@@ -218,25 +198,6 @@ private:
         double seconds = 0;
         std::string name;
     };
-
-    static pc::KeyEvent NamedKey(const std::string& name) {
-        struct Named {
-            std::string_view name;
-            uint8_t scan, shift, ascii;
-        };
-        static constexpr Named kKeys[] = {
-            {"Enter", pc::kScanEnter, 0, 13}, {"Esc", pc::kScanEsc, 0, 27},
-            {"Tab", pc::kScanTab, 0, 9},      {"S-Tab", pc::kScanTab, pc::kShiftLeft, 0},
-            {"Bksp", pc::kScanBackspace, 0, 8}, {"Left", pc::kScanLeft, 0, 0},
-            {"Right", pc::kScanRight, 0, 0},  {"Up", pc::kScanUp, 0, 0},
-            {"Down", pc::kScanDown, 0, 0},    {"Space", pc::kScanSpace, 0, ' '},
-            {"KP5", pc::kScanKeypad5, 0, 0},  {"F3", pc::kScanF1 + 2, 0, 0},
-        };
-        for (const Named& key : kKeys) {
-            if (key.name == name) return pc::BiosKey(key.scan, key.shift, key.ascii);
-        }
-        throw std::invalid_argument("unknown key " + name);
-    }
 
     void Advance(bool trapsOnly) {
         // A key handed over but not read yet: the program has not got to it.

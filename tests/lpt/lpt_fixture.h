@@ -7,20 +7,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "../support/scripted_front_end.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "pc/dos.h"
-#include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/printer.h"
 #include "pc/text_screen.h"
@@ -30,82 +28,20 @@
 
 namespace zemro::lpt_test {
 
-inline constexpr std::string_view kClickTune = "MB o3 T220 MS A64";
+using testing::kClickTune;
 inline constexpr std::string_view kBeepTune = "BEEP";
 
-struct ScriptRanOut : std::runtime_error {
-    ScriptRanOut() : std::runtime_error("the program asked for a key after the script ended") {}
-};
+using testing::ParseKeys;
+using testing::ScreenRows;
+using testing::ScriptRanOut;
 
-// Typed characters as they stand; <Enter>, <Esc>, <F1> and <C-Esc> are keys.
-inline std::deque<pc::KeyEvent> ParseKeys(std::string_view script) {
-    struct Named {
-        std::string_view name;
-        uint8_t scan, shift, ascii;
-    };
-    static constexpr Named kNamed[] = {
-        {"Enter", pc::kScanEnter, 0, 13},
-        {"Esc", pc::kScanEsc, 0, 27},
-        {"F1", pc::kScanF1, 0, 0},
-        {"C-Esc", pc::kScanEsc, pc::kCtrl, 0},
-    };
-    std::deque<pc::KeyEvent> keys;
-    for (std::size_t i = 0; i < script.size(); ++i) {
-        if (script[i] != '<') {
-            keys.push_back(pc::BiosKey(0, 0, static_cast<uint8_t>(script[i])));
-            continue;
-        }
-        const std::size_t end = script.find('>', i);
-        if (end == std::string_view::npos) throw std::invalid_argument(std::string(script));
-        const std::string_view name = script.substr(i + 1, end - i - 1);
-        bool known = false;
-        for (const Named& key : kNamed) {
-            if (key.name != name) continue;
-            keys.push_back(pc::BiosKey(key.scan, key.shift, key.ascii));
-            known = true;
-        }
-        if (!known) throw std::invalid_argument(std::string(script));
-        i = end;
-    }
-    return keys;
-}
-
-// The text screen's rows (1..25, 80 CP437 characters each) as they stood at one moment.
-inline std::vector<std::string> ScreenRows() {
-    std::vector<std::string> rows(26);
-    for (int row = 1; row <= 25; ++row) {
-        for (int column = 1; column <= 80; ++column)
-            rows[row] += static_cast<char>(pc::ScreenChar(row, column));
-    }
-    return rows;
-}
-
-class ScriptedKeys : public pc::FrontEnd {
+// Keys from a script, one at a time, with the screen's rows as each key was handed over.
+class ScriptedKeys : public testing::ScriptedFrontEnd {
 public:
-    double now = 0;
-    std::deque<pc::KeyEvent> keys;
-    std::vector<std::vector<std::string>> seen;  // the screen as each key was handed over
-    std::vector<std::string> tunes;
+    std::vector<std::vector<std::string>> seen;
 
-    double Seconds() override { return now; }
-    void PollInput() override {
-        if (pc::KeysBuffered() != 0) return;
-        if (keys.empty()) throw ScriptRanOut();
-        seen.push_back(ScreenRows());
-        pc::PushKey(keys.front());
-        keys.pop_front();
-    }
-    void Wait(double seconds) override {
-        if (seconds > 0) now += seconds;
-    }
-    void Present(const pc::Picture&) override {}
-    void PlayTones(std::string_view mml, const pc::Tune&) override { tunes.emplace_back(mml); }
-
-    int Count(std::string_view tune) const {
-        int count = 0;
-        for (const std::string& played : tunes) count += played == tune ? 1 : 0;
-        return count;
-    }
+protected:
+    void OnKeyTaken() override { seen.push_back(ScreenRows()); }
 };
 
 class PrinterFixture : public ::testing::Test {

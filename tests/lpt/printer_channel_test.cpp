@@ -27,8 +27,8 @@ TEST_F(ChannelTest, StartupSequenceOfEachEmulationAndQuality) {
         {0, -1, -1, "\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "epson " << c.epson << " other " << c.other
-                                        << " draft " << c.draft);
+        SCOPED_TRACE(::testing::Message() << "epson " << c.epson << " other " << c.other
+                                          << " draft " << c.draft);
         std::filesystem::remove(Spool(1));
         Settings.PrinterEpson = c.epson;
         Settings.PrinterOther = c.other;

@@ -5,13 +5,13 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "gph/graph_screen.h"
 #include "pc/speaker.h"
 #include "pc/text_screen.h"
 #include "util/display_modes.h"
 #include "util/menu_engine.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/sound_cue.h"
 
 namespace zemro {

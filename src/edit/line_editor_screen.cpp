@@ -10,6 +10,7 @@
 #include "util/centre_text.h"
 #include "util/key_hints.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/sound_cue.h"
 
 namespace zemro {
@@ -42,15 +43,6 @@ constexpr std::array<std::string_view, 7> kKeysRight = {
 };
 
 constexpr std::string_view kDotsNotice = "Dots denote spaces.";
-
-void PrintAt(int row, int column, std::string_view text) {
-    pc::Locate(row, column);
-    pc::Print(text);
-}
-
-void PrintCentred(int row, std::string_view text) {
-    PrintAt(row, CentreColumn(static_cast<int>(text.size())), text);
-}
 
 // The working text as shown: blanks before the first character above a blank and
 // trailing blanks become dots, except the first trailing blank while the cursor stands

@@ -2,11 +2,11 @@
 
 #include "core/annual_file.h"
 #include "core/shared_state.h"
-#include "elic/screen_text.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
 #include "pc/text_screen.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 
 namespace zemro {
 

@@ -6,12 +6,12 @@
 
 #include "core/database_file.h"
 #include "core/shared_state.h"
-#include "elic/screen_text.h"
 #include "pc/cp437.h"
 #include "pc/speaker.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 
 namespace zemro {

@@ -14,6 +14,7 @@
 #include "util/centre_text.h"
 #include "util/number_format.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 
 namespace zemro {
 
@@ -64,11 +65,6 @@ void DrawFrame(int fromRow) {
 // high field 7 columns right of it.
 constexpr int kLowFieldColumns[3] = {12, 38, 64};
 constexpr int kHighOffset = 7;
-
-void PrintAt(int row, int column, const std::string& text) {
-    pc::Locate(row, column);
-    pc::Print(text);
-}
 
 std::string MonthTitle(int month) {
     std::string title = std::string(MonthTable[month].name);

@@ -11,13 +11,13 @@
 #include "elic/database_parameters.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/check_drive.h"
 #include "util/key_hints.h"
 #include "util/name_list.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/sound_cue.h"
 
 namespace zemro {

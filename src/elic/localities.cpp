@@ -11,6 +11,7 @@
 #include "util/deadline.h"
 #include "util/name_list.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 
 namespace zemro {
@@ -22,8 +23,7 @@ namespace {
 // At start-up a slow data drive gets a word of comfort once the time-out has run out.
 void ComfortIfSlow(bool interactive) {
     if (!interactive && Deadline(0) == -1) {
-        ShowMessage(13, "One moment please.");
-        MessageMemory = {};
+        PrintCentred(13, "One moment please.");
     }
 }
 
@@ -68,10 +68,7 @@ bool ValidLocalityCode(const std::string& code) {
 
 void FindLocalities(bool interactive) {
     if (interactive) {
-        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-        pc::Cls();
-        ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
-        MessageMemory = {};
+        ShowTitleScreen();
         pc::Color(ScreenColours.MessageColour);
         ShowMessage(3, "Seeking exising weather records.");
     } else {

@@ -6,11 +6,11 @@
 #include "elic/current_locality.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/key_hints.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 

@@ -7,7 +7,6 @@
 #include "core/shared_state.h"
 #include "elic/current_locality.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "gph/graph_screen.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
@@ -17,6 +16,7 @@
 #include "util/menu_engine.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 
@@ -70,9 +70,8 @@ bool EmployDatabase() {
 
 void ShowNoGraphicsNotice() {
     SoundCue(kClick);
-    ShowMessage(22, "Unable to invoke EGA graphics.  Cannot produce histographs.  ");
-    ShowMessage(23, "Most other features should work.  Press any key to continue. ");
-    MessageMemory = {};
+    PrintCentred(22, "Unable to invoke EGA graphics.  Cannot produce histographs.  ");
+    PrintCentred(23, "Most other features should work.  Press any key to continue. ");
     pc::ShowCursor(true);
     WaitForAnyKey();
     pc::ShowCursor(false);
@@ -118,8 +117,7 @@ bool RecallLastDatabase(bool act) {
     if (!available) {
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
         PrintAt(25, 2, std::string(78, ' '));
-        ShowMessage(25, "Unable to recall the database most recently viewed.");
-        MessageMemory = {};
+        PrintCentred(25, "Unable to recall the database most recently viewed.");
         SoundCue(kClick);
         Pause(1.2f);
         RunFlag = 0;

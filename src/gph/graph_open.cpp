@@ -10,7 +10,6 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/colour_roles.h"
 #include "gph/graph_load.h"
@@ -26,6 +25,7 @@
 #include "util/key_hints.h"
 #include "util/name_list.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/sound_cue.h"
 
 namespace zemro {

@@ -11,7 +11,6 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "gph/colour_roles.h"
 #include "gph/degree_days.h"
 #include "gph/display_mode.h"
@@ -40,6 +39,7 @@
 #include "util/get_key.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 
 namespace zemro {
 

@@ -9,6 +9,7 @@
 #include "util/menu_engine.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/yes_no.h"
 
@@ -30,8 +31,7 @@ void ExitRoutine(int& quitChosen) {
 
     pc::Color(15);
     Pause(0.2f);
-    ShowMessage(DescriptionRow, "Thank you!");
-    MessageMemory = {};
+    PrintCentred(DescriptionRow, "Thank you!");
     Pause(0.3f);
     Pause(0.5f);
     pc::Color(7, 0);

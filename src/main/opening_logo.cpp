@@ -12,6 +12,7 @@
 #include "util/display_modes.h"
 #include "util/get_key.h"
 #include "util/pause.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 
@@ -132,9 +133,7 @@ void ShowOpeningLogo(bool testEga) {
         ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
         SoundCue(1);
         ShowMessage(12, "Unable to invoke EGA graphics.  Cannot produce histographs.  ");
-        int column = 0;
-        ShowMessage(13, "Most other features should work.  Press any key to continue. ", column);
-        MessageMemory = {};
+        PrintCentred(13, "Most other features should work.  Press any key to continue. ");
         pc::ShowCursor(true);
         std::string text;
         int code = 0;

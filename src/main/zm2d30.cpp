@@ -10,6 +10,7 @@
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 
@@ -48,8 +49,7 @@ void ShowUsageNotice() {
         "ZM2D30 should be started by keying-in ZEMRO or INTRO or SETUP",
         "while logged onto the appropriate root directory."};
     int row = 3;
-    for (const std::string& line : lines) ShowMessage(row++, line);
-    MessageMemory = {};
+    for (const std::string& line : lines) PrintCentred(row++, line);
 }
 
 // The features that a command-line option starts but that this build does not have yet
@@ -57,9 +57,8 @@ void ShowUsageNotice() {
 void ReportMissingFeature(const std::string& what) {
     pc::Color(7, 0);
     pc::Cls();
-    ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
-    ShowMessage(12, what + " is not available in this edition.");
-    MessageMemory = {};
+    PrintCentred(1, " WEATHER HISTOGRAPH FACILITY ");
+    PrintCentred(12, what + " is not available in this edition.");
     pc::Locate(14, 1);
 }
 

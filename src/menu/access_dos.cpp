@@ -6,6 +6,7 @@
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 
@@ -22,9 +23,8 @@ void AccessDos() {
     ShowMessage(4, "Key-in EXIT to return to ZEMRO.");
     pc::Color(7);
     const long kilobytes = std::lround(static_cast<double>(pc::FreeMemory()) / 1024.0) - 3;
-    ShowMessage(5, std::to_string(kilobytes) + "K memory is available for other applications.");
-    ShowMessage(6, "(1K = 1,024 bytes)");
-    MessageMemory = {};
+    PrintCentred(5, std::to_string(kilobytes) + "K memory is available for other applications.");
+    PrintCentred(6, "(1K = 1,024 bytes)");
     pc::Locate(9, 1);
     SoundCue(1);
 

@@ -6,7 +6,6 @@
 #include "core/shared_state.h"
 #include "elic/data_file_names.h"
 #include "elic/pickers.h"
-#include "elic/screen_text.h"
 #include "menu/submenus.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
@@ -16,6 +15,7 @@
 #include "util/menu_engine.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 #include "util/yes_no.h"
@@ -65,8 +65,7 @@ bool ConfirmAndDelete(const std::string& name) {
     ShowTitleScreen();
     ShowLocalityBox(4, 15);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    ShowMessage(11, "Press <Del> to delete " + name + "." + "  Any other key to withdraw. ");
-    MessageMemory = {};
+    PrintCentred(11, "Press <Del> to delete " + name + "." + "  Any other key to withdraw. ");
     pc::ShowCursor(true);
     SoundCue(kClick);
     std::string text;
@@ -77,8 +76,7 @@ bool ConfirmAndDelete(const std::string& name) {
     pc::ShowCursor(false);
     pc::Color(ScreenColours.AlertColour);
     pc::Beep();
-    ShowMessage(13, "Delete " + name + " for sure? [Y/N]: ");
-    MessageMemory = {};
+    PrintCentred(13, "Delete " + name + " for sure? [Y/N]: ");
     int16_t noEsc = 0;
     if (AskYesNo(noEsc) == 0) return false;
 

@@ -11,6 +11,7 @@
 #include "util/key_hints.h"
 #include "util/locality_box.h"
 #include "util/screen_colours.h"
+#include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 
@@ -29,11 +30,6 @@ constexpr char kBarMark = '\xD7';      // the border beside the highlighted item
 
 char Capital(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-void PrintAt(int row, int column, const std::string& text) {
-    pc::Locate(row, column);
-    pc::Print(text);
-}
-
 void Colour(int foreground, int background) { pc::Color(foreground, background); }
 
 // Everything about one run of a menu that its drawing steps share.
@@ -51,9 +47,8 @@ void ShowLocalityLine(int row) {
         DrawBox(row - 1, 24, row + 1, 57, 1);
         PrintAt(row, 26, "No locality has been specified.");
     } else if (CurrentLocalityText == "?") {
-        ShowMessage(row, "Data for " + Settings.Locality.Trimmed() + " is specified but not found." +
-                             " Select another locality.");
-        MessageMemory = {};  // a fixed line, not a message to erase later
+        PrintCentred(row, "Data for " + Settings.Locality.Trimmed() + " is specified but not found." +
+                              " Select another locality.");
     } else {
         ShowLocalityBox(row, 15);
     }
@@ -78,8 +73,7 @@ void ShowShortCutLines(int mode) {
     }
     if (mode == 1) {
         Colour(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        ShowMessage(23, "Short-cut keys:");
-        MessageMemory = {};
+        PrintCentred(23, "Short-cut keys:");
     }
 }
 
@@ -170,10 +164,7 @@ int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem) {
     if (count < 1 || static_cast<int>(menu.items.size()) < count) return 0;
 
     pc::ShowCursor(false);
-    Colour(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-    pc::Cls();
-    ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
-    MessageMemory = {};
+    ShowTitleScreen();
 
     MenuLayout layout;
     layout.menu = &menu;
@@ -185,13 +176,12 @@ int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem) {
     int descriptionRow = menu.lastRow + 3;
     if (mode == 0) {
         Colour(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        ShowMessage(menu.lastRow + 2, "\x19 \x18 SELECT     " + EnterKeyHint + "ACCEPT ");
-        ShowMessage(menu.lastRow + 3, "or press a highlighted letter ");
-        MessageMemory = {};
+        PrintCentred(menu.lastRow + 2, "\x19 \x18 SELECT     " + EnterKeyHint + "ACCEPT ");
+        PrintCentred(menu.lastRow + 3, "or press a highlighted letter ");
         descriptionRow = menu.lastRow + 5;
     } else if (mode == 2) {
         Colour(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
-        ShowMessage(menu.firstRow - 4, SubtitleText);
+        ShowMessage(menu.firstRow - 4, SubtitleText);  // not shown when too long to fit
         MessageMemory = {};
         localityRow = menu.firstRow - 7;
     } else if (mode == 4 || mode == 6) {

@@ -1,4 +1,4 @@
-// Small screen-writing steps the locality and picker screens share.
+// Small screen-writing steps the screens share.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "elic/screen_text.h"
+#include "util/screen_text.h"
 
 #include <string>
 

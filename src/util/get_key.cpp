@@ -73,6 +73,13 @@ int GetKey(std::string& text, int& code) {
     return static_cast<int>(key.size());
 }
 
+Key GetKey() {
+    std::string text;
+    int code = 0;
+    const int length = GetKey(text, code);
+    return {length, code};
+}
+
 void SetKeyTimeout(float seconds) {
     KeyDeadline = seconds > 0 ? pc::Uptime() + seconds : seconds;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "util/keys.h"
+
 namespace zemro {
 
 // Trap keys: 15 Ctrl+Ins, 16 Ctrl+Del, 17 Esc (for long operations, with their own
@@ -34,5 +36,8 @@ int GetKey(std::string& text, int& code);
 // Positive seconds: GetKey gives up that many seconds from now. Zero or less: no
 // time-out. The time-out stays until changed.
 void SetKeyTimeout(float seconds);
+
+// The same wait, returning the key as {length, code}.
+Key GetKey();
 
 }  // namespace zemro

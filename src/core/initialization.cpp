@@ -30,7 +30,7 @@ std::string InitializationPath() { return ProgramDirectory + std::string(Initial
 void ReportMissingFile() {
     const int background = (pc::ScreenAttr(21, 1) >> 4) & 7;
     pc::Color(15, background);
-    SoundCue(-1);
+    SoundCue(kAlert);
     int column = 0;
     ShowMessage(21, "Initalization file ZEMRO2D.INI not found.  Press any key to quit. ", column);
     const int afterFirst = column;

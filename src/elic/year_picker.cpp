@@ -15,12 +15,12 @@
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 #include "util/yes_no.h"
+#include "util/keys.h"
 
 namespace zemro {
 
 namespace {
 
-constexpr int kScanF1 = 59;
 constexpr int kBaseRow = 12;
 
 // The texts of the year picker with their rows, as offsets from the base row.
@@ -123,7 +123,7 @@ bool AskForYear(int fieldColumn, int& year) {
             return false;
         }
         if (width == 0) {
-            if (value == kScanF1) return false;
+            if (value == kKeyF1) return false;
             value = before;
             SoundCue(kAlert);
             continue;

@@ -24,7 +24,7 @@ namespace zemro {
 
 namespace {
 
-constexpr int kGraphMenuMode = 6;
+constexpr MenuMode kGraphMenuMode = MenuMode::WithLocality;
 
 const MenuDefinition& GraphMenuDefinition() {
     static const MenuDefinition menu = {

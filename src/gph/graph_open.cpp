@@ -213,7 +213,7 @@ bool BuildGraphTables(const std::vector<int16_t>& years) {
                              pc::DosErrorText(error) + ".  Press any key. ";
     ShowStatusText(HighlightColour, text);
     pc::Beep();
-    ReadGraphKey();
+    GetKey();
     RunFlag = 0;
     return false;
 }

@@ -286,7 +286,7 @@ void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
     printout.Run();
     channel = printout.channel();
     ClosePrinterChannel(channel);
-    SoundCue(1);
+    SoundCue(kClick);
 }
 
 }  // namespace zemro

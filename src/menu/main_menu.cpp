@@ -1,4 +1,5 @@
 #include "menu/main_menu.h"
+#include "util/keys.h"
 
 #include <string>
 
@@ -22,18 +23,6 @@
 namespace zemro {
 
 namespace {
-
-constexpr int kRecordItem = 1;
-constexpr int kGraphItem = 2;
-constexpr int kBuildItem = 3;
-constexpr int kLocalityItem = 4;
-constexpr int kTextItem = 5;
-constexpr int kDeleteItem = 7;
-constexpr int kDocumentationItem = 9;
-constexpr int kAccessDosItem = 10;
-constexpr int kQuitItem = 11;
-constexpr int kF1 = 59;
-constexpr int kF2 = 60;
 
 bool DataFileExists(const std::string& name) {
     return !name.empty() && pc::FileExists(DataDirectory + name);
@@ -87,9 +76,9 @@ const MenuDefinition& MainMenuDefinition() {
     return menu;
 }
 
-int MainMenu(int& defaultItem, int& mode) {
+int MainMenu(int& defaultItem, MenuMode& mode) {
     if (defaultItem < 0) {
-        defaultItem = 9;
+        defaultItem = kDocumentationItem;
     } else if (Settings.LastMenuItem != 0) {
         defaultItem = Settings.LastMenuItem;
     }
@@ -112,7 +101,7 @@ int MainMenu(int& defaultItem, int& mode) {
             if (item >= 1 && item <= kQuitItem && defaultItem != 0) defaultItem = item;
         }
         RunFlag = -1;
-        mode = 1;
+        mode = MenuMode::MainWithShortCuts;
         switch (item) {
             case kRecordItem:
                 RecordDailyTemperatures(!recallPending);
@@ -144,7 +133,7 @@ int MainMenu(int& defaultItem, int& mode) {
                 break;
             case kQuitItem:
                 return defaultItem == kQuitItem ? -1 : 0;
-            case kF1:
+            case kKeyF1:
                 ComputeRecallEntryPossible();
                 if (RecallEntryPossible) {
                     FileNameText = Settings.LastAnnualFile.Trimmed();
@@ -155,7 +144,7 @@ int MainMenu(int& defaultItem, int& mode) {
                     SoundCue(kClick);
                 }
                 break;
-            case kF2:
+            case kKeyF2:
                 RecallLastDatabase(true);
                 defaultItem = RunFlag != 0 ? kGraphItem : highlighted;
                 break;

@@ -65,7 +65,7 @@ void LocalitySubmenu() {
     for (;;) {
         SubtitleText.clear();
         RunFlag = -1;
-        const int item = RunMenu(LocalityMenuDefinition(), 2, defaultItem);
+        const int item = RunMenu(LocalityMenuDefinition(), MenuMode::Subtitled, defaultItem);
         defaultItem = 3;
         switch (item) {
             case 1:
@@ -92,7 +92,7 @@ void TextSubmenu() {
     int defaultItem = 1;
     for (;;) {
         RunFlag = -1;
-        const int item = RunMenu(TextMenuDefinition(), 4, defaultItem);
+        const int item = RunMenu(TextMenuDefinition(), MenuMode::WithLocality, defaultItem);
         if (item == 4) break;
         if (item < 1 || item > 4) {
             SoundCue(kClick);
@@ -117,7 +117,7 @@ void DocumentationSubmenu() {
     int defaultItem = 1;
     for (;;) {
         RunFlag = -1;
-        const int item = RunMenu(DocumentationMenuDefinition(), 3, defaultItem);
+        const int item = RunMenu(DocumentationMenuDefinition(), MenuMode::Plain, defaultItem);
         if (item == 3) return;
         if (item == 1 || item == 2) {
             defaultItem = item;

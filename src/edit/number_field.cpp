@@ -73,12 +73,7 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
     const bool convert = isSigned && (mode & kNumberConvert) != 0 && Settings.DataInCelsius != 0;
     const int digitColumns = std::max(width, 1);
 
-    int16_t shown = value;
-    if (convert) {
-        float celsius = 0;
-        ConvertTemperature(value, false, celsius);
-        shown = RoundHalfEven(celsius);
-    }
+    const int16_t shown = convert ? ShownTemperature(value) : value;
     NumberContent content;
     content.digits = std::to_string(shown < 0 ? -static_cast<int>(shown) : shown);
     content.sign = shown < 0 ? '-' : ' ';

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
+#include "edit/show_temperature.h"
 #include "edit/right_justify.h"
 #include "elic/entry_tables.h"
 #include "pc/text_screen.h"

@@ -61,7 +61,7 @@ std::string DayColumn(const EntryDay& day, int dayOfYear) {
 }
 
 std::string AverageField(float stored) {
-    const float shown = ShownAverage(stored);
+    const float shown = ShownDegrees(stored);
     return shown < -98 ? std::string("    ?  ") : FormatUsing(" ####.#", shown);
 }
 

@@ -26,22 +26,6 @@ std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit
 
 std::string UnitSign() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
 
-int16_t ShownTemperature(int16_t stored) {
-    if (stored < -98) return NonTemperature;
-    if (!Settings.DataInCelsius) return stored;
-    float celsius = 0;
-    ConvertTemperature(stored, false, celsius);
-    return RoundHalfEven(celsius);
-}
-
-float ShownAverage(float stored) {
-    if (stored < -98) return NonTemperature;
-    if (!Settings.DataInCelsius) return stored;
-    float celsius = 0;
-    ConvertTemperature(stored, false, celsius);
-    return celsius;
-}
-
 std::string MonthCapitals(int month) {
     std::string name(MonthTable[month].name);
     name.erase(name.find_last_not_of(' ') + 1);

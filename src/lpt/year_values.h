@@ -19,13 +19,6 @@ int16_t TakeYearOfAnnualFile(std::string_view fileName);
 std::string UnitWord();
 std::string UnitSign();
 
-// A stored low or high in the data units, rounded; NonTemperature for a missing value
-// (anything below -98).
-int16_t ShownTemperature(int16_t stored);
-
-// A month average in the data units; -99 for a missing one.
-float ShownAverage(float stored);
-
 // "JANUARY" and "JAN" for month 1.
 std::string MonthCapitals(int month);
 std::string MonthAbbreviation(int month);

@@ -23,12 +23,6 @@ DayPair DecodePair(const std::vector<uint8_t>& bytes, std::size_t pair) {
 
 }  // namespace
 
-std::string AnnualFileName(std::string_view locality, int year) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", year);
-    return std::string(locality) + digits + ".ZMS";
-}
-
 bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
     if (t == NonTemperature) {
         byte = kAnnualMissingByte;

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data_file_names.h"
+
 namespace zemro {
 
 struct DayPair {
@@ -33,9 +35,6 @@ inline constexpr int kLeapAnnualSize = 732;
 // Result of SaveAnnualFile for a temperature the file cannot hold; the DOS layer's error
 // numbers are all below it.
 inline constexpr int kUnstorableTemperature = 1000;
-
-// "MNOQ1993.ZMS" from a locality code and a year.
-std::string AnnualFileName(std::string_view locality, int year);
 
 // The byte of one temperature; false when the file cannot hold it.
 bool EncodeAnnualTemperature(int16_t t, uint8_t& byte);

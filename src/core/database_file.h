@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data_file_names.h"
+
 namespace zemro {
 
 inline constexpr int kDatabaseStatisticsBytes = 4 * 366 * 4;
@@ -39,9 +41,6 @@ enum class DatabaseRead {
     Withdrawn,   // RunFlag was cleared (Esc) while reading
     Unreadable,  // the file could not be opened or read
 };
-
-// "MNOQ00ZM.DBS" from a locality code and a database number 0..99.
-std::string DatabaseFileName(std::string_view locality, int number);
 
 uint8_t EncodeDatabaseValue(float plotValue);
 float DecodeDatabaseValue(uint8_t byte);

@@ -1,5 +1,7 @@
+#include <optional>
 #include <string>
 
+#include "core/data_file_names.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -87,9 +89,10 @@ ListOutcome OfferExistingFiles(bool firstTime, int& year) {
     } else {
         FilePicker(kChooseAnnualFile, kListHeading.text);
     }
-    if (RunFlag != 0) {
-        const std::string stem = PickerList.names[PickerList.modeResult].name.Trimmed();
-        year = std::stoi(stem.substr(stem.size() - 4));
+    const std::optional<int> chosen =
+        RunFlag != 0 ? ParseAnnualYear(PickerList.names[PickerList.modeResult].name.Trimmed()) : std::nullopt;
+    if (chosen) {
+        year = *chosen;
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
         pc::Cls();
         return ListOutcome::Chosen;
@@ -102,7 +105,7 @@ ListOutcome OfferExistingFiles(bool firstTime, int& year) {
 void Accept(int year) {
     WorkingYear = static_cast<int16_t>(year);
     SetYearCalendar();
-    FileNameText = Settings.Locality.Trimmed() + std::to_string(year) + ".ZMS";
+    FileNameText = AnnualFileName(Settings.Locality.Trimmed(), year);
     RunFlag = -1;
 }
 

@@ -2,6 +2,7 @@
 // the database graphed last, and the sample graph of the options.
 #include <string>
 
+#include "core/data_file_names.h"
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -109,7 +110,7 @@ bool RecallLastDatabase(bool act) {
     std::string yearFile;
     if (available) {
         CheckDrive(1);
-        yearFile = database.substr(0, 4) + std::to_string(Settings.LastDatabaseYear) + ".ZMS";
+        yearFile = AnnualFileName(database.substr(0, 4), Settings.LastDatabaseYear);
         available = RunFlag != 0 && pc::FileExists(DataDirectory + database) &&
                     pc::FileExists(DataDirectory + yearFile);
     }

@@ -101,7 +101,7 @@ bool ConfirmFiling(const std::string& outputName, const std::string& path) {
 
 void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary,
               std::string_view path) {
-    const std::string fileName = AnnualFileName(path);
+    const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
     const std::string outputName = fileName.substr(0, 8) + (Settings.DataInCelsius ? ".ZMC" : ".ZMF");
     const std::string outputPath = DataDirectory + outputName;

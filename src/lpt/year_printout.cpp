@@ -268,7 +268,7 @@ bool ConfirmPrinting(int year) {
 
 void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
                std::string_view path) {
-    const std::string fileName = AnnualFileName(path);
+    const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
     if (!ConfirmPrinting(year)) return;
 

@@ -3,21 +3,19 @@
 #include <cctype>
 
 #include "core/calendar.h"
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "pc/cp437.h"
 
 namespace zemro {
 
-std::string AnnualFileName(std::string_view path) {
+std::string FileNameOfPath(std::string_view path) {
     return std::string(path.size() > 12 ? path.substr(path.size() - 12) : path);
 }
 
 int16_t TakeYearOfAnnualFile(std::string_view fileName) {
-    int year = 0;
-    for (std::size_t i = 4; i < fileName.size() && i < 8 && std::isdigit(static_cast<unsigned char>(fileName[i])); ++i)
-        year = year * 10 + (fileName[i] - '0');
-    WorkingYear = static_cast<int16_t>(year);
+    WorkingYear = static_cast<int16_t>(ParseAnnualYear(fileName).value_or(0));
     SetYearCalendar();
     return WorkingYear;
 }

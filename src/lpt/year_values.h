@@ -9,10 +9,10 @@
 namespace zemro {
 
 // The annual file's name: the last twelve characters of its path (MNOQ1992.ZMS).
-std::string AnnualFileName(std::string_view path);
+std::string FileNameOfPath(std::string_view path);
 
-// Makes the year of the file name (its digits from the fifth character on) the working
-// year, sets YearLength and returns the year.
+// Makes the year of the annual file's name the working year (0 for a name that is not
+// an annual file's), sets YearLength and returns the year.
 int16_t TakeYearOfAnnualFile(std::string_view fileName);
 
 // "Celsius" or "Fahrenheit", and "°C" or "°F" (CP437), after DataInCelsius.

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/data_file_names.h"
+#include "core/data_file_names.h"
 #include "elic/pickers.h"
 #include "menu/submenus.h"
 #include "pc/dos.h"

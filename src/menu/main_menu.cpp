@@ -4,6 +4,7 @@
 #include <string>
 
 #include "build/build_database.h"
+#include "core/data_file_names.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -34,15 +35,6 @@ void ComputeRecallEntryPossible() {
 
 void ComputeRecallDatabasePossible() { RecallDatabasePossible = RecallLastDatabase(false); }
 
-// The number at the start of a text ("1992.ZMS" gives 1992), 0 when there is none.
-int LeadingNumber(const std::string& text) {
-    int number = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9' || number > 999) break;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
 
 // "Record daily temperatures.": the year (unless a recall already named the file), the
 // file found or created, then the data-entry screen.
@@ -137,7 +129,7 @@ int MainMenu(int& defaultItem, MenuMode& mode) {
                 ComputeRecallEntryPossible();
                 if (RecallEntryPossible) {
                     FileNameText = Settings.LastAnnualFile.Trimmed();
-                    WorkingYear = static_cast<int16_t>(LeadingNumber(FileNameText.substr(4)));
+                    WorkingYear = static_cast<int16_t>(ParseAnnualYear(FileNameText).value_or(0));
                     recallPending = true;
                 } else {
                     defaultItem = highlighted;

@@ -70,7 +70,8 @@ struct ResolvedPath {
 // Resolves a DOS path (absolute or relative to the drive's current directory).
 // kBadFileName for a name that is not 8.3 or has forbidden characters, kDiskNotReady for
 // an unmapped drive, kPathNotFound when a directory on the way does not exist or a link
-// leads outside the drive's folder.
+// leads outside the drive's folder, kPathFileAccessError for a device name (PRN, CON,
+// NUL, ...; see dos_devices.h), which is never a file.
 int ResolvePath(std::string_view dosPath, ResolvedPath& out);
 
 // True when `name` (no directory part) matches a pattern of `?` and `*` the way DOS

@@ -102,6 +102,12 @@ int ReadWholeFile(std::string_view dosPath, std::vector<uint8_t>& bytes);
 // the old file stays whole until the new one is complete on the disk.
 int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes);
 
+// Removes from a directory the temporary files that replacements left behind when their
+// process was killed (hidden names of the replacement's own pattern whose process is
+// gone); nothing else is touched. Each replacement does the same for its own file first.
+// Returns how many were removed.
+int RemoveLeftoverTemporaries(std::string_view dosDirectory);
+
 int DeleteFile(std::string_view dosPath);  // kFileNotFound, kPermissionDenied, ...
 bool FileExists(std::string_view dosPath); // an existing file (not a directory)
 int RenameFile(std::string_view from, std::string_view to);

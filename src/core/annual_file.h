@@ -40,10 +40,9 @@ inline constexpr int kUnstorableTemperature = 1000;
 bool EncodeAnnualTemperature(int16_t t, uint8_t& byte);
 int16_t DecodeAnnualTemperature(uint8_t byte);
 
-// Creates the file for the working year, every value missing, showing "Creating file "
-// + path + "." centred on the row in MessageColour meanwhile. A DOS error number or 0;
+// Creates the file for the working year, every value missing. A DOS error number or 0;
 // an existing file is left alone (kFileAlreadyExists).
-int CreateAnnualFile(int row, std::string_view path);
+int CreateAnnualFile(std::string_view path);
 
 // Opens the file for reading and writing, as the data-entry screen keeps it.
 int OpenAnnualFile(std::string_view path, int& handle);

@@ -6,7 +6,6 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "core/data_file_names.h"
 #include "elic/database_parameters.h"
 #include "elic/localities.h"

@@ -6,7 +6,6 @@
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/pickers.h"
 #include "gph/graph_screen.h"
 #include "pc/dos.h"

@@ -5,7 +5,6 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/localities.h"
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"

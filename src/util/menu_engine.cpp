@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "elic/current_locality.h"
+#include "core/shared_state.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/get_key.h"

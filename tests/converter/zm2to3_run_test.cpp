@@ -197,7 +197,7 @@ TEST_F(Zm2to3Run, AKillWhileWritingLeavesTheOldTargetWhole) {
 }
 
 TEST_F(Zm2to3Run, TheDistributionDriveCarriesTheProgramFile) {
-    const fs::path file = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist" / "ZM2TO3.EXE";
+    const fs::path file = fs::path(ZEMRO_DIST_DIR) / "ZM2TO3.EXE";
     EXPECT_EQ(pc::testing::ReadWholeFile(file), pc::ProgramFileContents("ZM2TO3"));
 }
 

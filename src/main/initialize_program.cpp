@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/localities.h"
-#include "main/document_list.h"
+#include "show/document_list.h"
 #include "main/zm2d30.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"

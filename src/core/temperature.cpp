@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/settings.h"
+#include "pc/cp437.h"
 
 namespace zemro {
 
@@ -29,6 +30,10 @@ float ShownDegrees(float stored) {
     ConvertTemperature(stored, false, celsius);
     return celsius;
 }
+
+std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit"; }
+
+std::string UnitSign() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
 
 int16_t ShownTemperature(int16_t stored) {
     if (stored == NonTemperature || !Settings.DataInCelsius) return stored;

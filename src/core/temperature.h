@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zemro {
 
@@ -25,5 +26,9 @@ float ShownDegrees(float stored);
 // A stored whole-degree temperature in the data units, rounded half to even;
 // NonTemperature for a missing value.
 int16_t ShownTemperature(int16_t stored);
+
+// "Celsius" or "Fahrenheit", and "°C" or "°F" (CP437), after DataInCelsius.
+std::string UnitWord();
+std::string UnitSign();
 
 }  // namespace zemro

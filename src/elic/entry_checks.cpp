@@ -18,7 +18,7 @@ namespace {
 bool Storable(int16_t value) {
     uint8_t byte = 0;
     if (EncodeAnnualTemperature(value, byte)) return true;
-    const std::string unit = UnitText();
+    const std::string unit = UnitSign();
     ShowNotice("NOTICE:- Cannot store " + std::to_string(ShownTemperature(value)) + unit + ": the file holds " +
                std::to_string(ShownTemperature(kAnnualLowest)) + unit + " to " +
                std::to_string(ShownTemperature(kAnnualHighest)) + unit + ".");
@@ -63,7 +63,7 @@ void BigSpreadNotice(const EntryCell& cell, int16_t value) {
     if (ShownTemperature(value) - ShownTemperature(day.Low) <= amount) return;
     const EntryCell lowCell{cell.day, kLowColumn};
     DrawValue(lowCell, day.Low, FieldAttribute(ScreenColours.TextColour));
-    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) + UnitText() + ".");
+    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) + UnitSign() + ".");
     DrawCell(lowCell);
 }
 
@@ -96,7 +96,7 @@ void LeaveCell(const EntryCell& cell) {
     const int16_t shown = DrawCell(cell);
     if (!outside) return;
     ShowNoticeText(SignedNumberText(shown) + pc::Utf8ToCp437("° is outside of the expected range of -40° to ") +
-                   (Settings.DataInCelsius ? "45" : "110") + UnitText() + ".  Press any key.");
+                   (Settings.DataInCelsius ? "45" : "110") + UnitSign() + ".  Press any key.");
 }
 
 }  // namespace zemro

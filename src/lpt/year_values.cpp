@@ -20,23 +20,4 @@ int16_t TakeYearOfAnnualFile(std::string_view fileName) {
     return WorkingYear;
 }
 
-std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit"; }
-
-std::string UnitSign() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
-
-std::string MonthCapitals(int month) {
-    std::string name(MonthTable[month].name);
-    name.erase(name.find_last_not_of(' ') + 1);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
-}
-
-std::string MonthAbbreviation(int month) { return MonthCapitals(month).substr(0, 3); }
-
-int FirstDayOfMonth(int month) {
-    int day = 1;
-    for (int m = 1; m < month; ++m) day += DaysInMonth(m);
-    return day;
-}
-
 }  // namespace zemro

@@ -23,6 +23,8 @@
 namespace zemro::show_test {
 
 using lpt_test::kBeepTune;
+using lpt_test::ScriptRanOut;
+using lpt_test::ScreenRows;
 using testing::kClickTune;
 
 inline constexpr const char* kDatabasePath = "C:\\MNOQ00ZM.DBS";

@@ -12,6 +12,7 @@
 #include "pc/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
+#include "show/documents.h"
 #include "util/check_drive.h"
 #include "util/sound_cue.h"
 
@@ -123,8 +124,7 @@ void DocumentationSubmenu() {
         if (item == 1 || item == 2) {
             defaultItem = item;
             CheckDrive(0);
-            // The document viewer comes in a later edition: the choice gets a click.
-            if (RunFlag != 0) SoundCue(kClick);
+            if (RunFlag != 0) ShowDocument(item - 1);
         } else {
             SoundCue(kClick);
         }

@@ -5,7 +5,7 @@
 
 #include "show/database_text.h"
 #include "show/day_table.h"
-#include "show_fixture.h"
+#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -48,7 +48,7 @@ std::vector<std::string> Pages(const std::string& printed, const std::string& st
     return pages;
 }
 
-class PrintDatabaseTest : public ShowFixture {
+class PrintDatabaseTest : public ReportFixture {
 protected:
     void Print(const std::string& keys) {
         Keys(keys);

@@ -8,7 +8,7 @@
 
 #include "show/database_text.h"
 #include "show/day_table.h"
-#include "show_fixture.h"
+#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -60,7 +60,7 @@ std::string ExpectedTextFile(const std::string& dbs, bool celsius, const std::ve
     return text;
 }
 
-class FileDatabaseTest : public ShowFixture {};
+class FileDatabaseTest : public ReportFixture {};
 
 TEST_F(FileDatabaseTest, FahrenheitFileMatchesTheDatabaseBytes) {
     WriteFixtureDatabase({1991, 1933, 1990});

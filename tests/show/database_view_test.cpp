@@ -5,12 +5,12 @@
 
 #include "show/database_text.h"
 #include "show/day_table.h"
-#include "show_fixture.h"
+#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
 
-class ViewDatabaseTest : public ShowFixture {
+class ViewDatabaseTest : public ReportFixture {
 protected:
     // Runs the view with the keys; the screen when it asks for the next one.
     std::vector<std::string> View(const std::string& keys) {

@@ -6,7 +6,7 @@
 
 #include "show/comparison_table.h"
 #include "show/monthly_comparison.h"
-#include "show_fixture.h"
+#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -68,7 +68,7 @@ TEST(TallyAnnualFile, MonthFiguresFromTheDays) {
     EXPECT_EQ(leap.Months[3].LowCount, 31);  // March starts after the leap day
 }
 
-class CompareMonthsTest : public ShowFixture {
+class CompareMonthsTest : public ReportFixture {
 protected:
     // Annual files 1990, 1991, ... of the fixture locality, ticked in the picker newest
     // first as it lists them.

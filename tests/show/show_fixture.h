@@ -1,80 +1,59 @@
-// The machine of the text-report tests (drive C: as the data directory, spooled
-// printers, scripted keys) and a fixture database MNOQ00ZM.DBS written by the program's
-// own database writer.
-//
-// Fixture database: for smoothing level s and day slot d, low (d * 7 + s * 5) % 100 - 30
-// degrees F and high that + 10 + s, stored as PlotValues (degrees F * 1.6). Day 100 of
-// the unsmoothed level has no low; day 200 of the 7-day level has no high. The years
-// are the `years` given, the caption "Readings at the old mill", the credit line "Kept
-// by the test suite".
+// Documents on a fresh machine: the printer fixture's drive C: (also the program
+// directory and the current directory), its printer spools and scripted keys, and small
+// manuscripts made by the writer.
 #pragma once
 
-#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../lpt/lpt_fixture.h"
-#include "core/database_file.h"
-#include "core/database_tables.h"
-#include "core/settings.h"
-#include "core/temperature.h"
-#include "elic/pickers.h"
+#include "main/document_list.h"
+#include "manuscript_writer.h"
+#include "show/manuscript.h"
 
 namespace zemro::show_test {
 
 using lpt_test::kBeepTune;
-using lpt_test::ScriptRanOut;
-using lpt_test::ScreenRows;
-using testing::kClickTune;
+using lpt_test::kClickTune;
 
-inline constexpr const char* kDatabasePath = "C:\\MNOQ00ZM.DBS";
-
-inline float FixtureLow(int s, int d) { return static_cast<float>((d * 7 + s * 5) % 100 - 30); }
-inline float FixtureHigh(int s, int d) { return FixtureLow(s, d) + 10 + s; }
-
-class ShowFixture : public lpt_test::PrinterFixture {
+class DocumentFixture : public lpt_test::PrinterFixture {
 protected:
     void SetUp() override {
         PrinterFixture::SetUp();
-        Settings.Locality = "MNOQ";
-        Settings.CutoffDays = 21;
-        FileNameText = "MNOQ00ZM.DBS";
+        ProgramDirectory = "C:\\";
+        FillDocumentList();
+        Manuscript = ManuscriptDocument{};
+        pc::SetCurrentDrive('C');
     }
 
-    // Writes the fixture database with these years, then forgets what it wrote from.
-    void WriteFixtureDatabase(const std::vector<int16_t>& years) {
-        for (int s = 0; s < kSmoothingLevels; ++s) {
-            for (int d = 1; d <= 366; ++d) {
-                HistoricalEntry& e = HistoricalTable[s][d];
-                e = {7, 7, FixtureLow(s, d) * kPlotScale, FixtureHigh(s, d) * kPlotScale, 0};
-                if (s == 0 && d == 100) e.low = NonTemperature;
-                if (s == 3 && d == 200) e.high = NonTemperature;
-            }
-        }
-        for (int i = 0; i < 16; ++i) GraphPalette[i] = static_cast<int16_t>(i);
-        BasisYears = {};
-        BasisYears.years.push_back(1993);
-        for (int16_t year : years) BasisYears.years.push_back(year);
-        Settings.Caption = "Readings at the old mill";
-        Settings.CreditLine = "Kept by the test suite";
-        ASSERT_EQ(WriteDatabase(kDatabasePath), pc::kDosOk);
-        ClearDatabaseTables();
-        Settings.Caption = "";
-        Settings.CreditLine = "";
+    void WriteHostFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(folder_ / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-
     std::string HostFile(const std::string& name) const { return HostText(folder_ / name); }
-    void WriteHostFile(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
-    }
-    bool HostExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
-};
 
-// Years 1901, 1902, ... n of them.
-inline std::vector<int16_t> YearsFrom1901(int n) {
-    std::vector<int16_t> years;
-    for (int i = 0; i < n; ++i) years.push_back(static_cast<int16_t>(1901 + i));
-    return years;
-}
+    // Lines "line 1" .. "line n" with code 1, as the manuscript of a stem on C:.
+    void InstallNumberedLines(const std::string& stem, int n) {
+        std::vector<DocumentLine> lines;
+        for (int i = 1; i <= n; ++i) lines.push_back({"line " + std::to_string(i), 1});
+        WriteHostFile(stem + ".MAN", BunchDocument(lines, {}, {}, 1));
+    }
+
+    // The document of these lines, as read back from its manuscript.
+    static ManuscriptDocument Document(const std::vector<DocumentLine>& lines, int printedPages) {
+        ManuscriptDocument doc;
+        EXPECT_EQ(ParseManuscript(BunchDocument(lines, {}, {}, printedPages), doc).fault,
+                  ManuscriptFault::None);
+        return doc;
+    }
+
+    static std::vector<uint8_t> DistFile(const std::string& name) {
+        std::ifstream in(std::filesystem::path(ZEMRO_DIST_DIR) / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
 
 }  // namespace zemro::show_test

@@ -10,6 +10,7 @@
 #include "elic/pickers.h"
 #include "gph/graph_screen.h"
 #include "menu/delete_files.h"
+#include "menu/options_menu.h"
 #include "menu/seek_file.h"
 #include "menu/submenus.h"
 #include "pc/cp437.h"
@@ -31,6 +32,7 @@ constexpr int kLocalityItem = 4;
 constexpr int kTextItem = 5;
 constexpr int kCompareItem = 6;
 constexpr int kDeleteItem = 7;
+constexpr int kOptionsItem = 8;
 constexpr int kDocumentationItem = 9;
 constexpr int kAccessDosItem = 10;
 constexpr int kQuitItem = 11;
@@ -143,6 +145,9 @@ int MainMenu(int& defaultItem, int& mode) {
                 break;
             case kDeleteItem:
                 DeleteFiles();
+                break;
+            case kOptionsItem:
+                OptionsMenu();
                 break;
             case kDocumentationItem:
                 DocumentationSubmenu();

@@ -56,17 +56,18 @@ bool OpenDataDirectory(const std::string& hostFolder, std::string& dataDirectory
     return true;
 }
 
-bool LocateDataFile(const std::string& argument, const std::string& dataDirectory,
-                    std::string& dosPath, std::string& error) {
+bool OpenDataFile(const std::string& argument, const std::string& hostFolder, std::string& dosPath,
+                  std::string& directory, std::string& error) {
     std::error_code ec;
     const fs::path host(argument);
     if (fs::is_regular_file(host, ec)) {
-        const fs::path folder = fs::absolute(host, ec).parent_path();
-        if (pc::MapDrive(kArgumentDrive, folder, true) != pc::kDosOk) {
+        pc::ResetDos();
+        if (pc::MapDrive(kArgumentDrive, fs::absolute(host, ec).parent_path(), true) != pc::kDosOk) {
             error = argument + ": cannot open its folder";
             return false;
         }
-        dosPath = std::string(1, kArgumentDrive) + ":\\" + host.filename().string();
+        directory = std::string(1, kArgumentDrive) + ":\\";
+        dosPath = directory + host.filename().string();
         pc::ResolvedPath resolved;
         if (pc::ResolvePath(dosPath, resolved) != pc::kDosOk || !fs::equivalent(resolved.host, host, ec)) {
             error = argument + ": not a DOS file name (eight letters, a dot and three)";
@@ -74,9 +75,10 @@ bool LocateDataFile(const std::string& argument, const std::string& dataDirector
         }
         return true;
     }
-    dosPath = dataDirectory + argument;
+    if (!OpenDataDirectory(hostFolder, directory, error)) return false;
+    dosPath = directory + argument;
     if (argument.find('/') == std::string::npos && pc::FileExists(dosPath)) return true;
-    error = argument + ": no such file (nor in the data directory " + dataDirectory + ")";
+    error = argument + ": no such file (nor in the data directory " + directory + ")";
     return false;
 }
 

@@ -18,9 +18,10 @@ inline constexpr const char* kInstallationDirectory = "C:\\ZEMRO\\";
 bool OpenDataDirectory(const std::string& hostFolder, std::string& dataDirectory, std::string& error);
 
 // A data file named on the command line: a host path to an existing file, whose folder
-// is then mapped read-only as drive D:, or else a name in the data directory. False
-// with `error` when neither names a file.
-bool LocateDataFile(const std::string& argument, const std::string& dataDirectory,
-                    std::string& dosPath, std::string& error);
+// is then mapped read-only as drive D: and becomes `directory`; or else a name in the
+// data directory of OpenDataDirectory (with `hostFolder`). False with `error` when
+// neither names a file.
+bool OpenDataFile(const std::string& argument, const std::string& hostFolder, std::string& dosPath,
+                  std::string& directory, std::string& error);
 
 }  // namespace zemro::hostcmd

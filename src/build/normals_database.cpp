@@ -24,6 +24,7 @@
 #include "pc/speaker.h"
 #include "pc/text_screen.h"
 #include "util/check_drive.h"
+#include "util/get_key.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"

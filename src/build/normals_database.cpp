@@ -17,7 +17,6 @@
 #include "elic/pickers.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
-#include "gph/graph_open.h"
 #include "gph/historical_table.h"
 #include "gph/preferences.h"
 #include "pc/dos.h"

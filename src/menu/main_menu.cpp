@@ -12,11 +12,13 @@
 #include "elic/pickers.h"
 #include "gph/graph_screen.h"
 #include "menu/delete_files.h"
+#include "menu/options_menu.h"
 #include "menu/seek_file.h"
 #include "menu/submenus.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
+#include "show/monthly_comparison.h"
 #include "util/check_drive.h"
 #include "util/screen_colours.h"
 #include "util/sound_cue.h"
@@ -114,8 +116,17 @@ int MainMenu(int& defaultItem, MenuMode& mode) {
                 TextSubmenu();
                 Settings.LastMenuItem = kTextItem;
                 break;
+            case kCompareItem:
+                SubtitleText.clear();
+                FilePicker(kTickAnnualFiles, SubtitleText);
+                if (RunFlag != 0) CompareMonths();
+                Settings.LastMenuItem = kCompareItem;
+                break;
             case kDeleteItem:
                 DeleteFiles();
+                break;
+            case kOptionsItem:
+                OptionsMenu();
                 break;
             case kDocumentationItem:
                 DocumentationSubmenu();

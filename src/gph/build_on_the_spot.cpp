@@ -7,10 +7,10 @@
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_tables.h"
+#include "core/historical_table.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
-#include "gph/historical_table.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "util/pause.h"
@@ -41,32 +41,15 @@ bool StillRunning() {
     return RunFlag != 0;
 }
 
-bool Counted(int16_t t) { return t >= ChartLowLimit && t <= ChartHighLimit; }
-
-void AddYear(const AnnualDayTable& slots) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const DayPair& day = slots[slot];
-        DaySumEntry& sums = DaySums[slot];
-        if (Counted(day.low)) {
-            sums.sumLow += day.low;
-            ++sums.lowCount;
-        }
-        if (Counted(day.high)) {
-            sums.sumHigh += day.high;
-            ++sums.highCount;
-        }
-    }
-}
+constexpr std::string_view kThinking = "THINKING";
+constexpr int kPlusColumnX = PlotCentre - 68;  // the row of "+" marks
 
 }  // namespace
 
-void SetBasisYears(int16_t currentYear, std::span<const int16_t> years) {
-    BasisYears = {};
-    BasisYears.years.push_back(currentYear);
-    for (int16_t year : years) {
-        if (year != currentYear) BasisYears.years.push_back(year);
-    }
-    for (int16_t year : BasisYears.years) BasisYears.texts.push_back(std::to_string(year));
+BuildProgress GraphBuildProgress() {
+    GraphText(CentredOnPlot(kThinking), FooterRow, kProgressColour, kThinking, false);
+    GraphText(kPlusColumnX, FooterRow + 8, 3, std::string(kBuildProgressSteps, '+'), false);
+    return [](int step) { GraphText(kPlusColumnX + 8 * step, FooterRow + 8, kProgressColour, "*", false); };
 }
 
 int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t& failedYear) {
@@ -101,13 +84,13 @@ int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t&
             FillCurrentYearTable(loaded[i]);
         } else {
             ShowYearLine(years[i], ++position, others);
-            AddYear(loaded[i]);
+            AddYearToDaySums(loaded[i]);
         }
         if (!StillRunning()) return 0;
     }
 
     ClearProgressRows();
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
     if (RunFlag == 0) return 0;
     SetBasisYears(currentYear, years);
     return 0;

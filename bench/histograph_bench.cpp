@@ -18,6 +18,7 @@
 #include "gph/draw_series.h"
 #include "gph/glyph_table.h"
 #include "gph/graph_load.h"
+#include "gph/graph_screen_state.h"
 #include "gph/graph_pictures.h"
 #include "gph/graph_state.h"
 #include "gph/quarter_table.h"
@@ -60,21 +61,12 @@ std::string LoadSampleGraph(fs::path& scratch) {
 void RedrawHistograph() {
     using namespace zemro;
     pc::ClearGraphics(0);
-    DrawFrame();
-    TakeCleanFrame();
-    SetFooterRow();
-    ClearFooter();
-    DrawMonthAxis();
-    DrawHistoricalSeries(kFullYear);
-    ComputeCurrentDegreeDays();
-    Draw65Line();
-    ForgetPictureBeforeOverlay();
+    DegreeDaySums = {};
+    DrawGraphPass(GraphFrame::Redrawn);
     Settings.BasisOff = -1;
     ToggleBasis();
-    OverlayShown = true;
-    DrawOverlay(kFullYear);
-    Footer.currentDegreeDaysValid = Footer.showCurrentDegreeDays = Footer.showHistoricalDegreeDays = true;
-    DrawFooter(OverlayTitle("1993"), kFullYear);
+    ToggleOverlay();
+    DrawFooter(GraphScreen.title, kFullYear);
     DrawStatusLine(StatusKind::ExistingDatabase, "MNOQ00ZM.DBS");
 }
 

@@ -27,6 +27,7 @@
 #include <system_error>
 #include <vector>
 
+#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
@@ -85,8 +86,7 @@ public:
         if (!problem_.empty()) return problem_;
         pc::ResetDos();
         pc::ResetMachine();
-        zemro::ResetSettings();
-        zemro::ResetSharedState();
+        zemro::ResetProgramState();
         if (pc::MapDrive('C', folder_) != pc::kDosOk) return "cannot map drive C:";
         zemro::Settings.Locality = kLocality;
         zemro::DataDirectory = "C:\\";

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/settings.h"
@@ -42,8 +43,7 @@ std::string LoadSampleGraph(fs::path& scratch) {
     scratch = pattern;
     pc::ResetDos();
     pc::ResetMachine();
-    zemro::ResetSettings();
-    zemro::ResetSharedState();
+    zemro::ResetProgramState();
     if (pc::MapDrive('A', dist, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
         return "cannot map the drives";
     if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, zemro::ScaleF, zemro::ScaleC) !=

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zemro-import --code=XXXX [--units=C|F] [--columns=DATE,LOW,HIGH]\n"
-    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] FILE...\n"
+    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] [--build] FILE...\n"
     "  Daily lows and highs into the annual files XXXXyyyy.ZMS of a locality.\n"
     "  FILE: GHCN-Daily .dly, GHCN-Daily by-station CSV (also .csv.gz), or a CSV with a\n"
     "  header naming date, low and high columns (tmin/tmax, min/max, low/high, ...).\n"

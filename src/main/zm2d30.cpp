@@ -9,6 +9,7 @@
 #include "menu/main_menu.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
+#include "show/documents.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
 #include "util/show_message.h"
@@ -100,7 +101,8 @@ int Zm2d30Main(const std::string& tail) {
         if (pc::FileExists("ZM2DFWD.MAN")) {
             Monochrome = -1;
             SetScreenColours();
-            ReportMissingFeature("The document viewer");
+            ShowDocument(-1);
+            pc::Cls();
         }
     } else {
         ShowUsageNotice();

@@ -73,7 +73,7 @@ const MenuDefinition kMenu = {11, 14, 28, 1, 'M', "Select from the following:",
 TEST_F(KeyBurst, DownDownEnterInOneReadMovesTwoRowsAndChooses) {
     Type("\x1b[B\x1b[B\r");
     int defaultItem = 1;
-    EXPECT_EQ(RunMenu(kMenu, 3, defaultItem), 3);
+    EXPECT_EQ(RunMenu(kMenu, MenuMode::Plain, defaultItem), 3);
 }
 
 TEST_F(KeyBurst, APasteReachesGetKeyWhole) {

@@ -3,17 +3,8 @@
 #include <cstdio>
 
 #include "core/calendar.h"
-#include "core/temperature.h"
 
 namespace zemro::hostcmd {
-
-int16_t StoredFromCelsius(float celsius) {
-    float fahrenheit = 0;
-    ConvertTemperature(celsius, true, fahrenheit);
-    return RoundHalfEven(fahrenheit);
-}
-
-int16_t StoredFromFahrenheit(float fahrenheit) { return RoundHalfEven(fahrenheit); }
 
 int YearDays(int year) {
     const int16_t savedYear = WorkingYear, savedLength = YearLength;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/temperature.h"
 #include "hostcmd/csv_fields.h"
 #include "hostcmd/record_parsers.h"
 #include "hostcmd/text_numbers.h"
@@ -47,7 +48,7 @@ bool ParseValueField(std::string_view field, int& value) {
 }
 
 // A GHCN value in tenths of a degree Celsius, as the entry screen would store it.
-int16_t StoredFromTenths(int tenths) { return StoredFromCelsius(static_cast<float>(tenths) / 10.0f); }
+int16_t StoredFromTenths(int tenths) { return StoredTemperature(static_cast<float>(tenths) / 10.0f, true); }
 
 class DlyParser : public RecordParser {
 public:

@@ -40,4 +40,9 @@ extern std::vector<ComparisonYear> ComparisonTable;
 bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                      const std::function<bool()>& stillRunning = {});
 
+// A temperature of the table (degrees F) as shown in degrees F or C; whole degrees are
+// rounded, halves to even.
+int16_t ShownDegrees(int16_t fahrenheit, bool celsius);
+float ShownDegrees(float fahrenheit, bool celsius);
+
 }  // namespace zemro

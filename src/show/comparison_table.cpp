@@ -15,11 +15,11 @@ constexpr int kDegreeDayBase = 65;
 
 }  // namespace
 
-int16_t ShownDegrees(int16_t fahrenheit, bool celsius) {
-    return celsius ? RoundHalfEven(ShownDegrees(static_cast<float>(fahrenheit), true)) : fahrenheit;
+int16_t ConvertedDegrees(int16_t fahrenheit, bool celsius) {
+    return celsius ? RoundHalfEven(ConvertedDegrees(static_cast<float>(fahrenheit), true)) : fahrenheit;
 }
 
-float ShownDegrees(float fahrenheit, bool celsius) {
+float ConvertedDegrees(float fahrenheit, bool celsius) {
     if (!celsius) return fahrenheit;
     float c = 0;
     ConvertTemperature(fahrenheit, false, c);

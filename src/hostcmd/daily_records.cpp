@@ -50,8 +50,8 @@ std::string DateText(int year, int dayOfYear) {
     return text;
 }
 
-void DailyRecords::Add(int year, int dayOfYear, bool high, int16_t fahrenheit) {
-    DayReading& reading = years[year].days[dayOfYear];
+void YearReadings::Add(int dayOfYear, bool high, int16_t fahrenheit) {
+    DayReading& reading = days[dayOfYear];
     if (high) {
         reading.high = fahrenheit;
         reading.hasHigh = true;

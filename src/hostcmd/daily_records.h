@@ -30,13 +30,15 @@ struct DayReading {
 struct YearReadings {
     std::array<DayReading, 367> days{};  // by day of the year; entry 0 unused
     int flagged = 0;                     // values dropped for their quality flag
+
+    // A later reading of the same day and kind replaces the earlier one.
+    void Add(int dayOfYear, bool high, int16_t fahrenheit);
 };
 
 struct DailyRecords {
     std::map<int, YearReadings> years;   // in year order
 
-    // A later reading of the same day and kind replaces the earlier one.
-    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit);
+    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit) { years[year].Add(dayOfYear, high, fahrenheit); }
     void Flagged(int year) { ++years[year].flagged; }
 };
 

@@ -55,6 +55,13 @@ protected:
         pc::ResetDos();
     }
 
+    // Takes the MNOQ sample data the installation unpacked away again.
+    void RemoveSampleData() {
+        for (const auto& entry : fs::directory_iterator(program())) {
+            if (entry.path().filename().string().rfind("MNOQ", 0) == 0) fs::remove(entry.path());
+        }
+    }
+
     // Runs a DOS command line from C:\ZEMRO with the key script; returns the exit status.
     int Run(const std::string& keys, const std::string& command, double linger = 5,
             const std::string& cd = "C:\\ZEMRO") {

@@ -9,6 +9,7 @@
 #include "menu/main_menu.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
+#include "stup/run_setup.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
 #include "util/show_message.h"
@@ -94,7 +95,7 @@ int Zm2d30Main(const std::string& tail) {
         NormalRun();
     } else if (line.find("SETUP") != std::string::npos) {
         ShowOpeningLogo(false);
-        ReportMissingFeature("The setup procedure");
+        RunSetup();
     } else if (line.find("INTRO") != std::string::npos) {
         Settings.PrinterOther = -1;
         if (pc::FileExists("ZM2DFWD.MAN")) {

@@ -4,13 +4,10 @@
 // there by the manuscript writer. Files that are not in the table (left by earlier
 // builds) are removed.
 //
-//   make_distribution SAMPLE_FOLDER DIST_FOLDER [--without=NAME]...
-//
-// --without=NAME leaves out the program file of a built-in program this build lacks.
+//   make_distribution SAMPLE_FOLDER DIST_FOLDER
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -62,14 +59,10 @@ bool SampleArchive(std::string& archive) {
     return true;
 }
 
-bool MakeFile(const DistributionFile& file, const std::set<std::string>& without) {
+bool MakeFile(const DistributionFile& file) {
     const std::string target = "A:\\" + std::string(file.name);
     switch (file.source) {
     case DistributionSource::Program:
-        if (without.count(std::string(file.program)) != 0) {
-            pc::DeleteFile(target);
-            return true;
-        }
         return WriteBytes(target, pc::ProgramFileContents(file.program));
     case DistributionSource::SampleData: {
         std::string bytes;
@@ -103,18 +96,9 @@ void RemoveStrayFiles() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: make_distribution SAMPLE_FOLDER DIST_FOLDER [--without=NAME]...\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_distribution SAMPLE_FOLDER DIST_FOLDER\n");
         return 2;
-    }
-    std::set<std::string> without;
-    for (int i = 3; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option.rfind("--without=", 0) != 0) {
-            std::fprintf(stderr, "make_distribution: unknown option %s\n", argv[i]);
-            return 2;
-        }
-        without.insert(option.substr(10));
     }
     std::error_code ec;
     fs::create_directories(argv[2], ec);
@@ -125,7 +109,7 @@ int main(int argc, char** argv) {
     pc::SetScreenMode(pc::kModeEga640x350);
     RemoveStrayFiles();
     for (const DistributionFile& file : kDistribution) {
-        if (!MakeFile(file, without)) return 1;
+        if (!MakeFile(file)) return 1;
     }
     return 0;
 }

@@ -18,7 +18,9 @@
 // else 255 (missing).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,27 @@ std::string DatabaseFileName(std::string_view locality, int number);
 uint8_t EncodeDatabaseValue(float plotValue);
 float DecodeDatabaseValue(uint8_t byte);
 uint8_t EncodeCountByte(int lowCount, int highCount);
+// A palette entry: the EGA colour (kept to 0..63) + 48.
+uint8_t EncodePaletteByte(int colour);
+
+// The graph options of the options block; a flag is set when non-zero.
+struct DatabaseOptions {
+    int16_t colourScheme = 0;  // 0..2
+    int16_t scaleFahrenheit = 0;
+    int16_t scaleCelsius = 0;
+    int16_t line65Off = 0;
+    int16_t degreeDaysOff = 0;
+    int16_t historicalOff = 0;
+    int16_t captionOff = 0;
+    int16_t footnoteOff = 0;
+    int16_t basisOff = 0;
+    int16_t coloursMenuItem = 0;
+};
+std::array<uint8_t, 16> EncodeDatabaseOptions(const DatabaseOptions& options);
+
+// Appends the year count and the year bytes: only years 1795..2050, at most
+// kDatabaseMaxYears of them, in their order.
+void AppendDatabaseYears(std::vector<uint8_t>& bytes, std::span<const int16_t> years);
 
 // Draws one progress mark of WriteDatabase at graphics position x on pixel row 340.
 // The graph screen sets it to its glyph writer; by default it prints character 1 at the

@@ -56,6 +56,31 @@ uint8_t EncodeCountByte(int lowCount, int highCount) {
     return static_cast<uint8_t>(128 + 8 * std::clamp(highCount, 0, 7) + std::clamp(lowCount, 0, 7));
 }
 
+uint8_t EncodePaletteByte(int colour) { return AsCharacter(std::clamp(colour, 0, 63)); }
+
+std::array<uint8_t, 16> EncodeDatabaseOptions(const DatabaseOptions& o) {
+    std::array<uint8_t, 16> block;
+    block.fill(kFiller);
+    block[0] = static_cast<uint8_t>((o.colourScheme & 3) | Bit(o.scaleFahrenheit, 2) |
+                                    Bit(o.scaleCelsius, 3) | Bit(o.line65Off, 4) |
+                                    Bit(o.degreeDaysOff, 5) | Bit(o.historicalOff, 6) |
+                                    Bit(o.captionOff, 7));
+    block[1] = static_cast<uint8_t>(Bit(o.footnoteOff, 0) | Bit(o.basisOff, 1));
+    block[2] = AsCharacter(o.coloursMenuItem);
+    return block;
+}
+
+void AppendDatabaseYears(std::vector<uint8_t>& bytes, std::span<const int16_t> years) {
+    std::vector<uint8_t> kept;
+    for (const int year : years) {
+        if (year < 1795 || year > 2050) continue;
+        if (static_cast<int>(kept.size()) == kDatabaseMaxYears) break;
+        kept.push_back(static_cast<uint8_t>(year - 1795));
+    }
+    bytes.push_back(AsCharacter(static_cast<int>(kept.size())));
+    bytes.insert(bytes.end(), kept.begin(), kept.end());
+}
+
 int WriteDatabase(std::string_view path, int progressX) {
     std::vector<uint8_t> bytes;
     bytes.reserve(kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + 104);
@@ -80,25 +105,15 @@ int WriteDatabase(std::string_view path, int progressX) {
     bytes.insert(bytes.end(), kSignature.begin(), kSignature.end());
 
     const SettingsRecord& s = Settings;
-    bytes.push_back(static_cast<uint8_t>((s.ColourScheme & 3) | Bit(s.ScaleFahrenheit, 2) |
-                                         Bit(s.ScaleCelsius, 3) | Bit(s.Line65Off, 4) |
-                                         Bit(s.DegreeDaysOff, 5) | Bit(s.HistoricalOff, 6) |
-                                         Bit(s.CaptionOff, 7)));
-    bytes.push_back(static_cast<uint8_t>(Bit(s.FootnoteOff, 0) | Bit(s.BasisOff, 1)));
-    bytes.push_back(AsCharacter(ColoursMenuItem));
-    bytes.insert(bytes.end(), 13, kFiller);
+    const std::array<uint8_t, 16> options = EncodeDatabaseOptions(
+        {s.ColourScheme, s.ScaleFahrenheit, s.ScaleCelsius, s.Line65Off, s.DegreeDaysOff,
+         s.HistoricalOff, s.CaptionOff, s.FootnoteOff, s.BasisOff, ColoursMenuItem});
+    bytes.insert(bytes.end(), options.begin(), options.end());
 
-    for (int16_t colour : GraphPalette) bytes.push_back(AsCharacter(std::clamp<int>(colour, 0, 63)));
+    for (int16_t colour : GraphPalette) bytes.push_back(EncodePaletteByte(colour));
 
-    std::vector<uint8_t> years;
-    for (std::size_t i = 1; i < BasisYears.years.size(); ++i) {
-        const int year = BasisYears.years[i];
-        if (year < 1795 || year > 2050) continue;
-        if (static_cast<int>(years.size()) == kDatabaseMaxYears) break;
-        years.push_back(static_cast<uint8_t>(year - 1795));
-    }
-    bytes.push_back(AsCharacter(static_cast<int>(years.size())));
-    bytes.insert(bytes.end(), years.begin(), years.end());
+    const std::span<const int16_t> years(BasisYears.years);
+    AppendDatabaseYears(bytes, years.empty() ? years : years.subspan(1));
 
     AppendLine(bytes, s.Caption.Trimmed(), kCaptionLength);
     AppendLine(bytes, s.CreditLine.Trimmed(), kCreditLineLength);

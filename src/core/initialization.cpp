@@ -106,6 +106,9 @@ void ReadInitialization() {
         // The stored program directory is not used. A text the end of the file cuts
         // short is not taken: it cannot be known to be whole.
         if (file.Text(text) && file.Text(text)) {
+            // Names are joined to it directly: a directory stored without its closing
+            // backslash gets one ("C:" alone stays the drive's current directory).
+            if (!text.empty() && text.back() != '\\' && text.back() != ':') text += '\\';
             DataDirectory = text;
             ReadFields(file);
         }

@@ -22,6 +22,9 @@ void InitializeProgram() {
     if (ProgramDirectory.empty()) ProgramDirectory = std::string(1, pc::CurrentDrive()) + ":\\";
     CheckDrive(0);
     if (RunFlag != 0) ReadInitialization();
+    // What a save killed half-way left behind goes before anything is read or written.
+    pc::RemoveLeftoverTemporaries(ProgramDirectory);
+    if (!DataDirectory.empty()) pc::RemoveLeftoverTemporaries(DataDirectory);
 
     SetScreenColours();
     pc::ShowCursor(false);

@@ -9,6 +9,7 @@
 #include "menu/main_menu.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
+#include "show/documents.h"
 #include "stup/run_setup.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
@@ -53,16 +54,6 @@ void ShowUsageNotice() {
     for (const std::string& line : lines) PrintCentred(row++, line);
 }
 
-// The features that a command-line option starts but that this build does not have yet
-// report so on the screen and end.
-void ReportMissingFeature(const std::string& what) {
-    pc::Color(7, 0);
-    pc::Cls();
-    PrintCentred(1, " WEATHER HISTOGRAPH FACILITY ");
-    PrintCentred(12, what + " is not available in this edition.");
-    pc::Locate(14, 1);
-}
-
 void NormalRun() {
     InitializeProgram();
     ShowOpeningLogo(true);
@@ -101,7 +92,8 @@ int Zm2d30Main(const std::string& tail) {
         if (pc::FileExists("ZM2DFWD.MAN")) {
             Monochrome = -1;
             SetScreenColours();
-            ReportMissingFeature("The document viewer");
+            ShowDocument(-1);
+            pc::Cls();
         }
     } else {
         ShowUsageNotice();

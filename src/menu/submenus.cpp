@@ -10,6 +10,7 @@
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
 #include "pc/text_screen.h"
+#include "show/documents.h"
 #include "util/check_drive.h"
 #include "util/sound_cue.h"
 
@@ -122,8 +123,7 @@ void DocumentationSubmenu() {
         if (item == 1 || item == 2) {
             defaultItem = item;
             CheckDrive(0);
-            // The document viewer comes in a later edition: the choice gets a click.
-            if (RunFlag != 0) SoundCue(kClick);
+            if (RunFlag != 0) ShowDocument(item - 1);
         } else {
             SoundCue(kClick);
         }

@@ -6,6 +6,8 @@
 
 #include "command_internal.h"
 #include "dos.h"
+#include "dos_devices.h"
+#include "printer.h"
 #include "text_screen.h"
 
 namespace pc {
@@ -13,11 +15,12 @@ namespace command {
 namespace {
 
 // ---- console output ----
-enum SinkKind : int { kScreen = 0, kFile = 1, kNull = 2 };
+enum SinkKind : int { kScreen = 0, kFile = 1, kNull = 2, kPrinter = 3 };
 
 struct Sink {
     int kind = kScreen;
-    int handle = 0;
+    int handle = 0;  // the file handle, or the printer port
+    bool faulted = false;
 };
 Sink g_sink;
 
@@ -137,6 +140,10 @@ void ConsoleWrite(std::string_view text) {
             g_sink.handle = 0;
         }
         break;
+    case kPrinter:
+        // A printer that fails once gets no more of this command's output.
+        if (!g_sink.faulted && PrinterWrite(g_sink.handle, text) != kDosOk) g_sink.faulted = true;
+        break;
     default:
         break;
     }
@@ -149,14 +156,22 @@ void ConsoleLine(std::string_view text) {
 
 bool ConsoleIsScreen() { return g_sink.kind == kScreen; }
 
+bool ConsoleFaulted() { return g_sink.kind == kPrinter && g_sink.faulted; }
+
 int RedirectScope::Open(std::string_view target, bool append) {
-    std::string name = Upper(target);
-    if (!name.empty() && name.back() == ':') name.pop_back();
     Sink sink;
-    if (name == "NUL") {
+    const DosDevice device = DeviceNamed(target);
+    if (device == DosDevice::Null) {
         sink.kind = kNull;
-    } else if (name == "CON") {
+    } else if (device == DosDevice::Console) {
         sink.kind = kScreen;
+    } else if (const int port = PrinterPortOf(device)) {
+        if (const int error = OpenPrinter(port)) return error;
+        sink.kind = kPrinter;
+        sink.handle = port;
+        port_ = port;
+    } else if (device == DosDevice::Auxiliary) {
+        return kDeviceTimeout;
     } else {
         int error = OpenFile(target, append ? OpenMode::Append : OpenMode::Output, sink.handle);
         if (error != kDosOk) return error;
@@ -170,12 +185,27 @@ int RedirectScope::Open(std::string_view target, bool append) {
     return kDosOk;
 }
 
-RedirectScope::~RedirectScope() {
+RedirectScope::~RedirectScope() { Close(); }
+
+void RedirectScope::Close() {
     if (!active_) return;
+    active_ = false;
     // The sink closes the file itself when a write failed.
-    if (handle_ != 0 && g_sink.handle == handle_) CloseFile(handle_);
+    if (handle_ != 0 && g_sink.kind == kFile && g_sink.handle == handle_) CloseFile(handle_);
+    if (port_ != 0) ClosePrinter(port_);
+    port_ = 0;
     g_sink.kind = savedKind_;
     g_sink.handle = savedHandle_;
+}
+
+std::string DeviceFaultText(std::string_view device) {
+    const bool serial = DeviceNamed(device) == DosDevice::Auxiliary;
+    if (!device.empty() && device.back() == ':') device.remove_suffix(1);
+    if (const size_t split = device.find_last_of("\\:"); split != std::string_view::npos)
+        device.remove_prefix(split + 1);
+    device = device.substr(0, device.find('.'));
+    return std::string(serial ? "Not ready" : "Write fault") + " error writing device " +
+           Upper(device);
 }
 
 std::string CurrentProgramFile() { return g_programFile; }
@@ -264,11 +294,18 @@ void CommandShell::Execute(std::string_view line) {
     if (redirect.present) {
         int error = scope.Open(redirect.target, redirect.append);
         if (error != kDosOk) {
-            Fail(error == kPermissionDenied ? "Access denied" : "File creation error");
+            if (DeviceNamed(redirect.target) != DosDevice::None)
+                Fail(DeviceFaultText(redirect.target));
+            else
+                Fail(error == kPermissionDenied ? "Access denied" : "File creation error");
             return;
         }
     }
     ExecuteCommand(command);
+    if (ConsoleFaulted()) {
+        scope.Close();
+        Fail(DeviceFaultText(redirect.target));
+    }
 }
 
 void CommandShell::ExecuteCommand(std::string_view command) {

@@ -275,11 +275,20 @@ void DelCommand(CommandShell& shell, std::string_view args) {
 void TypeCommand(CommandShell& shell, std::string_view args) {
     std::string target = SingleArgument(args);
     if (target.empty()) return shell.Fail("Required parameter missing");
-    std::vector<uint8_t> bytes;
-    int error = ReadWholeFile(target, bytes);
-    if (error != kDosOk) return shell.Fail(CommandErrorText(error));
-
-    std::string text(bytes.begin(), bytes.end());
+    std::string text;
+    if (const DosDevice device = DeviceNamed(target); device != DosDevice::None) {
+        if (device == DosDevice::Console) {
+            // Each line typed is shown again once entered, until the end-of-input mark.
+            ReadDevice(shell, device, text);
+        } else if (device == DosDevice::Auxiliary) {
+            return shell.Fail("Not ready error reading device AUX");
+        }
+    } else {
+        std::vector<uint8_t> bytes;
+        int error = ReadWholeFile(target, bytes);
+        if (error != kDosOk) return shell.Fail(CommandErrorText(error));
+        text.assign(bytes.begin(), bytes.end());
+    }
     size_t end = text.find('\x1a');  // the end-of-file mark of text files
     if (end != std::string::npos) text.resize(end);
     if (ConsoleIsScreen()) {
@@ -294,10 +303,65 @@ void TypeCommand(CommandShell& shell, std::string_view args) {
     ConsoleWrite(text);
 }
 
+// COPY from a device (CON, NUL) into a file or device, or from files to a device.
+void CopyWithDevice(CommandShell& shell, const std::vector<std::string>& words) {
+    const DosDevice from = DeviceNamed(words[0]);
+    const DosDevice to = words.size() > 1 ? DeviceNamed(words[1]) : DosDevice::None;
+    if (from != DosDevice::None && words.size() < 2) {
+        shell.Fail("File cannot be copied onto itself");
+        return ConsoleLine(FilesLine(0, "copied"));
+    }
+    std::vector<std::string> sources;
+    if (from == DosDevice::None) {
+        FileSet source;
+        std::vector<DirEntry> files;
+        int error = ParseFileSet(words[0], false, source);
+        if (error == kDosOk) error = ListFileSet(source, files, false);
+        if (error != kDosOk || files.empty()) {
+            shell.Fail(error == kDiskNotReady ? std::string(kInvalidDrive) : "File not found");
+            return ConsoleLine(FilesLine(0, "copied"));
+        }
+        for (const DirEntry& file : files) sources.push_back(source.directory + file.name);
+    }
+
+    std::string bytes;
+    if (from != DosDevice::None) {
+        if (ReadDevice(shell, from, bytes) != kDosOk) {
+            shell.Fail("Not ready error reading device " + Upper(words[0]));
+            return ConsoleLine(FilesLine(0, "copied"));
+        }
+    } else {
+        for (const std::string& path : sources) {
+            if (sources.size() > 1) ConsoleLine(path);
+            std::vector<uint8_t> contents;
+            if (const int error = ReadWholeFile(path, contents)) {
+                shell.Fail(CommandErrorText(error));
+                return ConsoleLine(FilesLine(0, "copied"));
+            }
+            bytes.append(contents.begin(), contents.end());
+        }
+    }
+
+    int error = kDosOk;
+    if (to != DosDevice::None) {
+        error = WriteDevice(to, bytes);
+        if (error != kDosOk) shell.Fail(DeviceFaultText(words[1]));
+    } else {
+        error = ReplaceFile(words[1], std::span(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                bytes.size()));
+        if (error != kDosOk) shell.Fail(CommandErrorText(error));
+    }
+    const size_t copied = error != kDosOk ? 0 : from != DosDevice::None ? 1 : sources.size();
+    ConsoleLine(FilesLine(copied, "copied"));
+}
+
 void CopyCommand(CommandShell& shell, std::string_view args) {
     std::vector<std::string> words = SplitArguments(args);
     if (words.empty()) return shell.Fail("Required parameter missing");
     if (words.size() > 2) return shell.Fail("Too many parameters - " + words[2]);
+    if (DeviceNamed(words[0]) != DosDevice::None ||
+        (words.size() > 1 && DeviceNamed(words[1]) != DosDevice::None))
+        return CopyWithDevice(shell, words);
 
     FileSet source;
     int error = ParseFileSet(words[0], false, source);

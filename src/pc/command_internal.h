@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "command.h"
+#include "dos_devices.h"
 
 namespace pc::command {
 
@@ -20,8 +21,14 @@ inline constexpr std::string_view kInvalidDrive = "Invalid drive specified";
 void ConsoleWrite(std::string_view text);
 void ConsoleLine(std::string_view text = {});  // text, then CR LF
 bool ConsoleIsScreen();
+// True when console output goes to a printer that failed to take it.
+bool ConsoleFaulted();
+// DOS's words for a device that cannot take output: "Write fault error writing device
+// PRN", "Not ready error writing device AUX".
+std::string DeviceFaultText(std::string_view device);
 
-// Sends console output to a file ("NUL" discards, "CON" is the screen) until destroyed.
+// Sends console output to a file or a device ("NUL" discards, "CON" is the screen, "PRN",
+// "LPT1" and "LPT2" print) until closed or destroyed.
 class RedirectScope {
 public:
     RedirectScope() = default;
@@ -29,13 +36,25 @@ public:
     RedirectScope& operator=(const RedirectScope&) = delete;
     ~RedirectScope();
     int Open(std::string_view target, bool append);  // DOS error number
+    void Close();
 
 private:
     bool active_ = false;
     int handle_ = 0;
+    int port_ = 0;
     int savedKind_ = 0;
     int savedHandle_ = 0;
 };
+
+class CommandShell;
+
+// ---- devices as COPY and TYPE sources and targets (command_devices.cpp) ----
+// The bytes a device gives: CON the lines typed up to the end-of-input mark (Ctrl+Z or
+// F6), joined with CR LF; NUL nothing. kDeviceTimeout for a device that gives nothing.
+int ReadDevice(CommandShell& shell, DosDevice device, std::string& bytes);
+// Sends bytes to a device: CON the screen, NUL nowhere, PRN/LPT1/LPT2 the printer port
+// (its error when it fails), AUX kDeviceTimeout.
+int WriteDevice(DosDevice device, std::string_view bytes);
 
 // The DOS path of the program file being run ("" when none); UNPACK reads its archive
 // from there.

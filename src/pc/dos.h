@@ -71,7 +71,8 @@ struct ResolvedPath {
 // Resolves a DOS path (absolute or relative to the drive's current directory).
 // kBadFileName for a name that is not 8.3 or has forbidden characters, kDiskNotReady for
 // an unmapped drive, kPathNotFound when a directory on the way does not exist or a link
-// leads outside the drive's folder.
+// leads outside the drive's folder, kPathFileAccessError for a device name (PRN, CON,
+// NUL, ...; see dos_devices.h), which is never a file.
 int ResolvePath(std::string_view dosPath, ResolvedPath& out);
 
 // True when `name` (no directory part) matches a pattern of `?` and `*` the way DOS
@@ -121,6 +122,12 @@ public:
 private:
     std::unique_ptr<dosimpl::ReplaceWriter> writer_;
 };
+
+// Removes from a directory the temporary files that replacements left behind when their
+// process was killed (hidden names of the replacement's own pattern whose process is
+// gone); nothing else is touched. Each replacement does the same for its own file first.
+// Returns how many were removed.
+int RemoveLeftoverTemporaries(std::string_view dosDirectory);
 
 int DeleteFile(std::string_view dosPath);  // kFileNotFound, kPermissionDenied, ...
 bool FileExists(std::string_view dosPath); // an existing file (not a directory)

@@ -3,10 +3,12 @@
 #include "pc/dos_internal.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -28,7 +30,45 @@ int CheckChangeable(const fs::path& host) {
     return kDosOk;
 }
 
+// The temporary name of a replacement: "." + target name + ".~" + process id + "-" + n.
+std::string TemporaryPrefix(const fs::path& target, pid_t pid) {
+    return "." + target.filename().string() + ".~" + std::to_string(pid) + "-";
+}
+
+// The process id in a name of that pattern (with any target name), or 0.
+pid_t OwnerOfTemporary(std::string_view name) {
+    if (name.size() < 5 || name[0] != '.') return 0;
+    const size_t mark = name.rfind(".~");
+    if (mark == std::string_view::npos || mark < 2) return 0;
+    std::string_view rest = name.substr(mark + 2);
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return 0;
+    unsigned counter = 0;
+    auto [end2, ec2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), counter);
+    if (ec2 != std::errc() || end2 != rest.data() + rest.size()) return 0;
+    return pid;
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
 }  // namespace
+
+int RemoveLeftovers(const fs::path& folder, std::string_view targetName) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t owner = OwnerOfTemporary(name);
+        if (owner == 0) continue;
+        if (!targetName.empty() && name.rfind("." + std::string(targetName) + ".~", 0) != 0) continue;
+        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        if (ProcessIsGone(owner) && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
 
 ReplaceWriter::~ReplaceWriter() { Abandon(); }
 
@@ -51,10 +91,11 @@ int ReplaceWriter::Begin(const ResolvedPath& target) {
     struct stat old {};
     const bool existed = ::stat(target_.c_str(), &old) == 0;
 
-    // A leading dot makes the name an invalid 8.3 name, so DOS never lists it.
+    // What a killed replacement of this file left behind goes first. A leading dot
+    // makes the name an invalid 8.3 name, so DOS never lists it.
+    RemoveLeftovers(target_.parent_path(), target_.filename().string());
     static unsigned counter = 0;
-    const std::string prefix = "." + target_.filename().string() + ".~" +
-                               std::to_string(::getpid()) + "-";
+    const std::string prefix = TemporaryPrefix(target_, ::getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path temp = target_.parent_path() / (prefix + std::to_string(++counter));
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -178,6 +219,14 @@ int DeleteFile(std::string_view dosPath) {
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     if (::unlink(path.host.c_str()) != 0) return dosimpl::ErrnoToDos(errno);
     return kDosOk;
+}
+
+int RemoveLeftoverTemporaries(std::string_view dosDirectory) {
+    ResolvedPath path;
+    if (ResolvePath(dosDirectory, path) != kDosOk || path.readOnly) return 0;
+    std::error_code ec;
+    if (!fs::is_directory(path.host, ec)) return 0;
+    return dosimpl::RemoveLeftovers(path.host, {});
 }
 
 bool FileExists(std::string_view dosPath) {

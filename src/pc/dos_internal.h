@@ -70,6 +70,10 @@ int FaultedWrite(int fd, const void* data, size_t count, int64_t position, size_
 
 // Writes a new file beside `target` under a name DOS never shows, then renames it over
 // the target. Abandoning it (destruction without Commit) removes the temporary file.
+// Removes the temporary files of replacements whose process is gone from a host folder:
+// all of them, or only those of the file `targetName`. Returns how many were removed.
+int RemoveLeftovers(const std::filesystem::path& folder, std::string_view targetName);
+
 class ReplaceWriter {
 public:
     ReplaceWriter() = default;

@@ -1,6 +1,7 @@
 // DOS path resolution: 8.3 names, the character allow-list, "." and "..", wildcard
 // matching, and the join with a drive's host folder that never leaves that folder.
 #include "pc/dos_internal.h"
+#include "pc/dos_devices.h"
 
 #include <algorithm>
 #include <system_error>
@@ -197,6 +198,8 @@ int HostPathOf(const Drive& drive, const std::vector<std::string>& parts, size_t
 }  // namespace dosimpl
 
 int ResolvePath(std::string_view dosPath, ResolvedPath& out) {
+    // A device is no file: it can be neither created nor opened as one.
+    if (DeviceNamed(dosPath) != DosDevice::None) return kPathFileAccessError;
     dosimpl::DosPath parsed;
     if (const int error = dosimpl::ParseDosPath(dosPath, false, parsed)) return error;
     const dosimpl::Drive& drive = *dosimpl::MappedDrive(parsed.drive);

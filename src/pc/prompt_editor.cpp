@@ -1,6 +1,7 @@
 // The line editor of the command prompt: typing (overwrite, or insert after Ins),
 // Backspace, Del, Left, Right, Home, End, Esc to clear, Up and Down through the lines
-// entered before, F3 to repeat the rest of the last line.
+// entered before, F3 to repeat the rest of the last line, F6 or Ctrl+Z to type the
+// end-of-input mark that ends keyboard input to COPY CON and TYPE CON.
 #include <algorithm>
 #include <cstdint>
 
@@ -14,10 +15,11 @@ namespace {
 
 constexpr size_t kMaxLineLength = 127;  // what DOS let a command line hold
 constexpr size_t kHistoryLength = 16;
+constexpr char kEndOfInput = 26;  // Ctrl+Z
 
 // Extended key codes (the second byte InKey gives for an extended key).
 enum ExtendedCode : uint8_t {
-    kCodeF3 = 61, kCodeHome = 71, kCodeUp = 72, kCodeLeft = 75, kCodeRight = 77,
+    kCodeF3 = 61, kCodeF6 = 64, kCodeHome = 71, kCodeUp = 72, kCodeLeft = 75, kCodeRight = 77,
     kCodeEnd = 79, kCodeDown = 80, kCodeIns = 82, kCodeDel = 83,
 };
 
@@ -89,6 +91,10 @@ bool LineEditor::ReadLine(std::string& line) {
             entered = true;
             break;
         }
+        if ((ch == 0 && code == kCodeF6) || ch == kEndOfInput) {
+            ch = kEndOfInput;
+            code = 0;
+        }
         if (ch == 0) {
             switch (code) {
             case kCodeLeft: cursor -= cursor > 0; break;
@@ -120,7 +126,7 @@ bool LineEditor::ReadLine(std::string& line) {
         } else if (ch == 27) {
             line.clear();
             cursor = 0;
-        } else if (ch >= 32 && ch != 127) {
+        } else if ((ch >= 32 && ch != 127) || ch == kEndOfInput) {
             if (cursor < line.size() && !insert) {
                 line[cursor++] = static_cast<char>(ch);
             } else if (line.size() < kMaxLineLength) {

@@ -114,6 +114,24 @@ TEST_F(InitializationTest, ReadBackWhatWasWritten) {
     EXPECT_EQ(Settings.LastDatabaseFile.Trimmed(), "MNOQ00ZM.DBS");
 }
 
+TEST_F(InitializationTest, ADataDirectoryWithoutItsBackslashGetsOne) {
+    struct Case {
+        std::string stored, read;
+    } cases[] = {
+        {"C:\\ZEMRO\\DATA", "C:\\ZEMRO\\DATA\\"},
+        {"C:\\ZEMRO\\", "C:\\ZEMRO\\"},
+        {"A:", "A:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DataDirectory = c.stored;
+        ASSERT_EQ(WriteInitialization(), pc::kDosOk);
+        DataDirectory.clear();
+        ReadInitialization();
+        EXPECT_EQ(DataDirectory, c.read);
+    }
+}
+
 TEST_F(InitializationTest, BlankDatabaseNameLeavesTheYearUnread) {
     Settings.LastDatabaseFile = "";
     Settings.LastAnnualFile = "";

@@ -15,15 +15,9 @@ TEST_F(DistributionRun, TheFolderHoldsTheTableAndNothingElse) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(Distribution())) names.insert(entry.path().filename().string());
     for (const DistributionFile& file : kDistribution) {
-        // The documents come from the manuscript writer and the converter from its own
-        // build; everything else the distribution step makes.
-        const bool made = file.source != DistributionSource::Document && file.program != "ZM2TO3";
-        if (made) {
-            EXPECT_EQ(names.count(std::string(file.name)), 1u) << file.name;
-        }
-        names.erase(std::string(file.name));
+        EXPECT_EQ(names.erase(std::string(file.name)), 1u) << file.name;
     }
-    EXPECT_TRUE(names.empty()) << *names.begin();
+    for (const std::string& name : names) ADD_FAILURE() << name << " is not in the table";
     const std::string program = pc::testing::ReadWholeFile(Distribution() / "ZM2D30.EXE");
     EXPECT_EQ(program, pc::ProgramFileContents("ZM2D30"));
 }

@@ -109,6 +109,7 @@ protected:
             {"<End>", pc::kScanEnd, 0},        {"<Del>", pc::kScanDel, 0},
             {"<Ins>", pc::kScanIns, 0},        {"<Up>", pc::kScanUp, 0},
             {"<Down>", pc::kScanDown, 0},      {"<F3>", pc::kScanF1 + 2, 0},
+            {"<F6>", pc::kScanF1 + 5, 0},
         };
         for (size_t i = 0; i < keys.size();) {
             bool named = false;

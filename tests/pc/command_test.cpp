@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "command_fixture.h"
+#include "pc/printer.h"
 
 namespace {
 
@@ -429,3 +430,93 @@ TEST(CommandNoKeys, InteractivePromptEndsWhenNoKeyCanCome) {
 }
 
 }  // namespace
+
+// PRN, LPT1, LPT2, CON, NUL and AUX are devices in every directory, never files.
+class DeviceTest : public CommandTest {
+protected:
+    void SetUp() override {
+        CommandTest::SetUp();
+        pc::ResetPrinters();
+        std::string error;
+        ASSERT_TRUE(pc::SetPrinterSink(1, "file:" + (root_ / "D" / "LPT1.SPL").string(), error));
+        ASSERT_TRUE(pc::SetPrinterSink(2, "file:" + (root_ / "D" / "LPT2.SPL").string(), error));
+    }
+    void TearDown() override {
+        pc::ResetPrinters();
+        CommandTest::TearDown();
+    }
+    std::string Printed(int port) const {
+        return ReadHost(root_ / "D" / ("LPT" + std::to_string(port) + ".SPL"));
+    }
+    // No entry of that name (in any case) on C:.
+    bool NoFileNamed(const std::string& name) const {
+        for (const auto& entry : std::filesystem::directory_iterator(root_ / "C")) {
+            std::string host = entry.path().filename().string();
+            for (char& c : host) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (host == name) return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(DeviceTest, RedirectionCopyAndTypeReachThePrinters) {
+    Write("X.TXT", "page one\r\n");
+    struct Case {
+        std::string command;
+        int port;
+        std::string printed;
+    } cases[] = {
+        {"ECHO hi > PRN", 1, "hi\r\n"},
+        {"ECHO two >> lpt1", 1, "hi\r\ntwo\r\n"},
+        {"ECHO to two > LPT2.TXT", 2, "to two\r\n"},
+        {"COPY X.TXT PRN", 1, "hi\r\ntwo\r\npage one\r\n"},
+        {"COPY X.TXT C:\\LPT2:", 2, "to two\r\npage one\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(pc::Shell(c.command), 0);
+        EXPECT_EQ(Printed(c.port), c.printed);
+    }
+    for (const char* name : {"PRN", "LPT1", "LPT2", "LPT2.TXT"}) EXPECT_TRUE(NoFileNamed(name)) << name;
+    EXPECT_EQ(Run("COPY X.TXT PRN"), "        1 File(s) copied\r\n");
+    EXPECT_EQ(Run("TYPE PRN"), "");
+}
+
+TEST_F(DeviceTest, APrinterThatFailsIsNamedAndNoFileAppears) {
+    std::string error;
+    ASSERT_TRUE(pc::SetPrinterSink(1, "none", error));
+    Write("X.TXT", "text");
+    EXPECT_EQ(Run("COPY X.TXT PRN"),
+              "Write fault error writing device PRN\r\n        0 File(s) copied\r\n");
+    EXPECT_EQ(pc::Shell("ECHO hi > PRN"), 1);
+    pc::Cls();
+    EXPECT_EQ(pc::Shell("ECHO hi > AUX"), 1);
+    EXPECT_EQ(ScreenRow(1), "Not ready error writing device AUX");
+    for (const char* name : {"PRN", "AUX"}) EXPECT_TRUE(NoFileNamed(name)) << name;
+    // The program's own file calls refuse a device name as a file.
+    int handle = 0;
+    EXPECT_EQ(pc::OpenFile("C:\\DATA\\PRN.DAT", pc::OpenMode::Output, handle),
+              pc::kPathFileAccessError);
+    EXPECT_FALSE(pc::FileExists("CON"));
+}
+
+TEST_F(DeviceTest, ConsoleIsTheScreenAndTheKeyboard) {
+    Write("X.TXT", "shown text\r\n");
+    pc::Cls();
+    pc::Shell("COPY X.TXT CON");
+    EXPECT_EQ(ScreenRow(1), "shown text");
+
+    // Typed lines up to Ctrl+Z (or F6) become the file; NUL copies as an empty file.
+    Type("first line<Enter>second\x1a<Enter>");
+    EXPECT_EQ(pc::Shell("COPY CON NEW.TXT"), 0);
+    EXPECT_EQ(Read("NEW.TXT"), "first line\r\nsecond");
+    Type("only<Enter><F6><Enter>");
+    EXPECT_EQ(pc::Shell("COPY CON: TWO.TXT"), 0);
+    EXPECT_EQ(Read("TWO.TXT"), "only\r\n");
+    EXPECT_EQ(pc::Shell("COPY NUL EMPTY.TXT"), 0);
+    EXPECT_EQ(Read("EMPTY.TXT"), "");
+
+    Type("echoed<Enter>\x1a<Enter>");
+    EXPECT_EQ(Run("TYPE CON"), "echoed\r\n");
+    EXPECT_EQ(Run("TYPE NUL"), "");
+}

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 
 namespace {
 
@@ -310,6 +312,59 @@ TEST_F(DosFiles, AKillDuringReplaceLeavesTheOldOrTheNewFileNeverAPart) {
         EXPECT_EQ(list[0].name, "MNOQ1993.ZMS");
         EXPECT_EQ(list[0].size, cut ? oldBytes.size() : newBytes.size());
     }
+}
+
+// The hidden names in the drive's folder, sorted.
+std::vector<std::string> HiddenNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name[0] == '.') names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(DosFiles, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
+    // Two replacements killed half-way leave their temporary files behind.
+    for (const char* name : {"MNOQ1993.ZMS", "ZEMRO2D.INI"}) {
+        Put(name, "old");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SetDosFault({DosFault::Kind::Kill, 2, kDiskFull});
+            ReplaceFile(name, Bytes("new bytes"));
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ASSERT_EQ(HiddenNames(drive_).size(), 2u);
+    // Names that only look alike, and a live process's file, are not ours to remove.
+    const std::string live = ".A.TXT.~" + std::to_string(getpid()) + "-1";
+    for (const std::string& other : {live, std::string(".profile"), std::string(".X.~abc-1"),
+                                     std::string(".X.~123-")})
+        std::ofstream(drive_ / other) << "keep";
+
+    // Replacing one file removes only that file's leftover.
+    ASSERT_EQ(ReplaceFile("MNOQ1993.ZMS", Bytes("newer")), kDosOk);
+    std::vector<std::string> hidden = HiddenNames(drive_);
+    EXPECT_EQ(std::count_if(hidden.begin(), hidden.end(),
+                            [](const std::string& n) { return n.rfind(".ZEMRO2D.INI.~", 0) == 0; }),
+              1);
+    EXPECT_EQ(std::count_if(hidden.begin(), hidden.end(),
+                            [](const std::string& n) { return n.rfind(".MNOQ1993.ZMS.~", 0) == 0; }),
+              0);
+
+    // The sweep of a directory removes the rest of ours.
+    EXPECT_EQ(RemoveLeftoverTemporaries("C:\\"), 1);
+    hidden = HiddenNames(drive_);
+    std::vector<std::string> kept{live, ".X.~123-", ".X.~abc-1", ".profile"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(hidden, kept);
+    EXPECT_EQ(Host("ZEMRO2D.INI"), "old");
+    EXPECT_EQ(RemoveLeftoverTemporaries("C:\\NODIR"), 0);
 }
 
 TEST_F(DosFiles, DeletesRenamesCopiesAndTellsWhatExists) {

@@ -10,11 +10,13 @@
 #include "elic/pickers.h"
 #include "gph/graph_screen.h"
 #include "menu/delete_files.h"
+#include "menu/options_menu.h"
 #include "menu/seek_file.h"
 #include "menu/submenus.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
+#include "show/monthly_comparison.h"
 #include "util/check_drive.h"
 #include "util/screen_colours.h"
 #include "util/sound_cue.h"
@@ -28,7 +30,9 @@ constexpr int kGraphItem = 2;
 constexpr int kBuildItem = 3;
 constexpr int kLocalityItem = 4;
 constexpr int kTextItem = 5;
+constexpr int kCompareItem = 6;
 constexpr int kDeleteItem = 7;
+constexpr int kOptionsItem = 8;
 constexpr int kDocumentationItem = 9;
 constexpr int kAccessDosItem = 10;
 constexpr int kQuitItem = 11;
@@ -133,8 +137,17 @@ int MainMenu(int& defaultItem, int& mode) {
                 TextSubmenu();
                 Settings.LastMenuItem = kTextItem;
                 break;
+            case kCompareItem:
+                SubtitleText.clear();
+                FilePicker(kTickAnnualFiles, SubtitleText);
+                if (RunFlag != 0) CompareMonths();
+                Settings.LastMenuItem = kCompareItem;
+                break;
             case kDeleteItem:
                 DeleteFiles();
+                break;
+            case kOptionsItem:
+                OptionsMenu();
                 break;
             case kDocumentationItem:
                 DocumentationSubmenu();

@@ -198,5 +198,14 @@ TEST_F(InstallFilesTest, ADiskFullStopsWithTheErrorAndNoPartFile) {
     }
 }
 
+TEST_F(InstallFilesTest, AReadOnlyProgramDriveStopsAtTheBatchFile) {
+    ASSERT_EQ(pc::MapDrive('C', c(), true), pc::kDosOk);
+    Keys(" ");
+    int row = 3;
+    EXPECT_FALSE(InstallFiles(DefaultAnswers(), row));
+    EXPECT_EQ(front_.seen.at(0).Line(4), Centred("Permission denied on drive C:  C:\\ZEMRO.BAT could not be written."));
+    EXPECT_TRUE(fs::is_empty(c()));
+}
+
 }  // namespace
 }  // namespace zemro::stup_test

@@ -26,6 +26,9 @@ std::vector<int16_t> DayTableYears;
 namespace {
 
 constexpr int kDaysPerMark = 60;
+// Statistics, signature, options, palette, the most years, caption and credit line.
+constexpr int64_t kLongestDatabase =
+    kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
 constexpr int kProgressMarks = 24;
 constexpr char kProgressDot = '\xF9';
 constexpr char kConvertedMark = '\x02';
@@ -56,6 +59,31 @@ void ReportUnreadable(int row, const std::string& path, const std::string& why) 
     PrintCentred(row + 1, "Press any key. ");
     WaitForAnyKey();
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+}
+
+// Opens the database and checks all of its bytes, so that a damaged one is never shown
+// in part; the open file is left at its start for the reading proper. Empty, or what is
+// wrong (the file is then closed).
+std::string OpenCheckedDatabase(const std::string& path, int& handle) {
+    int error = pc::OpenFile(path, pc::OpenMode::Input, handle);
+    if (error != pc::kDosOk) return pc::DosErrorText(error);
+    std::string fault;
+    const int64_t length = pc::FileLength(handle);
+    if (length > kLongestDatabase) {
+        fault = "the file is longer than a database";
+    } else {
+        std::vector<uint8_t> bytes(static_cast<std::size_t>(length > 0 ? length : 0));
+        std::size_t got = 0;
+        error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+        if (error == pc::kDosOk) {
+            bytes.resize(got);
+            fault = DatabaseLayoutFault(bytes);
+            if (fault.empty()) error = pc::SeekFile(handle, 0);
+        }
+        if (error != pc::kDosOk) fault = pc::DosErrorText(error);
+    }
+    if (!fault.empty()) pc::CloseFile(handle);
+    return fault;
 }
 
 void ConvertDayTable(int progressRow, int progressColumn) {
@@ -96,15 +124,8 @@ DayTableLoad LoadDayTable() {
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     PrintAt(progressRow, progressColumn, std::string(kProgressMarks, kProgressDot));
 
-    // The whole file is checked first, so that a damaged one is never shown in part.
-    std::vector<uint8_t> bytes;
-    int error = pc::ReadWholeFile(path, bytes);
-    std::string fault = error != pc::kDosOk ? pc::DosErrorText(error) : DatabaseLayoutFault(bytes);
     int handle = 0;
-    if (fault.empty()) {
-        error = pc::OpenFile(path, pc::OpenMode::Input, handle);
-        if (error != pc::kDosOk) fault = pc::DosErrorText(error);
-    }
+    const std::string fault = OpenCheckedDatabase(path, handle);
     if (!fault.empty()) {
         PrintAt(25, 2, std::string(15, ' '));
         ReportUnreadable(progressRow + 2, path, fault);

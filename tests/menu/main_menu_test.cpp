@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(MainMenuTest, F1ReopensTheLastAnnualFileWithoutAskingTheYear) {
-    Files({"MNOQ1992.ZMS"});
+    Files({"MNOQ1992.ZMS"}, 732);
     Settings.LastAnnualFile = "MNOQ1992.ZMS";
     Settings.LastMenuItem = 4;
     Then([&] { EXPECT_TRUE(ShowsAt(24, 17, "F1  :- Recall the last data-entry screen accessed.")); });

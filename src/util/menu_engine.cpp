@@ -81,8 +81,9 @@ void DrawItem(const MenuLayout& layout, int index, bool highlighted) {
     const int row = layout.menu->firstRow + index;
     const int width = layout.menu->width;
     const int barBackground = highlighted ? ScreenColours.BarColour : ScreenColours.BackgroundColour;
+    // The whole padded width, so that un-highlighting leaves none of the bar behind.
     std::string text = layout.items[index];
-    if (highlighted && static_cast<int>(text.size()) < width) text.resize(width, ' ');
+    if (static_cast<int>(text.size()) < width) text.resize(width, ' ');
     Colour(highlighted ? ScreenColours.BarTextColour : ScreenColours.TextColour, barBackground);
     PrintAt(row, layout.column, text);
     const HotLetter& hot = layout.letters[index];

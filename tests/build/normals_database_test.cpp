@@ -113,7 +113,9 @@ TEST_F(NormalsTest, AJanuaryLowGivesItsDatabaseByteForByte) {
 
 TEST_F(NormalsTest, TheOptionsOfNewGraphsComeFromThePreferencesFile) {
     std::vector<uint8_t> preferences = DatabaseBytes({1992}, "PREFERRED CAPTION", "PREFERRED CREDIT");
-    preferences[5872] = 0x08 | 0x10;  // the degrees C scale alone, the 65-degree line hidden
+    // The degrees C scale alone, the 65-degree line hidden; the default units' degrees F
+    // scale rules over the file's.
+    preferences[5872] = 0x08 | 0x10;
     preferences[5873] = 0x02;         // the BASIS list hidden
     preferences[5874] = 3 + 48;
     for (int i = 0; i < 16; ++i) preferences[5888 + i] = static_cast<uint8_t>(48 + i);
@@ -142,7 +144,7 @@ TEST_F(NormalsTest, TheOptionsOfNewGraphsComeFromThePreferencesFile) {
         EXPECT_EQ(noticed, !c.used);
         const std::vector<uint8_t> database = Host("ZZTP00ZM.DBS");
         ASSERT_GT(database.size(), 5904u);
-        EXPECT_EQ(database[5872], c.used ? 0x18 : 0x04);
+        EXPECT_EQ(database[5872], c.used ? 0x14 : 0x04);
         EXPECT_EQ(database[5873], c.used ? 0x02 : 0x00);
         EXPECT_EQ(database[5874], 1 + 48) << "the colours menu starts at its first item";
         EXPECT_EQ(database[5888 + 1], c.used ? 48 + 1 : 48 + 20);

@@ -367,12 +367,6 @@ TEST_F(ImportTest, UnknownFormatsAndBadUsage) {
     }
 }
 
-}  // namespace
-}  // namespace zemro
-
-namespace zemro {
-namespace {
-
 TEST_F(ImportTest, BuildMakesTheNextFreeDatabaseFromTheOlderYears) {
     PutDataFile("MNOQ00ZM.DBS", std::vector<uint8_t>(6000, 200));  // number 00 is taken
     std::string csv = "date,tmin,tmax\n";
@@ -401,12 +395,6 @@ TEST_F(ImportTest, BuildMakesTheNextFreeDatabaseFromTheOlderYears) {
     EXPECT_EQ(single.err, "zemro-import: --build: a database needs two years or more from 1795 to 2050\n");
     EXPECT_EQ(Import({"--code=ABCD", "--units=F", "--build", "--dry-run", Write("s.csv", "")}).status, 2);
 }
-
-}  // namespace
-}  // namespace zemro
-
-namespace zemro {
-namespace {
 
 TEST_F(ImportTest, ALargeFileShowsAProgressBarOnATerminalOnly) {
     std::string csv = "date,tmin,tmax\n";

@@ -117,6 +117,8 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
     } else if (name == "lpt1" || name == "lpt2") {
         if (value.empty()) return Bad(error, name, value, "a printer sink");
         settings.lpt[name == "lpt1" ? 0 : 1] = std::string(value);
+    } else if (name == "paper") {
+        if (!ParsePaper(value, settings.paper)) return Bad(error, name, value, "letter or a4");
     } else if (name == "adapter") {
         if (value == "ega") settings.adapter = Adapter::Ega;
         else if (value == "cga") settings.adapter = Adapter::Cga;
@@ -226,7 +228,9 @@ const char* HostUsage() {
            "  --frontend=sdl|tty|headless    default: sdl with a display, else tty\n"
            "  --drive=C:DIR                  map a drive to a host folder (repeatable)\n"
            "  --cd='C:\\ZEMRO'                start drive and directory\n"
-           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | none | fail:N[:SINK]\n"
+           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | pdf:PATH |\n"
+           "                                 cups[:QUEUE] | none | fail:N[:SINK]\n"
+           "  --paper=letter|a4              paper of the pdf: and cups: sinks (default letter)\n"
            "  --adapter=ega|cga|mono         what graphics modes can be set\n"
            "  --free-memory=K                free memory DOS reports, in kilobytes\n"
            "  --date=YYYY-MM-DD --time=HH:MM:SS   start of the clock\n"

@@ -2,6 +2,7 @@
 // the database graphed last, and the sample graph of the options.
 #include <string>
 
+#include "build/normals_database.h"
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -91,8 +92,7 @@ void GraphWhichDatabase() {
                 RunFlag = -1;
                 break;
             case 2:
-                // The database of normal temperatures is not part of this edition.
-                SoundCue(kClick);
+                BuildDatabaseFromNormals();
                 break;
             case 3:
                 return;

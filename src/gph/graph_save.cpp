@@ -71,6 +71,8 @@ bool SaveGraph() {
         return false;
     }
 
+    // The data units may have changed: data entry follows them at once.
+    if (sample) ComputeEntryLimits();
     ShowStatusText(HighlightColour, "SAVED!");
     SoundCue(kClick);
     Pause(1);

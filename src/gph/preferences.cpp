@@ -75,9 +75,9 @@ bool ReadPreferencesFile(const std::string& path, int16_t& scaleF, int16_t& scal
 
 }  // namespace
 
-void ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults) {
+bool ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults) {
     const std::string path = ProgramDirectory + std::string(PreferencesFile);
-    if (pc::FileExists(path) && ReadPreferencesFile(path, scaleF, scaleC, row)) return;
+    if (pc::FileExists(path) && ReadPreferencesFile(path, scaleF, scaleC, row)) return true;
 
     SettingsRecord& s = Settings;
     if (copyDefaults) {
@@ -91,6 +91,7 @@ void ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaul
     s.HistoricalOff = 0;
     s.FootnoteOff = 0;
     BuildPalettes(0);
+    return false;
 }
 
 }  // namespace zemro

@@ -17,6 +17,7 @@ namespace zemro {
 // (nothing of it is kept then): Caption and CreditLine from the defaults when
 // copyDefaults, the Fahrenheit scale alone, the 65-degree line, degree-day texts and
 // footnote shown, and the default graph palette.
-void ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults);
+// True when the options came from the preferences file, false for the defaults.
+bool ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults);
 
 }  // namespace zemro

@@ -10,6 +10,7 @@
 #include "elic/pickers.h"
 #include "gph/graph_screen.h"
 #include "menu/delete_files.h"
+#include "menu/options_menu.h"
 #include "menu/seek_file.h"
 #include "menu/submenus.h"
 #include "pc/cp437.h"
@@ -29,6 +30,7 @@ constexpr int kBuildItem = 3;
 constexpr int kLocalityItem = 4;
 constexpr int kTextItem = 5;
 constexpr int kDeleteItem = 7;
+constexpr int kOptionsItem = 8;
 constexpr int kDocumentationItem = 9;
 constexpr int kAccessDosItem = 10;
 constexpr int kQuitItem = 11;
@@ -135,6 +137,9 @@ int MainMenu(int& defaultItem, int& mode) {
                 break;
             case kDeleteItem:
                 DeleteFiles();
+                break;
+            case kOptionsItem:
+                OptionsMenu();
                 break;
             case kDocumentationItem:
                 DocumentationSubmenu();

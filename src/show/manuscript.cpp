@@ -113,6 +113,9 @@ ManuscriptCheck ReadTextPart(const std::vector<uint8_t>& bytes, ManuscriptDocume
         const ManuscriptFault fault = UnbunchLine(physical, text, counter, true);
         if (fault != ManuscriptFault::None) return {fault, line};
         if (counter > q) return {ManuscriptFault::TooManyLines, line};
+        // Records grow with the lines read, so a file that claims more lines than it
+        // holds is refused before their memory is taken.
+        doc.lines.resize(static_cast<std::size_t>(counter) + 1);
         doc.lines[counter].text = text;
         if (counter % doc.progressStep == 0) ++doc.progressMarks;
         at = static_cast<std::size_t>(feed - bytes.begin()) + 1;
@@ -191,13 +194,13 @@ ManuscriptCheck Parse(const std::vector<uint8_t>& bytes, ManuscriptDocument& doc
     if (q > kMostManuscriptLines) return {ManuscriptFault::TooLong, 0};
     doc.lineCount = q;
     doc.progressStep = ProgressStep(q);
-    doc.lines.assign(static_cast<std::size_t>(RecordCount(q)) + 1, ManuscriptLine{});
-    doc.lines[0].text.clear();
+    doc.lines.assign(1, ManuscriptLine{0, {}});
 
     std::size_t trailerStart = 0;
     if (ManuscriptCheck check = ReadTextPart(bytes, doc, trailerStart);
         check.fault != ManuscriptFault::None)
         return check;
+    doc.lines.resize(static_cast<std::size_t>(RecordCount(q)) + 1);
 
     const std::size_t trailerLength = 2 * static_cast<std::size_t>(q) + 2 * kContentsBytes + 1;
     const std::string_view bunched(reinterpret_cast<const char*>(bytes.data()) + trailerStart,

@@ -534,6 +534,7 @@ TEST_F(GraphScreen, SavingTheSampleSetsTheUnitsOfNewGraphs) {
         EXPECT_EQ(Settings.ScaleFahrenheit, c.fahrenheit) << c.keys;
         EXPECT_EQ(Settings.ScaleCelsius, c.celsius) << c.keys;
         EXPECT_EQ(Settings.DataInCelsius, c.dataInCelsius) << c.keys;
+        EXPECT_EQ(EntryHighLimit, c.dataInCelsius ? 113 : 110) << "data entry follows the units at once";
         const std::vector<uint8_t> written = Host("ZEMRO/USERPREF.ZMS");
         ASSERT_GT(written.size(), 5872u) << c.keys;
         EXPECT_EQ((written[5872] >> 2) & 3, (c.fahrenheit ? 1 : 0) | (c.celsius ? 2 : 0)) << c.keys;

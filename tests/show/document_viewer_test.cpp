@@ -86,7 +86,18 @@ TEST_F(DocumentFixture, DocumentsThatCannotBeShownAreExplained) {
     // One line, its indentation byte "/" below "0".
     const std::string oneLine = "text\r\n/\x81" + std::string(50, '\0') + "1\x01" + '\0';
     const std::vector<uint8_t> badIndent(oneLine.begin(), oneLine.end());
+    auto file = [](const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    const std::string trailer1 = "0\x81" + std::string(50, '\0') + "1";
+    const std::vector<uint8_t> overflow = file("x\xFE\xFFy\xFE\xFF\r\n" + trailer1 + "\x01" + '\0');
+    const std::vector<uint8_t> noTrailer = file(std::string("text\r\n\x01") + '\0');
+    const std::vector<uint8_t> tooLong = file("text\r\n\xFF\xFF");
     const Case cases[] = {
+        {"run overflowing its line", overflow, 420000,
+         {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
+          {23, "A bunched run overflows line 1."}}},
+        {"no trailer", noTrailer, 420000,
+         {{23, "The trailer after the last line is missing or damaged."}}},
+        {"too long", tooLong, 420000, {{23, "The document is longer than 32000 lines."}}},
         {"missing", {}, 420000,
          {{22, "Manuscript C:\\ZM2DTUT.MAN not found. Press any key."}}},
         {"short memory", good, 5000,
@@ -106,6 +117,7 @@ TEST_F(DocumentFixture, DocumentsThatCannotBeShownAreExplained) {
         pc::DeleteFile("C:\\ZM2DTUT.MAN");
         if (!c.manuscript.empty()) WriteHostFile("ZM2DTUT.MAN", c.manuscript);
         pc::SetFreeMemory(c.freeMemory);
+        pc::Cls();  // "not found" leaves the screen of the caller as it is
         front_.seen.clear();
         const std::size_t clicks = front_.Count(kClickTune);
         Keys("x");

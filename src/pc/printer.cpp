@@ -3,8 +3,6 @@
 // as PDF files or to the print queue.
 #include "printer.h"
 
-#include "printer_delivery.h"
-
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -16,6 +14,8 @@
 #include <charconv>
 #include <optional>
 #include <string>
+
+#include "printer_delivery.h"
 
 namespace pc {
 namespace {

@@ -90,15 +90,6 @@ void ReportUnreadable(const std::string& path, bool damaged) {
 
 }  // namespace
 
-void WithdrawOnEsc(bool on) {
-    if (on) {
-        pc::SetTrapHandler(kTrapEsc, [] { RunFlag = 0; });
-        pc::TrapKeyOn(kTrapEsc);
-    } else {
-        pc::TrapKeyOff(kTrapEsc);
-    }
-}
-
 bool ChooseCurrentYear(std::vector<int16_t>& years) {
     GraphScreenRecord& g = GraphScreen;
     years.clear();

@@ -24,7 +24,4 @@ bool LoadGraphFiles();
 // reported on the status row. False, with RunFlag clear, when there is no graph.
 bool BuildGraphTables(const std::vector<int16_t>& years);
 
-// Esc clears RunFlag while long steps run (between their steps).
-void WithdrawOnEsc(bool on);
-
 }  // namespace zemro

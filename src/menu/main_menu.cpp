@@ -16,6 +16,7 @@
 #include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
+#include "show/monthly_comparison.h"
 #include "util/check_drive.h"
 #include "util/screen_colours.h"
 #include "util/sound_cue.h"
@@ -29,6 +30,7 @@ constexpr int kGraphItem = 2;
 constexpr int kBuildItem = 3;
 constexpr int kLocalityItem = 4;
 constexpr int kTextItem = 5;
+constexpr int kCompareItem = 6;
 constexpr int kDeleteItem = 7;
 constexpr int kOptionsItem = 8;
 constexpr int kDocumentationItem = 9;
@@ -134,6 +136,12 @@ int MainMenu(int& defaultItem, int& mode) {
             case kTextItem:
                 TextSubmenu();
                 Settings.LastMenuItem = kTextItem;
+                break;
+            case kCompareItem:
+                SubtitleText.clear();
+                FilePicker(kTickAnnualFiles, SubtitleText);
+                if (RunFlag != 0) CompareMonths();
+                Settings.LastMenuItem = kCompareItem;
                 break;
             case kDeleteItem:
                 DeleteFiles();

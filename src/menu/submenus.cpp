@@ -10,6 +10,8 @@
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
 #include "pc/text_screen.h"
+#include "show/database_text.h"
+#include "show/day_table.h"
 #include "show/documents.h"
 #include "util/check_drive.h"
 #include "util/sound_cue.h"
@@ -102,13 +104,12 @@ void TextSubmenu() {
         SubtitleText = std::string(kVerbs[item - 1]) + " which built-up database in text format?";
         FilePicker(kChooseDatabase, SubtitleText);
         if (RunFlag != 0) {
-            // Showing, printing and filing a database as text come in a later edition;
-            // the database chosen is acknowledged with a click.
-            SoundCue(kClick);
-            defaultItem = item;
-        } else {
-            defaultItem = 4;
+            if (item == 1) ViewDatabase();
+            if (item == 2) PrintDatabase();
+            if (item == 3) FileDatabase();
+            ReleaseDayTable();
         }
+        defaultItem = RunFlag != 0 ? item : 4;
     }
     ClearDatabaseTables();
     Settings = SettingsBackup;

@@ -163,9 +163,11 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const HostSettings& settings) {
     return frontEnd;
 }
 
+fs::path DataFolder() { return CreatedFolder(XdgFolder("XDG_DATA_HOME", ".local/share") / "zemro"); }
+
 // Everything before the DOS command line runs; throws StartError.
 std::unique_ptr<FrontEnd> StartMachine(HostSettings& settings) {
-    const fs::path dataFolder = CreatedFolder(XdgFolder("XDG_DATA_HOME", ".local/share") / "zemro");
+    const fs::path dataFolder = DataFolder();
     const fs::path programFolder =
         CreatedFolder(XdgFolder("XDG_CACHE_HOME", ".cache") / "zemro" / "Z");
 
@@ -185,6 +187,18 @@ std::unique_ptr<FrontEnd> StartMachine(HostSettings& settings) {
 }
 
 }  // namespace
+
+bool MapConfiguredDrives(std::string& error) {
+    try {
+        HostSettings settings;
+        ReadConfigFile(settings);
+        MapDrives(settings, DataFolder());
+    } catch (const StartError& failure) {
+        error = failure.message;
+        return false;
+    }
+    return true;
+}
 
 int HostMain(int argc, char** argv) {
     HostSettings settings;

@@ -1,5 +1,6 @@
 #include "util/get_key.h"
 
+#include "core/shared_state.h"
 #include "pc/clock.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
@@ -78,6 +79,15 @@ Key GetKey() {
     int code = 0;
     const int length = GetKey(text, code);
     return {length, code};
+}
+
+void WithdrawOnEsc(bool on) {
+    if (on) {
+        pc::SetTrapHandler(kTrapEsc, [] { RunFlag = 0; });
+        pc::TrapKeyOn(kTrapEsc);
+    } else {
+        pc::TrapKeyOff(kTrapEsc);
+    }
 }
 
 void SetKeyTimeout(float seconds) {

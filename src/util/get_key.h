@@ -40,4 +40,7 @@ void SetKeyTimeout(float seconds);
 // The same wait, returning the key as {length, code}.
 Key GetKey();
 
+// Esc (trap key 17) clears RunFlag while long steps run; they test it between steps.
+void WithdrawOnEsc(bool on);
+
 }  // namespace zemro

@@ -24,6 +24,8 @@ const Save kSaves[] = {
      "r<Enter>5<Enter><F1>Y<dump failed>x<Esc>Nq", "Revisions not saved: Disk full."},
     {"year as text", "MNOQ1993.ZMF", "", "r<Enter><F10>FY<wait 2><Esc>q",
      "r<Enter><F10>FY<dump failed>x<Esc>q", "Unable to create C:\\ZEMRO\\MNOQ1993.ZMF."},
+    {"database as text", "MNOQ00ZM.DBF", "", "dfy<wait 2><Esc>q", "dfy<dump failed> <Esc>q",
+     "Cannot write C:\\ZEMRO\\MNOQ00ZM.DBF: "},
     {"glyph file", "ZEMRO2D.AGI", "", "b<Enter><Enter><wait 2><Esc>Nq", "", ""},
     {"database", "MNOQ01ZM.DBS", "b<Enter><Enter><Esc>Nq", "b<Enter><Enter>S<Esc>Yq", "", ""},
     {"settings file", "ZEMRO2D.INI", "", "r<Enter><Esc>q", "", ""},

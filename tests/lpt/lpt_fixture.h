@@ -40,6 +40,12 @@ class ScriptedKeys : public testing::ScriptedFrontEnd {
 public:
     std::vector<std::vector<std::string>> seen;
 
+    // A long operation looks for its trap keys: the next key comes only when it is one,
+    // as the headless front end hands them over.
+    void PollTrapInput() override {
+        if (!keys.empty() && pc::KeyIsTrapped(keys.front())) PollInput();
+    }
+
 protected:
     void OnKeyTaken() override { seen.push_back(ScreenRows()); }
 };

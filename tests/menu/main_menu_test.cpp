@@ -105,7 +105,7 @@ TEST_F(MainMenuTest, LocalityMenuStartsOnPickOrOnOriginate) {
 
 TEST_F(MainMenuTest, TextMenuKeepsAnActionHighlightedAndWithdrawsToMainMenu) {
     Files({"MNOQ00ZM.DBS"});
-    Keys("p");
+    Keys("p ");  // an empty file is no database: said, and a key
     Then([&] {
         EXPECT_EQ(Highlighted(TextMenuDefinition()), 2);  // a database was chosen
         std::filesystem::remove(drive_ / "MNOQ00ZM.DBS");

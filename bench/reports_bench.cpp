@@ -1,0 +1,265 @@
+// The text reports against the reading they rest on.
+//
+// - BM_ReadComparisonFiles: the bytes of 133 annual files (years 1861..1993 of locality
+//   MNOQ, leap years 732 bytes, the others 730), read whole.
+// - BM_CompareMonths: CompareMonths on the same 133 files ticked in the picker: it reads
+//   and tallies every file (its screen, an Esc check after every day), draws the
+//   comparison screen, and leaves on the Esc a front end hands it at the first key read.
+//   The front end's clock is virtual, so the pause after each file passes at once.
+//   Counter "ratio": its time over BM_ReadComparisonFiles' time, measured in the same
+//   iteration ("read_ms" the read-only pass).
+// - BM_ReadDatabaseBytes: the bytes of a built-up database, read whole.
+// - BM_LoadDayTable: LoadDayTable of the same database (the layout check, the statistics,
+//   the header and the conversion to the data units, with its progress row); "ratio" as
+//   above.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/annual_file.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "elic/pickers.h"
+#include "pc/dos.h"
+#include "pc/keyboard.h"
+#include "pc/machine.h"
+#include "pc/text_screen.h"
+#include "show/day_table.h"
+#include "show/monthly_comparison.h"
+#include "util/screen_colours.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kYearCount = 133;
+constexpr int kFirstYear = 1861;
+constexpr const char* kDatabaseName = "MNOQ00ZM.DBS";
+
+// A virtual clock and an Esc at every key read; trap checks find nothing.
+class EscFrontEnd : public pc::FrontEnd {
+public:
+    double Seconds() override { return now_; }
+    void PollInput() override {
+        if (pc::KeysBuffered() == 0) pc::PushKey(pc::BiosKey(pc::kScanEsc, 0, 27));
+    }
+    void PollTrapInput() override {}
+    void Wait(double seconds) override { now_ += seconds > 0 ? seconds : 0; }
+    void Present(const pc::Picture&) override {}
+
+private:
+    double now_ = 0;
+};
+
+double Seconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// The scratch drive with the annual files and a database, made once per process.
+class ReportFiles {
+public:
+    static ReportFiles& Get() {
+        static ReportFiles files;
+        return files;
+    }
+    ~ReportFiles() {
+        pc::AttachFrontEnd(nullptr);
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+
+    // Maps C: and sets the state the reports read; "" or what failed.
+    std::string Prepare() {
+        if (!problem_.empty()) return problem_;
+        pc::ResetDos();
+        pc::ResetMachine();
+        zemro::ResetSettings();
+        zemro::ResetSharedState();
+        zemro::SetScreenColours();
+        if (pc::MapDrive('C', folder_) != pc::kDosOk) return "cannot map drive C:";
+        zemro::Settings.Locality = "MNOQ";
+        zemro::Settings.CutoffDays = 21;
+        zemro::DataDirectory = "C:\\";
+        zemro::FileNameText = kDatabaseName;
+        pc::AttachFrontEnd(&front_);
+        zemro::PickerList = {};
+        for (const std::string& stem : stems_) {
+            zemro::NameEntry entry;
+            entry.name = stem;
+            entry.chosen = -1;
+            entry.order = static_cast<int16_t>(zemro::PickerList.names.size());
+            zemro::PickerList.names.push_back(entry);
+        }
+        return "";
+    }
+
+    const std::vector<std::string>& stems() const { return stems_; }
+
+private:
+    ReportFiles() {
+        std::string pattern = (fs::temp_directory_path() / "zemro-reports-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            problem_ = "no scratch folder";
+            return;
+        }
+        folder_ = pattern;
+        for (int year = kFirstYear + kYearCount - 1; year >= kFirstYear; --year) {
+            stems_.push_back("MNOQ" + std::to_string(year));
+        }
+        if (!(problem_ = Prepare()).empty()) return;
+        for (const std::string& stem : stems_) {
+            const int year = std::stoi(stem.substr(4));
+            const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+            std::vector<uint8_t> bytes;
+            for (int day = 1; day <= (leap ? 366 : 365); ++day) {
+                const int low = (day * 37 + year) % 60 - 5;
+                bytes.push_back(static_cast<uint8_t>(156 - low));
+                bytes.push_back(static_cast<uint8_t>(156 - low - 20));
+            }
+            if (pc::ReplaceFile("C:\\" + stem + ".ZMS", bytes) != pc::kDosOk) {
+                problem_ = "cannot write the annual files";
+                return;
+            }
+        }
+        for (int s = 0; s < zemro::kSmoothingLevels; ++s) {
+            for (int d = 1; d <= 366; ++d) {
+                const float low = static_cast<float>((d * 7 + s) % 60 - 5);
+                zemro::HistoricalTable[s][d] = {7, 7, low * zemro::kPlotScale, (low + 20) * zemro::kPlotScale, 0};
+            }
+        }
+        zemro::BasisYears.years = {1993};
+        for (int year = kFirstYear; year < kFirstYear + kYearCount; ++year) {
+            zemro::BasisYears.years.push_back(static_cast<int16_t>(year));
+        }
+        zemro::Settings.Caption = "Benchmark caption";
+        if (zemro::WriteDatabase(std::string("C:\\") + kDatabaseName) != pc::kDosOk) {
+            problem_ = "cannot write the database";
+        }
+    }
+
+    fs::path folder_;
+    std::string problem_;
+    std::vector<std::string> stems_;
+    EscFrontEnd front_;
+};
+
+// Reads every annual file whole; the number of bytes, so nothing is skipped.
+std::size_t ReadAllFiles(const std::vector<std::string>& stems) {
+    std::size_t total = 0;
+    std::vector<uint8_t> bytes;
+    for (const std::string& stem : stems) {
+        if (pc::ReadWholeFile("C:\\" + stem + ".ZMS", bytes) != pc::kDosOk) return 0;
+        total += bytes.size();
+    }
+    return total;
+}
+
+void BM_ReadComparisonFiles(benchmark::State& state) {
+    const std::string problem = ReportFiles::Get().Prepare();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const std::size_t total = ReadAllFiles(ReportFiles::Get().stems());
+        if (total == 0) {
+            state.SkipWithError("cannot read the annual files");
+            break;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["files"] = kYearCount;
+}
+BENCHMARK(BM_ReadComparisonFiles)->Unit(benchmark::kMillisecond);
+
+void BM_CompareMonths(benchmark::State& state) {
+    const std::string problem = ReportFiles::Get().Prepare();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    double read = 0, compare = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        const std::size_t total = ReadAllFiles(ReportFiles::Get().stems());
+        const Clock::time_point t1 = Clock::now();
+        zemro::RunFlag = -1;
+        zemro::CompareMonths();
+        const Clock::time_point t2 = Clock::now();
+        if (total == 0 || zemro::RunFlag == 0) {
+            state.SkipWithError("the comparison failed");
+            break;
+        }
+        read += Seconds(t0, t1);
+        compare += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t1, t2));
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && read > 0) {
+        state.counters["ratio"] = compare / read;
+        state.counters["read_ms"] = 1e3 * read / n;
+    }
+    state.counters["files"] = kYearCount;
+}
+BENCHMARK(BM_CompareMonths)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReadDatabaseBytes(benchmark::State& state) {
+    const std::string problem = ReportFiles::Get().Prepare();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    for (auto _ : state) {
+        if (pc::ReadWholeFile(std::string("C:\\") + kDatabaseName, bytes) != pc::kDosOk) {
+            state.SkipWithError("cannot read the database");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ReadDatabaseBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadDayTable(benchmark::State& state) {
+    const std::string problem = ReportFiles::Get().Prepare();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    double read = 0, load = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        const int error = pc::ReadWholeFile(std::string("C:\\") + kDatabaseName, bytes);
+        const Clock::time_point t1 = Clock::now();
+        pc::Locate(3, 26);
+        const zemro::DayTableLoad loaded = zemro::LoadDayTable();
+        const Clock::time_point t2 = Clock::now();
+        if (error != pc::kDosOk || loaded != zemro::DayTableLoad::Loaded) {
+            state.SkipWithError("cannot load the database");
+            break;
+        }
+        benchmark::DoNotOptimize(zemro::DayTable);
+        read += Seconds(t0, t1);
+        load += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t1, t2));
+    }
+    const double n = static_cast<double>(state.iterations());
+    if (n > 0 && read > 0) {
+        state.counters["ratio"] = load / read;
+        state.counters["read_us"] = 1e6 * read / n;
+    }
+    zemro::ReleaseDayTable();
+}
+BENCHMARK(BM_LoadDayTable)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

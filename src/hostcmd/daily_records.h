@@ -1,0 +1,43 @@
+// Daily lows and highs gathered from station records, by year and day of the year,
+// already in whole degrees Fahrenheit as the data-entry screen would store them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace zemro::hostcmd {
+
+// The stored value of a reading typed in Celsius or Fahrenheit: converted and rounded
+// (halves to even) in single precision, exactly as the data-entry screen does. It may
+// lie outside what an annual file holds; that is checked when the years are written.
+int16_t StoredFromCelsius(float celsius);
+int16_t StoredFromFahrenheit(float fahrenheit);
+
+// Day of the year (1..366) of a date, by the program's calendar; 0 for a date that does
+// not exist or a year before 1583 (the first an annual file may have) or after 9999.
+int DayOfYear(int year, int month, int day);
+int YearDays(int year);
+// "1992-02-29" for a day of the year.
+std::string DateText(int year, int dayOfYear);
+
+struct DayReading {
+    int16_t low = 0, high = 0;
+    bool hasLow = false, hasHigh = false;
+};
+
+struct YearReadings {
+    std::array<DayReading, 367> days{};  // by day of the year; entry 0 unused
+    int flagged = 0;                     // values dropped for their quality flag
+};
+
+struct DailyRecords {
+    std::map<int, YearReadings> years;   // in year order
+
+    // A later reading of the same day and kind replaces the earlier one.
+    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit);
+    void Flagged(int year) { ++years[year].flagged; }
+};
+
+}  // namespace zemro::hostcmd

@@ -1,0 +1,76 @@
+#include "hostcmd/export_command.h"
+
+#include <sstream>
+
+#include "core/annual_file.h"
+#include "hostcmd/command_line.h"
+#include "hostcmd/data_location.h"
+#include "hostcmd/export_tables.h"
+#include "hostcmd/import_command.h"
+#include "hostcmd/output_file.h"
+#include "pc/dos.h"
+
+namespace zemro::hostcmd {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zemro-export FILE [--units=F|C] [--json] [-o OUT] [--data-dir=HOSTDIR]\n"
+    "  An annual file (CODEyyyy.ZMS) as date,low,high, or a built-up database\n"
+    "  (CODEnnZM.DBS) as level,day,low,high,median,low_count,high_count with its years,\n"
+    "  caption and credit line as # lines. FILE is a host path, or a name in the data\n"
+    "  directory. Degrees F, or C with --units=C; missing values are empty (null in JSON).\n";
+
+int Usage(std::ostream& err, const std::string& problem) {
+    err << "zemro-export: " << problem << '\n' << kUsage;
+    return kExitUsage;
+}
+
+}  // namespace
+
+int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, bool) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(words, {"units", "o", "output", "data-dir"}, {"json", "help"}, line, error))
+        return Usage(err, error);
+    if (line.Has("help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (line.arguments.size() != 1) return Usage(err, line.arguments.empty() ? "no file to export" : "one file at a time");
+    const std::string units = line.Value("units", "F");
+    if (units != "F" && units != "f" && units != "C" && units != "c") return Usage(err, "--units takes F or C");
+    const bool celsius = units == "C" || units == "c";
+    const bool json = line.Has("json");
+    const std::string output = line.Value("o", line.Value("output"));
+
+    std::string dataDirectory, path;
+    if (!OpenDataFile(line.arguments[0], line.Value("data-dir"), path, dataDirectory, error)) {
+        err << "zemro-export: " << error << '\n';
+        return kExitFailure;
+    }
+    std::vector<uint8_t> probe;
+    const int failure = pc::ReadWholeFile(path, probe);
+    std::ostringstream text;
+    if (failure == pc::kDosOk && (probe.size() == 730 || probe.size() == static_cast<size_t>(kLeapAnnualSize))) {
+        AnnualTable table;
+        if (!ReadAnnualTable(path, table, error)) {
+            err << "zemro-export: " << error << '\n';
+            return kExitFailure;
+        }
+        json ? WriteAnnualJson(table, celsius, text) : WriteAnnualCsv(table, celsius, text);
+    } else {
+        DatabaseTable table;
+        if (!ReadDatabaseTable(path, table, error)) {
+            err << "zemro-export: " << error << '\n';
+            return kExitFailure;
+        }
+        json ? WriteDatabaseJson(table, celsius, text) : WriteDatabaseCsv(table, celsius, text);
+    }
+    if (!WriteOutput(output, text.str(), out, error)) {
+        err << "zemro-export: " << error << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+}  // namespace zemro::hostcmd

@@ -1,0 +1,197 @@
+#include "hostcmd/export_tables.h"
+
+#include <cmath>
+
+#include "core/annual_file.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/temperature.h"
+#include "hostcmd/daily_records.h"
+#include "hostcmd/decimal_text.h"
+#include "pc/cp437.h"
+#include "pc/dos.h"
+
+namespace zemro::hostcmd {
+namespace {
+
+std::string BaseName(const std::string& dosPath) { return dosPath.substr(dosPath.find_last_of("\\:") + 1); }
+
+// One stored whole-degree temperature: as it stands in degrees F, or in degrees C to one
+// decimal (enough for the value to read back to the same whole degree F).
+std::string AnnualValue(int16_t t, bool celsius) {
+    if (t == NonTemperature) return "";
+    if (!celsius) return std::to_string(t);
+    float c = 0;
+    ConvertTemperature(static_cast<float>(t), false, c);
+    return DecimalText(c, 1);
+}
+
+// A stored PlotValue in degrees: F exactly (x 0.625), or C to two decimals.
+std::string PlotValueText(const std::optional<int>& value, bool celsius) {
+    if (!value) return "";
+    const double fahrenheit = *value * 0.625;
+    if (!celsius) return DecimalText(fahrenheit, 3);
+    float c = 0;
+    ConvertTemperature(static_cast<float>(fahrenheit), false, c);
+    return DecimalText(c, 2);
+}
+
+std::string JsonValue(const std::string& text) { return text.empty() ? "null" : text; }
+
+std::string JsonString(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+// The year of CODEyyyy.ZMS.
+std::optional<int> ParseAnnualYear(const std::string& name) {
+    if (name.size() != 12 || name.substr(8) != ".ZMS") return std::nullopt;
+    int year = 0;
+    for (int i = 4; i < 8; ++i) {
+        if (name[i] < '0' || name[i] > '9') return std::nullopt;
+        year = year * 10 + (name[i] - '0');
+    }
+    return year;
+}
+
+const char* UnitsName(bool celsius) { return celsius ? "C" : "F"; }
+
+}  // namespace
+
+bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string& error) {
+    table.file = BaseName(dosPath);
+    const std::optional<int> year = ParseAnnualYear(table.file);
+    if (!year) {
+        error = table.file + ": the year cannot be told from the name (CODEyyyy.ZMS)";
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (const int failure = pc::ReadWholeFile(dosPath, bytes); failure != pc::kDosOk) {
+        error = table.file + ": " + pc::DosErrorText(failure);
+        return false;
+    }
+    const int days = YearDays(*year);
+    if (bytes.size() != static_cast<size_t>(2 * days)) {
+        error = table.file + ": damaged: " + std::to_string(bytes.size()) + " bytes where a year of " +
+                std::to_string(days) + " days has " + std::to_string(2 * days);
+        return false;
+    }
+    table.year = *year;
+    table.days.clear();
+    for (int day = 0; day < days; ++day)
+        table.days.push_back({DecodeAnnualTemperature(bytes[2 * day]), DecodeAnnualTemperature(bytes[2 * day + 1])});
+    return true;
+}
+
+bool ReadDatabaseTable(const std::string& dosPath, DatabaseTable& table, std::string& error) {
+    table.file = BaseName(dosPath);
+    std::vector<uint8_t> bytes;
+    if (const int failure = pc::ReadWholeFile(dosPath, bytes); failure != pc::kDosOk) {
+        error = table.file + ": " + pc::DosErrorText(failure);
+        return false;
+    }
+    if (bytes.size() <= static_cast<size_t>(kDatabaseYearCountOffset)) {
+        error = table.file + ": damaged: " + std::to_string(bytes.size()) +
+                " bytes, too short for a database (its statistics and header take " +
+                std::to_string(kDatabaseYearCountOffset + 1) + " or more)";
+        return false;
+    }
+    for (int at = 0; at < kDatabaseStatisticsBytes; at += 4) {
+        if (bytes[at] < 128) {
+            error = table.file + ": damaged: no count byte at offset " + std::to_string(at);
+            return false;
+        }
+    }
+    const int yearCount = bytes[kDatabaseYearCountOffset] - 48;
+    if (yearCount < 0 || yearCount > kDatabaseMaxYears) {
+        error = table.file + ": damaged: the year count byte is " + std::to_string(bytes[kDatabaseYearCountOffset]);
+        return false;
+    }
+
+    int handle = 0;
+    if (const int failure = pc::OpenFile(dosPath, pc::OpenMode::Input, handle); failure != pc::kDosOk) {
+        error = table.file + ": " + pc::DosErrorText(failure);
+        return false;
+    }
+    RunFlag = -1;
+    int16_t scaleF = 0, scaleC = 0;
+    DatabaseRead read = ReadDatabaseStatistics(handle, 0);
+    if (read == DatabaseRead::Complete) read = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
+    else pc::CloseFile(handle);
+    if (read != DatabaseRead::Complete) {
+        error = table.file + (read == DatabaseRead::Short ? ": damaged: the file ends inside its header"
+                                                          : ": cannot be read");
+        return false;
+    }
+    table.years.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
+    table.caption = pc::Cp437ToUtf8(Settings.Caption.Trimmed());
+    table.credit = pc::Cp437ToUtf8(Settings.CreditLine.Trimmed());
+    table.rows.clear();
+    auto whole = [](float v) { return v == NonTemperature ? std::optional<int>() : std::optional<int>(std::lround(v)); };
+    for (int level = 0; level < kSmoothingLevels; ++level)
+        for (int slot = 1; slot <= 366; ++slot) {
+            const HistoricalEntry& e = HistoricalTable[level][slot];
+            table.rows.push_back({level, slot, whole(e.low), whole(e.high), whole(e.median), e.lowCount, e.highCount});
+        }
+    return true;
+}
+
+void WriteAnnualCsv(const AnnualTable& table, bool celsius, std::ostream& out) {
+    out << "date,low,high\n";
+    for (size_t i = 0; i < table.days.size(); ++i)
+        out << DateText(table.year, static_cast<int>(i) + 1) << ',' << AnnualValue(table.days[i].first, celsius)
+            << ',' << AnnualValue(table.days[i].second, celsius) << '\n';
+}
+
+void WriteAnnualJson(const AnnualTable& table, bool celsius, std::ostream& out) {
+    out << "{\"file\": " << JsonString(table.file) << ", \"year\": " << table.year << ", \"units\": \""
+        << UnitsName(celsius) << "\", \"days\": [";
+    for (size_t i = 0; i < table.days.size(); ++i)
+        out << (i == 0 ? "\n" : ",\n") << "  {\"date\": \"" << DateText(table.year, static_cast<int>(i) + 1)
+            << "\", \"low\": " << JsonValue(AnnualValue(table.days[i].first, celsius))
+            << ", \"high\": " << JsonValue(AnnualValue(table.days[i].second, celsius)) << '}';
+    out << "\n]}\n";
+}
+
+void WriteDatabaseCsv(const DatabaseTable& table, bool celsius, std::ostream& out) {
+    out << "# " << table.file << ", degrees " << UnitsName(celsius) << "; day 366 is February 29\n# years:";
+    for (const int year : table.years) out << ' ' << year;
+    out << "\n# caption: " << table.caption << "\n# credit: " << table.credit << '\n';
+    out << "level,day,low,high,median,low_count,high_count\n";
+    for (const DatabaseRow& row : table.rows)
+        out << row.level << ',' << row.day << ',' << PlotValueText(row.low, celsius) << ','
+            << PlotValueText(row.high, celsius) << ',' << PlotValueText(row.median, celsius) << ',' << row.lowCount
+            << ',' << row.highCount << '\n';
+}
+
+void WriteDatabaseJson(const DatabaseTable& table, bool celsius, std::ostream& out) {
+    out << "{\"file\": " << JsonString(table.file) << ", \"units\": \"" << UnitsName(celsius) << "\", \"years\": [";
+    for (size_t i = 0; i < table.years.size(); ++i) out << (i == 0 ? "" : ", ") << table.years[i];
+    out << "],\n \"caption\": " << JsonString(table.caption) << ", \"credit\": " << JsonString(table.credit)
+        << ",\n \"rows\": [";
+    for (size_t i = 0; i < table.rows.size(); ++i) {
+        const DatabaseRow& row = table.rows[i];
+        out << (i == 0 ? "\n" : ",\n") << "  {\"level\": " << row.level << ", \"day\": " << row.day
+            << ", \"low\": " << JsonValue(PlotValueText(row.low, celsius))
+            << ", \"high\": " << JsonValue(PlotValueText(row.high, celsius))
+            << ", \"median\": " << JsonValue(PlotValueText(row.median, celsius)) << ", \"low_count\": " << row.lowCount
+            << ", \"high_count\": " << row.highCount << '}';
+    }
+    out << "\n]}\n";
+}
+
+}  // namespace zemro::hostcmd

@@ -1,0 +1,200 @@
+#include "hostcmd/import_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "core/program_files.h"
+#include "elic/localities.h"
+#include "hostcmd/command_line.h"
+#include "hostcmd/daily_formats.h"
+#include "hostcmd/data_location.h"
+#include "hostcmd/import_years.h"
+
+namespace zemro::hostcmd {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zemro-import --code=XXXX [--units=C|F] [--columns=DATE,LOW,HIGH]\n"
+    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] FILE...\n"
+    "  Daily lows and highs into the annual files XXXXyyyy.ZMS of a locality.\n"
+    "  FILE: GHCN-Daily .dly, GHCN-Daily by-station CSV (also .csv.gz), or a CSV with a\n"
+    "  header naming date, low and high columns (tmin/tmax, min/max, low/high, ...).\n"
+    "  --units=C|F       units of a CSV of the header or column form (required for it)\n"
+    "  --columns=D,L,H   the date, low and high columns: header names, or 1-based numbers\n"
+    "  --data-dir=DIR    a host folder instead of the installation's data directory\n"
+    "  --replace         imported values replace those of existing files (default: only\n"
+    "                    missing days are filled)\n"
+    "  --dry-run         read and report, write nothing\n";
+
+// Inputs this large show a progress bar on a terminal.
+constexpr int64_t kProgressBarBytes = 4 << 20;
+constexpr int kBarWidth = 40;
+
+bool Usage(std::ostream& err, const std::string& problem) {
+    err << "zemro-import: " << problem << '\n' << kUsage;
+    return false;
+}
+
+bool ParseColumns(const std::string& text, ColumnChoice& columns) {
+    const size_t first = text.find(','), second = text.find(',', first + 1);
+    if (first == std::string::npos || second == std::string::npos ||
+        text.find(',', second + 1) != std::string::npos)
+        return false;
+    columns = {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+    return !columns.date.empty() && !columns.low.empty() && !columns.high.empty();
+}
+
+struct ImportRequest {
+    ImportPlan plan;
+    ReadOptions read;
+    std::string hostDataDir;
+    std::vector<std::string> files;
+};
+
+bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request, bool& help,
+                  std::ostream& err) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir"}, {"replace", "dry-run", "help"},
+                          line, error))
+        return Usage(err, error);
+    help = line.Has("help");
+    if (help) return true;
+    std::string code = line.Value("code");
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (code.empty()) return Usage(err, "--code=XXXX is needed: the locality the records are for");
+    if (!ValidLocalityCode(code) || code == ReservedLocality)
+        return Usage(err, "'" + line.Value("code") +
+                              "' is not a locality code (four letters or digits, a letter first; not USER)");
+    const std::string units = line.Value("units");
+    if (units == "C" || units == "c") request.read.units = Units::Celsius;
+    else if (units == "F" || units == "f") request.read.units = Units::Fahrenheit;
+    else if (!units.empty()) return Usage(err, "--units takes C or F");
+    if (line.values.count("columns") != 0) {
+        ColumnChoice columns;
+        if (!ParseColumns(line.Value("columns"), columns))
+            return Usage(err, "--columns takes three columns, DATE,LOW,HIGH");
+        request.read.columns = columns;
+    }
+    if (line.arguments.empty()) return Usage(err, "no files to import");
+    request.plan.code = code;
+    request.plan.replace = line.Has("replace");
+    request.plan.dryRun = line.Has("dry-run");
+    request.hostDataDir = line.Value("data-dir");
+    request.files = line.arguments;
+    return true;
+}
+
+// "\r  name  [#####     ]  45%" while a large file is read.
+ProgressFunction ProgressBar(const std::string& name, std::ostream& err, bool shown) {
+    if (!shown) return {};
+    return [name, &err](int64_t consumed, int64_t size) {
+        if (size < kProgressBarBytes) return;
+        const int percent = static_cast<int>(std::min<int64_t>(100, consumed * 100 / size));
+        const int filled = percent * kBarWidth / 100;
+        err << "\r  " << name << "  [" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ')
+            << "] " << percent << "%" << (percent == 100 ? "\n" : "") << std::flush;
+    };
+}
+
+const char* StateText(YearOutcome::State state, bool dryRun) {
+    switch (state) {
+        case YearOutcome::State::New: return dryRun ? "would be new" : "new";
+        case YearOutcome::State::Merged: return dryRun ? "would change" : "changed";
+        case YearOutcome::State::Unchanged: return "unchanged";
+        case YearOutcome::State::Damaged: return "left alone";
+        case YearOutcome::State::Failed: return "not written";
+    }
+    return "";
+}
+
+std::string Row(const char* year, const std::string& file, int stored, int missing, int refused,
+                int flagged, int kept) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%-5s %-12s %7d %8d %8d %8d %5d", year, file.c_str(), stored, missing,
+                  refused, flagged, kept);
+    return text;
+}
+
+}  // namespace
+
+int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+               bool errIsTerminal) {
+    ImportRequest request;
+    bool help = false;
+    if (!ParseRequest(words, request, help, err)) return kExitUsage;
+    if (help) {
+        out << kUsage;
+        return kExitOk;
+    }
+    std::string error;
+    if (!OpenDataDirectory(request.hostDataDir, request.plan.dataDirectory, error)) {
+        err << "zemro-import: " << error << '\n';
+        return kExitFailure;
+    }
+
+    DailyRecords records;
+    std::vector<std::pair<std::string, FileReport>> reports;
+    for (const std::string& file : request.files) {
+        FileReport report;
+        const ReadOutcome outcome = ReadDailyFile(file, request.read, records, report, err, error,
+                                                  ProgressBar(file, err, errIsTerminal));
+        if (outcome != ReadOutcome::Read) {
+            err << "zemro-import: " << error << (request.files.size() > 1 ? "; nothing was imported" : "")
+                << '\n';
+            return outcome == ReadOutcome::NeedsUnits ? kExitUsage : kExitFailure;
+        }
+        reports.emplace_back(file, report);
+    }
+
+    out << request.plan.code << ": " << reports.size() << (reports.size() == 1 ? " file" : " files")
+        << " into " << (request.hostDataDir.empty() ? request.plan.dataDirectory : request.hostDataDir) << (request.plan.replace ? " (replacing)" : " (merging)")
+        << '\n';
+    for (const auto& [file, report] : reports) {
+        out << "  " << file << ": " << report.format << ", " << report.lines << " lines";
+        if (report.malformed > 0) out << ", " << report.malformed << " malformed (skipped)";
+        out << '\n';
+    }
+    if (records.years.empty()) {
+        out << "No daily lows or highs found.\n";
+        return kExitOk;
+    }
+
+    out << "year  file          stored  missing  refused  flagged  kept\n";
+    int status = kExitOk;
+    YearOutcome total;
+    std::vector<std::string> disagreements;
+    for (const auto& [year, readings] : records.years) {
+        const YearOutcome outcome = ImportYear(year, readings, request.plan);
+        const std::string yearText = std::to_string(year);
+        if (outcome.state == YearOutcome::State::Damaged || outcome.state == YearOutcome::State::Failed) {
+            status = kExitFailure;
+            out << yearText << "  " << outcome.file << "  " << StateText(outcome.state, false) << ": "
+                << outcome.error << '\n';
+            continue;
+        }
+        out << Row(yearText.c_str(), outcome.file, outcome.stored, outcome.missing, outcome.refused,
+                   outcome.flagged, outcome.kept)
+            << "  " << StateText(outcome.state, request.plan.dryRun) << '\n';
+        total.stored += outcome.stored;
+        total.missing += outcome.missing;
+        total.refused += outcome.refused;
+        total.flagged += outcome.flagged;
+        total.kept += outcome.kept;
+        disagreements.insert(disagreements.end(), outcome.disagreements.begin(), outcome.disagreements.end());
+    }
+    out << Row("total", "", total.stored, total.missing, total.refused, total.flagged, total.kept) << '\n';
+    if (!disagreements.empty()) {
+        out << "Days on which the file and the import differ ("
+            << (request.plan.replace ? "the imported values replaced the file's" : "the file's values kept; "
+                                                                                    "--replace takes the imported ones")
+            << "):\n";
+        for (const std::string& day : disagreements) out << "  " << day << '\n';
+    }
+    if (request.plan.dryRun) out << "Dry run: nothing was written.\n";
+    return status;
+}
+
+}  // namespace zemro::hostcmd

@@ -1,0 +1,42 @@
+// Writing imported years into annual files: values the file cannot hold and lows above
+// their day's high are refused; an existing file is merged (only its missing values are
+// filled) unless replacing; each file is replaced atomically.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostcmd/daily_records.h"
+
+namespace zemro::hostcmd {
+
+struct ImportPlan {
+    std::string code;           // the locality, already checked
+    std::string dataDirectory;  // DOS form with its trailing backslash, e.g. "C:\ZEMRO\"
+    bool replace = false;       // imported values win over the file's
+    bool dryRun = false;        // write nothing
+};
+
+struct YearOutcome {
+    enum class State {
+        New,        // no file stood there
+        Merged,     // an existing file, changed
+        Unchanged,  // an existing file that the import did not change
+        Damaged,    // an existing file of the wrong length: left alone
+        Failed,     // the write failed: the old file (if any) stands as it was
+    };
+    int year = 0;
+    std::string file;  // the annual file's name
+    State state = State::New;
+    int stored = 0;    // days holding an imported value
+    int missing = 0;   // days still without a low or a high
+    int refused = 0;   // values refused: out of -98..156 degrees F, or a low above its high
+    int flagged = 0;   // values dropped for their quality flag
+    int kept = 0;      // days on which the file's differing value was kept (merge)
+    std::vector<std::string> disagreements;  // days where the file and the import differ
+    std::string error;                       // for Damaged and Failed
+};
+
+YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan& plan);
+
+}  // namespace zemro::hostcmd

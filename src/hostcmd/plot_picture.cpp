@@ -1,0 +1,129 @@
+#include "hostcmd/plot_picture.h"
+
+#include "core/calendar.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "gph/degree_days.h"
+#include "gph/display_mode.h"
+#include "gph/draw_footer.h"
+#include "gph/draw_frame.h"
+#include "gph/draw_overlay.h"
+#include "gph/draw_series.h"
+#include "gph/glyph_table.h"
+#include "gph/glyph_writer.h"
+#include "gph/graph_load.h"
+#include "gph/graph_model.h"
+#include "gph/graph_pictures.h"
+#include "gph/graph_state.h"
+#include "gph/graph_view.h"
+#include "gph/quarter_table.h"
+#include "gph/side_columns.h"
+#include "gph/status_line.h"
+#include "gph/title_texts.h"
+#include "pc/dos.h"
+#include "pc/graphics.h"
+#include "pc/machine.h"
+
+namespace zemro::hostcmd {
+namespace {
+
+// The graph opens with the 3-day highs and lows; smoothing key 1, 5 or 7 then chooses
+// the raw values or the 5- or 7-day averages.
+void ChooseLevel(const std::optional<int>& level) {
+    static constexpr int kKeys[4] = {1, 3, 5, 7};
+    SetDisplayMode(kInitialDisplayMode);
+    if (level && *level != 1) SetDisplayMode(kKeys[*level]);
+}
+
+// The statistics and header of a database with no current year beside it.
+DatabaseRead LoadDatabaseOnly(const std::string& path, int year, int16_t& scaleF, int16_t& scaleC) {
+    ClearCurrentYearTable();
+    int handle = 0;
+    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return DatabaseRead::Unreadable;
+    const DatabaseRead statistics = ReadDatabaseStatistics(handle, 0);
+    if (statistics != DatabaseRead::Complete) {
+        pc::CloseFile(handle);
+        return statistics;
+    }
+    return ReadDatabaseHeader(handle, year, scaleF, scaleC);
+}
+
+}  // namespace
+
+bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& error) {
+    RunFlag = -1;
+    ResetGraphState();
+    ReleaseGraphPictures();
+    ReleaseGraphTables();
+    Footer = {};
+    WorkingYear = static_cast<int16_t>(request.year);
+    SetYearCalendar();
+    int16_t scaleF = 0, scaleC = 0;
+    const bool overlay = !request.yearPath.empty();
+    const DatabaseRead read =
+        overlay ? LoadDatabaseGraph(request.databasePath, request.yearPath, static_cast<int16_t>(request.year), scaleF,
+                                    scaleC)
+                : LoadDatabaseOnly(request.databasePath, request.year, scaleF, scaleC);
+    if (read != DatabaseRead::Complete) {
+        error = request.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
+        return false;
+    }
+    ScaleF = request.scaleF.value_or(scaleF);
+    ScaleC = request.scaleC.value_or(scaleC);
+    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    LoadQuarterTable();
+    ChooseLevel(request.level);
+
+    if (const int failure = PrepareGlyphTable(ProgramDirectory + std::string(GlyphFile)); failure != pc::kDosOk) {
+        error = "cannot make the graph's characters: " + pc::DosErrorText(failure);
+        return false;
+    }
+    if (!pc::SetScreenMode(pc::kModeEga640x350)) {
+        error = "the virtual PC has no EGA graphics";
+        return false;
+    }
+    UseGlyphWriter();
+    DrawFrame();
+    TakeCleanFrame();
+    SetFooterRow();
+    ClearFooter();
+    DrawMonthAxis();
+    DrawHistoricalSeries(kFullYear);
+    if (ScaleF != 0) ComputeCurrentDegreeDays();
+    Draw65Line();
+    ForgetPictureBeforeOverlay();
+    if (Settings.BasisOff == 0) {
+        Settings.BasisOff = -1;
+        ToggleBasis();
+    }
+    OverlayShown = overlay;
+    if (overlay) DrawOverlay(kFullYear);
+    Footer.currentDegreeDaysValid = overlay;
+    Footer.showCurrentDegreeDays = overlay && Settings.DegreeDaysOff == 0;
+    Footer.showHistoricalDegreeDays = Settings.HistoricalOff == 0;
+    DrawFooter(overlay ? OverlayTitle(BasisYears.texts[0]) : HistoricalTitle(), kFullYear);
+    DrawStatusLine(StatusKind::ExistingDatabase, request.databaseName);
+
+    picture = pc::Render(pc::TakePicture());
+    UseStandInWriter();
+    ReleaseGraphPictures();
+    ReleaseGraphTables();
+    ReleaseGlyphTable();
+    return true;
+}
+
+pc::RgbImage ScaledPicture(const pc::RgbImage& picture, int scale) {
+    pc::RgbImage scaled;
+    scaled.width = picture.width * scale;
+    scaled.height = picture.height * scale;
+    scaled.pixels.resize(static_cast<size_t>(scaled.width) * scaled.height);
+    for (int y = 0; y < scaled.height; ++y)
+        for (int x = 0; x < scaled.width; ++x)
+            scaled.pixels[static_cast<size_t>(y) * scaled.width + x] =
+                picture.pixels[static_cast<size_t>(y / scale) * picture.width + x / scale];
+    return scaled;
+}
+
+}  // namespace zemro::hostcmd

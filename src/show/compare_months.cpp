@@ -1,0 +1,311 @@
+// The monthly comparison: reading the ticked annual files, then the screen of one month
+// for up to ten years at a time, scrolled by year and month.
+#include "show/monthly_comparison.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/annual_file.h"
+#include "core/calendar.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/temperature.h"
+#include "elic/pickers.h"
+#include "lpt/year_values.h"
+#include "pc/cp437.h"
+#include "pc/dos.h"
+#include "pc/keyboard.h"
+#include "pc/text_screen.h"
+#include "show/comparison_table.h"
+#include "util/boxes.h"
+#include "util/centre_text.h"
+#include "util/get_key.h"
+#include "util/number_format.h"
+#include "util/pause.h"
+#include "util/screen_colours.h"
+#include "util/screen_text.h"
+#include "util/show_message.h"
+#include "util/sound_cue.h"
+
+namespace zemro {
+
+namespace {
+
+constexpr int kTableLeft = 14;
+constexpr int kGrey = 8;
+constexpr int kMostCutoff = 28;
+const std::string kTitle = "COMPARISON of MONTHLY TEMPERATURES OVER TIME";
+
+bool StillRunning() {
+    pc::ServeTrapKeys();
+    return RunFlag != 0;
+}
+
+// The stems ticked in the picker, in its order.
+std::vector<std::string> TickedStems() {
+    std::vector<std::string> stems;
+    for (int i = 1; i <= PickerList.Count(); ++i) {
+        const NameEntry& entry = PickerList.names[static_cast<std::size_t>(i)];
+        if (entry.chosen != 0) stems.push_back(entry.name.Trimmed());
+    }
+    return stems;
+}
+
+// Reads every ticked file into ComparisonTable; files of the wrong length go into
+// leftOut. False when the user withdrew.
+bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std::string>& leftOut) {
+    pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+    PrintCentred(8, "<Esc> Withdraw.");
+    pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
+    PrintCentred(5, "Reading files");
+    ComparisonTable.clear();
+    WithdrawOnEsc(true);
+    bool going = true;
+    for (const std::string& stem : stems) {
+        const std::string path = DataDirectory + stem + ".ZMS";
+        const int column = PrintCentred(6, path);
+        std::vector<uint8_t> bytes;
+        const int error = pc::ReadWholeFile(path, bytes);
+        if (error != pc::kDosOk) {
+            leftOut.push_back(stem + ".ZMS (" + pc::DosErrorText(error) + ")");
+        } else if (bytes.size() != 730 && bytes.size() != kLeapAnnualSize) {
+            leftOut.push_back(stem + ".ZMS (" + std::to_string(bytes.size()) + " bytes)");
+        } else {
+            ComparisonYear year;
+            year.Stem = stem;
+            going = TallyAnnualFile(bytes, year, StillRunning);
+            if (!going) break;
+            ComparisonTable.push_back(std::move(year));
+        }
+        // Blanks the name's four year digits.
+        PrintAt(6, column + static_cast<int>(path.size()) - 8, "    ");
+        Pause(0.1f);
+        if (!StillRunning()) {
+            going = false;
+            break;
+        }
+    }
+    WithdrawOnEsc(false);
+    if (!going) ComparisonTable.clear();
+    return going;
+}
+
+// The files left out, each on its own row, and a key.
+void ShowLeftOut(const std::vector<std::string>& leftOut) {
+    ShowTitleScreen();
+    PrintCentred(3, kTitle);
+    pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
+    PrintCentred(5, "Left out, not annual files of 730 or 732 bytes:");
+    int row = 7;
+    for (const std::string& name : leftOut) {
+        if (row > 21) break;
+        PrintCentred(row++, name);
+    }
+    SoundCue(kClick);
+    PrintCentred(23, "Press any key to continue. ");
+    WaitForAnyKey();
+}
+
+std::string Degrees(bool celsius) { return pc::Utf8ToCp437(celsius ? "°C" : "°F"); }
+
+int16_t ShownWhole(int16_t fahrenheit, bool celsius) {
+    if (!celsius) return fahrenheit;
+    float c = 0;
+    ConvertTemperature(fahrenheit, false, c);
+    return RoundHalfEven(c);
+}
+
+float ShownFloat(float fahrenheit, bool celsius) {
+    if (!celsius) return fahrenheit;
+    float c = 0;
+    ConvertTemperature(fahrenheit, false, c);
+    return c;
+}
+
+std::string DegreeDayField(int16_t figure) {
+    return figure < 1 ? std::string("   -") : FormatUsing("####", figure);
+}
+
+class ComparisonScreen {
+public:
+    explicit ComparisonScreen(int years)
+        : n_(years), rows_(std::clamp(years, 3, 10)), scroll_(years > 10 ? years - 10 : 0),
+          top_(16 - rows_ / 2), bottom_(top_ + rows_ - 1), celsius_(Settings.DataInCelsius != 0) {}
+
+    void Run() {
+        DrawFrame();
+        ShowUnits();
+        for (;;) {
+            ShowMonth();
+            for (;;) {
+                const Key key = GetKey();
+                if (key.IsChar(kKeyEsc)) {
+                    ShowMessage(0, "");
+                    return;
+                }
+                if (Act(key)) break;
+                SoundCue(kClick);
+            }
+            first_ = std::clamp(first_, 0, scroll_);
+            ShowMessage(0, "");
+        }
+    }
+
+private:
+    void DrawFrame() {
+        const int R = top_, U = bottom_;
+        pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
+        pc::Cls();
+        PrintCentred(1, " WEATHER HISTOGRAPH FACILITY ");
+        PrintAt(25, 65, "<Esc> Withdraw.");
+        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        PrintCentred(R - 8, "Locality: " + Settings.Locality.Trimmed());
+        PrintCentred(R - 7, kTitle);
+        DrawBox(R - 6, 11, U + 1, 70, 2);
+        PrintAt(R - 3, 24, "EXTREME         AVERAGE        ");
+        PrintAt(R - 2, kTableLeft, "YEAR    HIGH    LOW     HIGH    LOW    ");
+        const std::string rule = "\xC7" + std::string(58, '\xC4') + "\xB6";
+        PrintAt(R - 4, 11, rule);
+        PrintAt(R - 1, 11, rule);
+        for (const int column : {19, 35, 51}) {
+            PrintAt(R - 4, column, "\xC2");
+            PrintAt(R - 3, column, "\xB3");
+            PrintAt(R - 2, column, "\xB3");
+            PrintAt(R - 1, column, "\xC1");
+        }
+        pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
+        PrintAt(U + 2, 13, "\x19 \x18");
+        if (scroll_ > 0) {
+            pc::Print(" Scroll years.");
+            PrintAt(U + 2, 53, "\x1B \x1A");
+        }
+        pc::Print(" Change month.");
+        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        PrintCentred(U + 2, "<P> Printout.");
+        pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
+        PrintAt(25, 2, "<+><-> Change cutoff.");
+    }
+
+    // The degree-day headings (grey in degrees C) and the units key.
+    void ShowUnits() {
+        const int R = top_, U = bottom_;
+        pc::Color(celsius_ ? kGrey : ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        PrintAt(R - 3, 24 + 32, "DEGREE DAYS");
+        PrintAt(R - 2, kTableLeft + 39, "COOLING  HEATING");
+        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        const std::string key = "<U> Units in " + Degrees(!celsius_) + ".";
+        if (scroll_ > 0) {
+            PrintAt(U + 3, CentreColumn(13), key);
+        } else {
+            PrintAt(U + 2, 54, key);
+        }
+    }
+
+    void ShowMonth() {
+        const int cutoff = Settings.CutoffDays;
+        pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
+        ShowMessage(25, std::string(7, ' ') + "Cutoff is set at " + std::to_string(cutoff) +
+                            (cutoff >= 2 ? " days. " : " day.  "));
+        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        PrintAt(top_ - 5, 12, std::string(58, ' '));
+        PrintCentred(top_ - 5, " " + MonthCapitals(month_) + " " + Degrees(celsius_));
+        for (int r = top_, y = first_ + 1; r <= bottom_ && y <= n_; ++r, ++y) {
+            PrintAt(r, kTableLeft, YearRow(ComparisonTable[static_cast<std::size_t>(y - 1)]));
+        }
+    }
+
+    std::string YearRow(const ComparisonYear& year) const {
+        const ComparisonMonth& m = year.Months[month_];
+        const int cutoff = Settings.CutoffDays;
+        std::string row = year.YearText() + "   ";
+        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ShownWhole(m.ExtremeHigh, celsius_));
+        row += "   ";
+        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownWhole(m.ExtremeLow, celsius_)) : "    ";
+        row += "    ";
+        const bool highs = m.HighCount >= cutoff, lows = m.LowCount >= cutoff;
+        row += highs ? FormatUsing("####.#&", ShownFloat(m.HighAverage, celsius_), "  ") : std::string(8, ' ');
+        row += lows ? FormatUsing("####.#&", ShownFloat(m.LowAverage, celsius_), "    ") : std::string(10, ' ');
+        if (highs && lows && !celsius_) {
+            row += DegreeDayField(m.CoolingDegreeDays) + std::string(6, ' ') +
+                   DegreeDayField(m.HeatingDegreeDays);
+        } else {
+            row += std::string(14, ' ');
+        }
+        return row;
+    }
+
+    // Acts on a key; false for a refused one.
+    bool Act(const Key& key) {
+        const auto nextMonth = [this] { month_ = month_ % 12 + 1; };
+        const auto previousMonth = [this] { month_ = (month_ + 10) % 12 + 1; };
+        const int letter = key.length == 1 && key.code >= 'a' && key.code <= 'z' ? key.code - 32 : key.code;
+        if (key.IsExtended(kKeyRight) || key.IsChar(kKeySpace)) {
+            nextMonth();
+        } else if (key.IsExtended(kKeyLeft) || key.IsChar(kKeyEnter)) {
+            previousMonth();
+        } else if (key.IsExtended(kKeyDown)) {
+            if (scroll_ > 0) ++first_; else nextMonth();
+        } else if (key.IsExtended(kKeyUp)) {
+            if (scroll_ > 0) --first_; else previousMonth();
+        } else if (key.IsExtended(kKeyPgDn)) {
+            first_ += rows_ - 2;
+        } else if (key.IsExtended(kKeyPgUp)) {
+            first_ -= rows_ - 2;
+        } else if (key.IsExtended(kKeyHome)) {
+            if (month_ == 1) first_ = 0; else month_ = 1;
+        } else if (key.IsExtended(kKeyEnd)) {
+            if (month_ == 12) first_ = scroll_; else month_ = 12;
+        } else if (key.IsChar('+')) {
+            if (Settings.CutoffDays >= kMostCutoff) return false;
+            ++Settings.CutoffDays;
+        } else if (key.IsChar('-')) {
+            if (Settings.CutoffDays <= 1) return false;
+            --Settings.CutoffDays;
+        } else if (key.length == 1 && letter == 'U') {
+            celsius_ = !celsius_;
+            ShowUnits();
+        } else if (key.length == 1 && letter == 'P') {
+            PrintComparison();
+            ShowUnits();
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    int n_;        // years in the table
+    int rows_;     // O: table rows shown
+    int scroll_;   // S: how far the years scroll
+    int top_;      // R: the first table row
+    int bottom_;   // U: the last table row
+    bool celsius_; // the screen's units
+    int first_ = 0;
+    int month_ = 1;
+};
+
+}  // namespace
+
+void CompareMonths() {
+    ShowTitleScreen();
+    PrintCentred(3, kTitle);
+    const std::vector<std::string> stems = TickedStems();
+    if (stems.empty()) return;
+    if (stems.size() == 1) {
+        pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
+        ShowMessage(5, "Expected to process more than one year. Press any key to continue.");
+        SoundCue(kClick);
+        WaitForAnyKey();
+        ShowMessage(0, "");
+    }
+    std::vector<std::string> leftOut;
+    if (!ReadComparisonFiles(stems, leftOut)) {
+        RunFlag = -1;
+        return;
+    }
+    if (!leftOut.empty()) ShowLeftOut(leftOut);
+    if (!ComparisonTable.empty()) ComparisonScreen(static_cast<int>(ComparisonTable.size())).Run();
+    ComparisonTable.clear();
+}
+
+}  // namespace zemro

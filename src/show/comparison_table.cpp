@@ -1,0 +1,56 @@
+#include "show/comparison_table.h"
+
+#include "core/annual_file.h"
+#include "core/calendar.h"
+#include "core/temperature.h"
+
+namespace zemro {
+
+std::vector<ComparisonYear> ComparisonTable;
+
+namespace {
+
+constexpr int kLowestReading = -98;
+constexpr int kDegreeDayBase = 65;
+
+}  // namespace
+
+bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
+                     const std::function<bool()>& stillRunning) {
+    const bool leap = bytes.size() == kLeapAnnualSize;
+    std::size_t at = 0;
+    for (int m = 1; m <= 12; ++m) {
+        ComparisonMonth& month = year.Months[m];
+        month = ComparisonMonth{};
+        const int days = MonthTable[m].days + (m == 2 && leap ? 1 : 0);
+        float lowSum = 0, highSum = 0;
+        for (int d = 1; d <= days; ++d, at += 2) {
+            if (at + 2 > bytes.size()) return true;  // the file ends here
+            const int16_t low = DecodeAnnualTemperature(bytes[at]);
+            const int16_t high = DecodeAnnualTemperature(bytes[at + 1]);
+            if (low >= kLowestReading) {
+                if (low < month.ExtremeLow) month.ExtremeLow = low;
+                lowSum += low;
+                ++month.LowCount;
+            }
+            if (high >= kLowestReading) {
+                if (high > month.ExtremeHigh) month.ExtremeHigh = high;
+                highSum += high;
+                ++month.HighCount;
+                if (low >= kLowestReading) {
+                    const int mean = RoundHalfEven((high + low) / 2.0f);
+                    if (mean < kDegreeDayBase) month.HeatingDegreeDays += kDegreeDayBase - mean;
+                    if (mean > kDegreeDayBase) month.CoolingDegreeDays += mean - kDegreeDayBase;
+                }
+            }
+            if (d == days) {
+                if (month.LowCount != 0) month.LowAverage = lowSum / month.LowCount;
+                if (month.HighCount != 0) month.HighAverage = highSum / month.HighCount;
+            }
+            if (stillRunning && !stillRunning()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zemro

@@ -1,0 +1,168 @@
+// Loading a built-up database for the text reports, with its progress row: the
+// statistics read (character 1 every 60 days), then converted (character 2 every 60).
+#include "show/day_table.h"
+
+#include <vector>
+
+#include "core/database_check.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/temperature.h"
+#include "elic/pickers.h"
+#include "pc/dos.h"
+#include "pc/text_screen.h"
+#include "util/get_key.h"
+#include "util/screen_colours.h"
+#include "util/screen_text.h"
+#include "util/sound_cue.h"
+
+namespace zemro {
+
+DayValues DayTable[4][367];
+std::vector<int16_t> DayTableYears;
+
+namespace {
+
+constexpr int kDaysPerMark = 60;
+// Statistics, signature, options, palette, the most years, caption and credit line.
+constexpr int64_t kLongestDatabase =
+    kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
+constexpr int kProgressMarks = 24;
+constexpr char kProgressDot = '\xF9';
+constexpr char kConvertedMark = '\x02';
+
+// A stored PlotValue as degrees F; NonTemperature stays.
+float Degrees(float plotValue) {
+    return plotValue == NonTemperature ? static_cast<float>(NonTemperature) : plotValue / kPlotScale;
+}
+
+// The mid-point of low and high to a tenth of a degree F, halves of a tenth to even.
+float MidPoint(float low, float high) {
+    if (low == NonTemperature || high == NonTemperature) return NonTemperature;
+    return RoundHalfEven((low + high) * 5.0f) / 10.0f;
+}
+
+float InDataUnits(float fahrenheit) {
+    if (!Settings.DataInCelsius) return fahrenheit;
+    float celsius = 0;
+    ConvertTemperature(fahrenheit, false, celsius);
+    return celsius;
+}
+
+// "Cannot read PATH: WHY." two rows below the progress row, and a key.
+void ReportUnreadable(int row, const std::string& path, const std::string& why) {
+    SoundCue(kClick);
+    pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
+    PrintCentred(row, "Cannot read " + path + ": " + why + ".");
+    PrintCentred(row + 1, "Press any key. ");
+    WaitForAnyKey();
+    pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+}
+
+// Opens the database and checks all of its bytes, so that a damaged one is never shown
+// in part; the open file is left at its start for the reading proper. Empty, or what is
+// wrong (the file is then closed).
+std::string OpenCheckedDatabase(const std::string& path, int& handle) {
+    int error = pc::OpenFile(path, pc::OpenMode::Input, handle);
+    if (error != pc::kDosOk) return pc::DosErrorText(error);
+    std::string fault;
+    const int64_t length = pc::FileLength(handle);
+    if (length > kLongestDatabase) {
+        fault = "the file is longer than a database";
+    } else {
+        std::vector<uint8_t> bytes(static_cast<std::size_t>(length > 0 ? length : 0));
+        std::size_t got = 0;
+        error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+        if (error == pc::kDosOk) {
+            bytes.resize(got);
+            fault = DatabaseLayoutFault(bytes);
+            if (fault.empty()) error = pc::SeekFile(handle, 0);
+        }
+        if (error != pc::kDosOk) fault = pc::DosErrorText(error);
+    }
+    if (!fault.empty()) pc::CloseFile(handle);
+    return fault;
+}
+
+void ConvertDayTable(int progressRow, int progressColumn) {
+    pc::Locate(progressRow, progressColumn);
+    int days = 0;
+    for (int s = 0; s < kSmoothingLevels; ++s) {
+        for (int d = 1; d <= 366; ++d) {
+            const HistoricalEntry& stored = HistoricalTable[s][d];
+            DayValues& day = DayTable[s][d];
+            const float low = Degrees(stored.low);
+            const float high = Degrees(stored.high);
+            day.Low = InDataUnits(low);
+            day.High = InDataUnits(high);
+            day.Median = InDataUnits(MidPoint(low, high));
+            if (++days % kDaysPerMark == 0) pc::Print(std::string(1, kConvertedMark));
+        }
+    }
+}
+
+}  // namespace
+
+std::string SectionLabel(int s) {
+    return s == 0 ? " UNSMOOTHED" : std::to_string(2 * s + 1) + "-DAY MOVING";
+}
+
+std::string SectionFileLabel(int s) {
+    return s == 0 ? "Unsmoothed" : std::to_string(2 * s + 1) + "-day moving";
+}
+
+DayTableLoad LoadDayTable() {
+    const std::string name = FileNameText;
+    const std::string path = DataDirectory + name;
+    const int row = pc::CursorRow(), column = pc::CursorColumn();
+    const int progressRow = row + 1, progressColumn = column + 2;
+    pc::Print("Loading database " + name);
+    pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
+    PrintAt(25, 2, "<Esc>:Withdraw");
+    pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+    PrintAt(progressRow, progressColumn, std::string(kProgressMarks, kProgressDot));
+
+    int handle = 0;
+    const std::string fault = OpenCheckedDatabase(path, handle);
+    if (!fault.empty()) {
+        PrintAt(25, 2, std::string(15, ' '));
+        ReportUnreadable(progressRow + 2, path, fault);
+        return DayTableLoad::Unreadable;
+    }
+
+    WithdrawOnEsc(true);
+    pc::Locate(progressRow, progressColumn);
+    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kDaysPerMark);
+    WithdrawOnEsc(false);
+    if (statistics == DatabaseRead::Withdrawn || RunFlag == 0) {
+        pc::CloseFile(handle);
+        RunFlag = 0;
+        return DayTableLoad::Withdrawn;
+    }
+
+    // With a working year given, the header builds the year list after it.
+    pc::Locate(row, column);
+    int16_t scaleF = 0, scaleC = 0;
+    const DatabaseRead header = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
+    if (statistics != DatabaseRead::Complete || header != DatabaseRead::Complete) {
+        PrintAt(25, 2, std::string(15, ' '));
+        ReportUnreadable(progressRow + 2, path, "the file changed while it was read");
+        return DayTableLoad::Unreadable;
+    }
+    DayTableYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
+    PrintAt(25, 2, std::string(15, ' '));
+    PrintAt(progressRow, progressColumn, std::string(kProgressMarks, kProgressDot));
+    ConvertDayTable(progressRow, progressColumn);
+    return DayTableLoad::Loaded;
+}
+
+void ReleaseDayTable() {
+    for (auto& level : DayTable) {
+        for (DayValues& day : level) day = DayValues{};
+    }
+    DayTableYears.clear();
+}
+
+}  // namespace zemro

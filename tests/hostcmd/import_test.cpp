@@ -1,0 +1,371 @@
+// zemro-import on small station files made here: the GHCN forms and header CSVs into
+// annual files byte for byte, merging, refusals, malformed lines, dry runs and the exit
+// statuses.
+#include "hostcmd/import_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../edit/scripted_keys.h"
+#include "core/settings.h"
+#include "edit/number_field.h"
+#include "hostcmd_fixture.h"
+
+namespace zemro {
+namespace {
+
+using hostcmd::ImportMain;
+
+// One GHCN value: tenths of degrees C, -9999 missing, with its quality flag.
+struct GhcnValue {
+    int tenths;
+    char quality = ' ';
+};
+
+// Two years of a station, 1999 and the leap year 2000: lows and highs cycling through
+// four pairs whose Fahrenheit values are known, with a low missing on 1999-01-05, the
+// whole of 1999-03-10 missing, the high of 1999-06-01 flagged, a leap day of its own and
+// the high of 2000-12-31 missing.
+struct Station {
+    std::map<std::string, GhcnValue> low, high;  // by YYYYMMDD
+
+    static constexpr int kLowTenths[4] = {-400, -178, 0, 100};   // -40, 0, 32, 50 degrees F
+    static constexpr int kHighTenths[4] = {250, 372, 100, 300};  //  77, 99, 50, 86 degrees F
+    static constexpr int kLowF[4] = {-40, 0, 32, 50};
+    static constexpr int kHighF[4] = {77, 99, 50, 86};
+
+    Station() {
+        for (int year : {1999, 2000}) {
+            int k = 0;
+            for (int month = 1; month <= 12; ++month)
+                for (int day = 1; day <= DaysIn(year, month); ++day, ++k) {
+                    low[Key(year, month, day)] = {kLowTenths[k % 4]};
+                    high[Key(year, month, day)] = {kHighTenths[k % 4]};
+                }
+        }
+        low["19990105"] = {-9999};
+        low["19990310"] = high["19990310"] = {-9999};
+        high["19990601"].quality = 'I';
+        low["20000229"] = {-400};
+        high["20000229"] = {372};
+        high["20001231"] = {-9999};
+    }
+
+    static int DaysIn(int year, int month) {
+        static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        return month == 2 && year % 4 == 0 ? 29 : kDays[month];
+    }
+    static std::string Key(int year, int month, int day) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", year % 10000, month % 100, day % 100);
+        return text;
+    }
+
+    // The expected annual file of a year: pair k of the cycle with the exceptions.
+    std::vector<uint8_t> Annual(int year) const {
+        std::vector<std::pair<int, int>> days;
+        int k = 0;
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= DaysIn(year, month); ++day, ++k) days.push_back({kLowF[k % 4], kHighF[k % 4]});
+        if (year == 1999) {
+            days[4].first = -99;
+            days[68] = {-99, -99};
+            days[151].second = -99;
+        } else {
+            days[59] = {-40, 99};
+            days[365].second = -99;
+        }
+        return fixture::AnnualBytes(days);
+    }
+
+    // .dly lines: for each year and month TMIN, TMAX and a precipitation line.
+    std::string Dly() const {
+        std::string text;
+        for (int year : {1999, 2000})
+            for (int month = 1; month <= 12; ++month)
+                for (const char* element : {"TMIN", "PRCP", "TMAX"}) {
+                    char head[32];
+                    std::snprintf(head, sizeof head, "USW00094728%04d%02d%s", year, month, element);
+                    text += head;
+                    for (int day = 1; day <= 31; ++day) {
+                        GhcnValue v{-9999};
+                        const std::string key = Key(year, month, day);
+                        if (day <= DaysIn(year, month))
+                            v = element[1] == 'R' ? GhcnValue{9000}
+                                                  : (element[1] == 'M' && element[2] == 'I' ? low : high).at(key);
+                        char field[16];
+                        std::snprintf(field, sizeof field, "%5d %c%c", v.tenths, v.quality, v.tenths == -9999 ? ' ' : '7');
+                        text += field;
+                    }
+                    text += '\n';
+                }
+        return text;
+    }
+
+    // By-station CSV lines, with a snow line between the days.
+    std::string GhcnCsv(bool header) const {
+        std::string text = header ? "ID,DATE,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBS-TIME\r\n" : "";
+        for (const auto& [key, v] : low) {
+            const GhcnValue h = high.at(key);
+            if (v.tenths != -9999) text += "USW00094728," + key + ",TMIN," + std::to_string(v.tenths) + ",," + v.quality + ",7,\n";
+            text += "USW00094728," + key + ",SNOW,9999,,,7,\n";
+            if (h.tenths != -9999)
+                text += "USW00094728," + key + ",TMAX," + std::to_string(h.tenths) + ",," +
+                        (h.quality == ' ' ? std::string() : std::string(1, h.quality)) + ",7,0700\n";
+        }
+        return text;
+    }
+};
+
+class ImportTest : public fixture::HostToolTest {
+protected:
+    fixture::ToolRun Import(std::vector<std::string> words) {
+        words.insert(words.begin(), DataDir());
+        return RunTool(ImportMain, words);
+    }
+    // The summary row of a year: its numbers and state.
+    static std::string YearRow(const std::string& out, const std::string& year) {
+        const size_t at = out.find("\n" + year + "  ");
+        return at == std::string::npos ? "" : out.substr(at + 1, out.find('\n', at + 1) - at - 1);
+    }
+};
+
+TEST_F(ImportTest, TwoYearDlyGivesTheAnnualFilesByteForByte) {
+    const Station station;
+    const auto run = Import({"--code=mnoq", Write("USW00094728.dly", station.Dly())});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(DataNames(), (std::vector<std::string>{"MNOQ1999.ZMS", "MNOQ2000.ZMS"}));
+    EXPECT_EQ(DataFile("MNOQ1999.ZMS"), station.Annual(1999));
+    EXPECT_EQ(DataFile("MNOQ2000.ZMS"), station.Annual(2000));
+    EXPECT_EQ(YearRow(run.out, "1999"), "1999  MNOQ1999.ZMS     364        3        0        1     0  new");
+    EXPECT_EQ(YearRow(run.out, "2000"), "2000  MNOQ2000.ZMS     366        1        0        0     0  new");
+    EXPECT_NE(run.out.find("GHCN-Daily .dly records, 72 lines"), std::string::npos) << run.out;
+}
+
+TEST_F(ImportTest, ByStationCsvPlainAndGzipGiveTheSameBytes) {
+    const Station station;
+    const std::vector<std::pair<std::string, std::string>> inputs = {
+        {"plain", Write("USW00094728.csv", station.GhcnCsv(false))},
+        {"gzip with header", WriteGzip("USW00094728.csv.gz", station.GhcnCsv(true))},
+    };
+    for (const auto& [form, path] : inputs) {
+        SCOPED_TRACE(form);
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directory(data_);
+        const auto run = Import({"--code=MNOQ", path});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("GHCN-Daily by-station CSV"), std::string::npos) << run.out;
+        EXPECT_EQ(DataFile("MNOQ1999.ZMS"), station.Annual(1999));
+        EXPECT_EQ(DataFile("MNOQ2000.ZMS"), station.Annual(2000));
+        EXPECT_EQ(YearRow(run.out, "1999"), "1999  MNOQ1999.ZMS     364        3        0        1     0  new");
+    }
+}
+
+// What an annual file holds for day 1 of 2001 after importing one value.
+int StoredLow(const std::vector<uint8_t>& file) { return file.empty() || file[0] == 255 ? -99 : 156 - file[0]; }
+
+TEST_F(ImportTest, CelsiusDecimalsAreConvertedAsTheEntryScreenRoundsThem) {
+    // (C + 40) * 1.8 - 40 in single precision, halves to even.
+    const struct {
+        const char* celsius;
+        int fahrenheit;
+    } cases[] = {
+        {"0", 32},    {"-40", -40}, {"45", 113},  {"0.3", 33},  {"-0.3", 31}, {"2.5", 36},
+        {"7.5", 46},  {"12.5", 54}, {"-17.5", 0}, {"37.2", 99}, {"-72.2", -98}, {"68.8", 156},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.celsius);
+        const auto run = Import({"--code=MNOQ", "--units=C", "--replace",
+                                 Write("c.csv", std::string("date,tmin,tmax\n2001-01-01,") + c.celsius + ",\n")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(StoredLow(DataFile("MNOQ2001.ZMS")), c.fahrenheit);
+    }
+}
+
+// A whole Celsius value typed into the entry screen's number field and imported from a
+// CSV ends up as the same stored degrees Fahrenheit.
+class ImportLikeTypingTest : public edit_test::EditTest {};
+
+TEST_F(ImportLikeTypingTest, WholeCelsiusValuesMatchTheDataEntryField) {
+    Settings.DataInCelsius = -1;
+    std::string csv = "date,low,high\n";
+    std::vector<int16_t> typed;
+    for (int celsius = -72; celsius <= 68; ++celsius) {
+        Script(std::to_string(celsius) + "<Enter>");
+        int16_t value = 0;
+        int column = 10, width = 3, mode = kNumberSigned + kNumberConvert;
+        NumberField(5, column, value, width, mode);
+        typed.push_back(value);
+        char line[40];
+        std::snprintf(line, sizeof line, "%04d-01-%02d,%d,\n", 1901 + (celsius + 72) / 31, 1 + (celsius + 72) % 31,
+                      celsius);
+        csv += line;
+    }
+    fixture::HostFolder files;
+    const auto run = files.RunTool(ImportMain, {"--code=MNOQ", "--units=C", files.DataDir(), files.Write("c.csv", csv)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (int celsius = -72; celsius <= 68; ++celsius) {
+        SCOPED_TRACE(celsius);
+        const int index = celsius + 72;
+        const auto file = files.DataFile("MNOQ" + std::to_string(1901 + index / 31) + ".ZMS");
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(156 - file[2 * (index % 31)], typed[index]);
+    }
+}
+
+TEST_F(ImportTest, HeaderAndColumnFormsReadTheSameDays) {
+    const std::vector<uint8_t> expected = fixture::AnnualBytes(
+        {{30, 50}, {-99, 41}, {-99, -99}, {-5, -99}});  // the first four days of 2020; then missing
+    const struct {
+        const char* form;
+        const char* text;
+        std::vector<std::string> options;
+    } cases[] = {
+        {"tmin/tmax", "DATE,TMAX,TMIN\n2020-01-01,50,30\n2020-01-02,41,\n2020-01-04,,-5\n", {}},
+        {"quoted, with a station name", "\"STATION\",\"NAME\",\"DATE\",\"TMAX\",\"TMIN\"\n"
+                                        "\"X1\",\"TOWN, ST US\",\"2020-01-01\",\"50\",\"30\"\n"
+                                        "\"X1\",\"TOWN, ST US\",\"2020-01-02\",\"41\",\"\"\n"
+                                        "\"X1\",\"TOWN, ST US\",\"2020-01-04\",\"\",\"-5\"\n", {}},
+        {"temp_min, times, decimals", "time,temp_max,temp_min\n2020-01-01T00:00,50.4,29.5\n20200102,40.6,NaN\n"
+                                      "2020-01-04 00:00,,-5.2\n", {}},
+        {"low/high", "Date,Low,High\n2020-01-01,30,50\n2020-01-02,,41\n2020-01-04,-5,\n", {}},
+        {"numbered columns, no header", "2020-01-01,x,30,50\n2020-01-02,x,,41\n2020-01-04,x,-5,\n",
+         {"--columns=1,3,4"}},
+        {"named columns", "day,lo_f,hi_f\n2020-01-01,30,50\n2020-01-02,,41\n2020-01-04,-5,\n",
+         {"--columns=DAY,lo_f,HI_F"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directory(data_);
+        std::vector<std::string> words = {"--code=MNOQ", "--units=F", Write("f.csv", c.text)};
+        words.insert(words.end(), c.options.begin(), c.options.end());
+        const auto run = Import(words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const auto file = DataFile("MNOQ2020.ZMS");
+        ASSERT_EQ(file.size(), 732u);
+        EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 8), expected);
+        EXPECT_EQ(std::count(file.begin() + 8, file.end(), 255), 732 - 8);
+    }
+}
+
+TEST_F(ImportTest, MergeKeepsAHandEnteredDayAndReplaceOverwritesIt) {
+    std::vector<std::pair<int, int>> days(365, {-99, -99});
+    days[0] = {20, 40};   // entered by hand; the import says 30, 50
+    days[1] = {-99, 45};  // a high entered, the low missing: the import fills the low
+    PutDataFile("MNOQ2001.ZMS", fixture::AnnualBytes(days));
+    const std::string csv = Write("m.csv", "date,tmin,tmax\n2001-01-01,30,50\n2001-01-02,31,51\n2001-01-03,32,52\n");
+
+    auto run = Import({"--code=MNOQ", "--units=F", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto file = DataFile("MNOQ2001.ZMS");
+    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 6), fixture::AnnualBytes({{20, 40}, {31, 45}, {32, 52}}));
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       2      362        0        0     2  changed");
+    EXPECT_NE(run.out.find("2001-01-01: low 20 in the file, 30 imported, high 40 in the file, 50 imported"),
+              std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2001-01-02: high 45 in the file, 51 imported"), std::string::npos) << run.out;
+
+    run = Import({"--code=MNOQ", "--units=F", csv});
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       2      362        0        0     2  unchanged");
+
+    run = Import({"--code=MNOQ", "--units=F", "--replace", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    file = DataFile("MNOQ2001.ZMS");
+    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 6), fixture::AnnualBytes({{30, 50}, {31, 51}, {32, 52}}));
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       3      362        0        0     0  changed");
+    EXPECT_EQ(file.size(), 730u);
+}
+
+TEST_F(ImportTest, ValuesTheFileCannotHoldAndLowsAboveHighsAreRefused) {
+    const std::string csv = Write("r.csv",
+                                  "date,low,high\n"
+                                  "2001-01-01,-99,40\n"   // below -98 F: the low refused, the high kept
+                                  "2001-01-02,30,157\n"   // above 156 F
+                                  "2001-01-03,60,50\n"    // a low above its high: both refused
+                                  "2001-01-04,-98,156\n"  // the very limits are stored
+                                  "2001-01-05,45,45\n");
+    const auto run = Import({"--code=MNOQ", "--units=F", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto file = DataFile("MNOQ2001.ZMS");
+    EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 10),
+              fixture::AnnualBytes({{-99, 40}, {30, -99}, {-99, -99}, {-98, 156}, {45, 45}}));
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       4      363        4        0     0  new");
+}
+
+TEST_F(ImportTest, AMalformedLineIsReportedWithItsNumberAndSkipped) {
+    const std::string csv = Write("bad.csv", "date,tmin,tmax\n2001-01-01,30,50\n2001-13-01,30,50\n"
+                                             "2001-01-03,thirty,50\n\n2001-01-05,\"31,50\n2001-01-06,32,52\n");
+    const auto run = Import({"--code=MNOQ", "--units=F", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, csv + ":3: no such date 2001-13-01 (or a year before 1583), skipped\n" + csv +
+                           ":4: the low 'thirty' is not a number, skipped\n" + csv +
+                           ":6: a quoted field is not closed, skipped\n");
+    EXPECT_NE(run.out.find("7 lines, 3 malformed (skipped)"), std::string::npos) << run.out;
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       2      363        0        0     0  new");
+
+    const std::string dly = Write("bad.dly", "USW00094728200101TMAX  100  7" + std::string(240, ' ') + "\n"
+                                             "USW00094728200101TMIN  1x0  7\n");
+    const auto dlyRun = Import({"--code=MNOQ", dly});
+    EXPECT_EQ(dlyRun.err, dly + ":2: the value of day 1 is not a number, skipped\n");
+}
+
+TEST_F(ImportTest, DryRunWritesNothing) {
+    std::vector<std::pair<int, int>> days(365, {-99, -99});
+    PutDataFile("MNOQ2001.ZMS", fixture::AnnualBytes(days));
+    const auto before = DataFile("MNOQ2001.ZMS");
+    const std::string csv = Write("d.csv", "date,tmin,tmax\n2001-01-01,30,50\n2002-01-01,30,50\n");
+    const auto run = Import({"--code=MNOQ", "--units=F", "--dry-run", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(DataNames(), std::vector<std::string>{"MNOQ2001.ZMS"});
+    EXPECT_EQ(DataFile("MNOQ2001.ZMS"), before);
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       1      364        0        0     0  would change");
+    EXPECT_EQ(YearRow(run.out, "2002"), "2002  MNOQ2002.ZMS       1      364        0        0     0  would be new");
+    EXPECT_NE(run.out.find("Dry run: nothing was written."), std::string::npos);
+}
+
+TEST_F(ImportTest, AnExistingFileOfTheWrongLengthIsLeftAlone) {
+    PutDataFile("MNOQ2001.ZMS", std::vector<uint8_t>(100, 255));
+    const auto run = Import({"--code=MNOQ", "--units=F", Write("d.csv", "date,tmin,tmax\n2001-01-01,30,50\n")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS  left alone: 100 bytes where a year of 365 days has 730");
+    EXPECT_EQ(DataFile("MNOQ2001.ZMS"), std::vector<uint8_t>(100, 255));
+}
+
+TEST_F(ImportTest, UnknownFormatsAndBadUsage) {
+    const std::string good = Write("g.csv", "date,tmin,tmax\n2001-01-01,30,50\n");
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--code=MNOQ", Write("n.txt", "Dear diary,\nit was cold.\n")}, 1, "not a known form of daily records"},
+        {{"--code=MNOQ", Write("e.csv", "")}, 1, "the file is empty"},
+        {{"--code=MNOQ", folder_.string() + "/none.dly"}, 1, "none.dly: No such file"},
+        {{"--code=MNOQ", good}, 2, "does not say its units"},
+        {{good}, 2, "--code=XXXX is needed"},
+        {{"--code=1ABC", good}, 2, "'1ABC' is not a locality code"},
+        {{"--code=user", "--units=F", good}, 2, "not USER"},
+        {{"--code=MNOQRS", "--units=F", good}, 2, "is not a locality code"},
+        {{"--code=MNOQ", "--units=K", good}, 2, "--units takes C or F"},
+        {{"--code=MNOQ", "--units=F"}, 2, "no files to import"},
+        {{"--code=MNOQ", "--colour=red", good}, 2, "unknown option --colour"},
+        {{"--code=MNOQ", "--units=F", "--columns=1,2", good}, 2, "--columns takes three columns"},
+        {{"--code=MNOQ", "--units=F", "--columns=date,lo,hi", good}, 1, "no column 'lo' in the header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.words));
+        const auto run = Import(c.words);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(DataNames().empty());
+    }
+}
+
+}  // namespace
+}  // namespace zemro

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lpt/year_printout.h"
-#include "lpt/year_values.h"  // FirstDayOfMonth
+#include "core/calendar.h"
+#include "core/entry_records.h"
 
 namespace zemro {
 
@@ -110,8 +110,6 @@ void ComputeMonthSummary(int month);
 void ShowMonthSummary(int month);
 
 // ---- notices and questions (entry_notices.cpp) ----
-// The temperature unit text of the data: "°F" or "°C" (CP437).
-std::string UnitText();
 // A number with a leading blank when it is not negative (" 35", "-4").
 std::string SignedNumberText(int number);
 // The text centred on row 23 in PromptColour, the click, a key, a short pause, erased.

@@ -4,7 +4,6 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "util/check_drive.h"

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/palettes.h"
+#include "util/busy_display.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 
@@ -59,7 +60,8 @@ bool ReadPreferencesFile(const std::string& path, int16_t& scaleF, int16_t& scal
     }
     const PreferencesSnapshot before = PreferencesSnapshot::Take();
     int16_t fileScaleF = 0, fileScaleC = 0;
-    switch (ReadDatabaseHeader(handle, 0, fileScaleF, fileScaleC)) {
+    BusyDisplay busy;
+    switch (ReadDatabaseHeader(handle, 0, fileScaleF, fileScaleC, [&busy] { busy.Step(); })) {
     case DatabaseRead::Complete:
     case DatabaseRead::Withdrawn:  // the options were read; the lines stay as they were
         scaleF = fileScaleF;

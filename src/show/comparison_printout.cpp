@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/calendar.h"
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "lpt/printer_channel.h"

@@ -2,6 +2,7 @@
 // four pages of each section, 50 lines of two columns of days a page.
 #include <string>
 
+#include "core/temperature.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/temperature.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"

@@ -2,6 +2,7 @@
 // boxes in all (22 in each of the four sections), beside the years it represents.
 #include <string>
 
+#include "core/temperature.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"

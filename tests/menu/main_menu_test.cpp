@@ -21,7 +21,7 @@ protected:
     }
     int Run() {
         int defaultItem = 1;
-        int mode = 0;
+        MenuMode mode = MenuMode::MainWithHints;
         return MainMenu(defaultItem, mode);
     }
     // The item a menu highlights: the row whose left border carries the bar mark.

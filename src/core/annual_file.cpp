@@ -45,6 +45,15 @@ int OpenAnnualFile(std::string_view path, int& handle) {
     return pc::OpenFile(path, pc::OpenMode::Binary, handle);
 }
 
+int OpenAnnualFile(std::string_view path, int& handle, bool& readOnly) {
+    readOnly = false;
+    const int error = OpenAnnualFile(path, handle);
+    if (error != pc::kPermissionDenied && error != pc::kPathFileAccessError) return error;
+    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return error;
+    readOnly = true;
+    return pc::kDosOk;
+}
+
 int LoadAnnualFile(int handle, AnnualDayTable& days, int& pairsRead) {
     days.fill(kMissingPair);
     pairsRead = 0;

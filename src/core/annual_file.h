@@ -46,6 +46,9 @@ int CreateAnnualFile(std::string_view path);
 
 // Opens the file for reading and writing, as the data-entry screen keeps it.
 int OpenAnnualFile(std::string_view path, int& handle);
+// The same, but a file or drive that allows no writing is opened for reading only, with
+// readOnly set, so that the year can still be viewed.
+int OpenAnnualFile(std::string_view path, int& handle, bool& readOnly);
 
 // Reads YearLength day pairs from the start of the open file into days[1..YearLength].
 // A shorter file is read as far as it goes; the missing days are NonTemperature.

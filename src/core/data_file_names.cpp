@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/program_files.h"
 #include "core/shared_state.h"
 #include "pc/dos.h"
 
@@ -61,6 +62,19 @@ std::optional<int> ParseAnnualYear(std::string_view name) { return NumberAfterCo
 
 std::optional<int> ParseDatabaseNumber(std::string_view name) {
     return NumberAfterCode(name, 2, "ZM.DBS", "ZM");
+}
+
+bool IsLocalityCode(std::string_view code) {
+    auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return code.size() == kCodeLength && capital(code[0]) &&
+           std::all_of(code.begin(), code.end(), [&](char c) { return capital(c) || (c >= '0' && c <= '9'); });
+}
+
+std::optional<std::string> DataFileLocality(std::string_view name) {
+    const std::string_view code = name.substr(0, kCodeLength);
+    if (!IsLocalityCode(code) || code == ReservedLocality) return std::nullopt;
+    if (!IsAnnualFileName(name, code) && !IsDatabaseFileName(name, code)) return std::nullopt;
+    return std::string(code);
 }
 
 bool IsAnnualFileName(std::string_view name, std::string_view code) {

@@ -24,6 +24,13 @@ std::optional<int> ParseAnnualYear(std::string_view name);
 // or "ZM". Anything else gives no number.
 std::optional<int> ParseDatabaseNumber(std::string_view name);
 
+// True for a locality code: four characters, capitals A-Z and digits, a capital first.
+bool IsLocalityCode(std::string_view code);
+
+// The locality code of an annual file or database name ("MNOQ1993.ZMS", "MNOQ00ZM.DBS")
+// of a locality other than the reserved USER; nothing for any other name.
+std::optional<std::string> DataFileLocality(std::string_view name);
+
 // True for code + four digits + ".ZMS".
 bool IsAnnualFileName(std::string_view name, std::string_view code);
 

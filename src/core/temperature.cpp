@@ -24,6 +24,12 @@ void ConvertTemperature(float value, bool toFahrenheit, float& result) {
     result = t - 40.0f;
 }
 
+int16_t StoredTemperature(float typed, bool celsius) {
+    float fahrenheit = typed;
+    if (celsius) ConvertTemperature(typed, true, fahrenheit);
+    return RoundHalfEven(fahrenheit);
+}
+
 float ShownDegrees(float stored) {
     if (stored == static_cast<float>(NonTemperature) || !Settings.DataInCelsius) return stored;
     float celsius = 0;

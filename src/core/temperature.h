@@ -18,6 +18,11 @@ int16_t RoundHalfEven(float value);
 // F = (C + 40) * 1.8 - 40, C = (F + 40) / 1.8 - 40. NonTemperature passes unchanged.
 void ConvertTemperature(float value, bool toFahrenheit, float& result);
 
+// A temperature typed in degrees C (celsius) or F as it is stored: whole degrees F,
+// converted in single precision and rounded half to even. NonTemperature passes
+// unchanged. The data-entry field and the importer both store values through it.
+int16_t StoredTemperature(float typed, bool celsius);
+
 // A stored temperature or average (degrees F) in the user's data units: unchanged for
 // Fahrenheit data, in degrees C (not rounded) for Celsius data. NonTemperature comes back
 // as NonTemperature.

@@ -111,11 +111,7 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
             int typed = DigitsValue(content.digits);
             if (content.sign == '-') typed = -typed;
             value = static_cast<int16_t>(typed);
-            if (convert && value != NonTemperature) {
-                float fahrenheit = 0;
-                ConvertTemperature(value, true, fahrenheit);
-                value = RoundHalfEven(fahrenheit);
-            }
+            if (convert) value = StoredTemperature(value, true);
             break;
         } else if (length == 1 && code == kKeyEsc) {
             column = 0;

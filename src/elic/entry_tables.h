@@ -61,6 +61,8 @@ struct EntryScreenRecord {
     std::string path;               // the file as the caller named it
     int handle = 0;                 // the open file, 0 when closed
     bool assembling = false;        // the scratch file of normal temperatures
+    bool readOnly = false;          // the file can be viewed but not saved
+    int64_t fileLength = 0;         // as opened: 2 bytes a day of its own calendar
     int16_t revisions = 0;          // -1 once a changed value has been accepted
     EntryCell cursor;
     int16_t shownMonth = 0;         // the month on the page, 0 before the first

@@ -35,8 +35,10 @@ void ShowNoGraphicsNotice() {
 }  // namespace
 
 bool RecallLastDatabase(bool act) {
+    // The name comes from the settings file: only a locality's database is recalled.
     const std::string database = Settings.LastDatabaseFile.Trimmed();
-    bool available = database.size() >= 4 && EgaAvailable != 0;
+    const std::optional<std::string> code = DataFileLocality(database);
+    bool available = code && IsDatabaseFileName(database, *code) && EgaAvailable != 0;
     std::string yearFile;
     if (available) {
         CheckDrive(1);

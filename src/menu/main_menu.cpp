@@ -27,12 +27,11 @@ namespace zemro {
 
 namespace {
 
-bool DataFileExists(const std::string& name) {
-    return !name.empty() && pc::FileExists(DataDirectory + name);
-}
-
+// The name comes from the settings file: only a locality's annual file is offered.
 void ComputeRecallEntryPossible() {
-    RecallEntryPossible = DataFileExists(Settings.LastAnnualFile.Trimmed());
+    const std::string name = Settings.LastAnnualFile.Trimmed();
+    const std::optional<std::string> code = DataFileLocality(name);
+    RecallEntryPossible = code && IsAnnualFileName(name, *code) && pc::FileExists(DataDirectory + name);
 }
 
 void ComputeRecallDatabasePossible() { RecallDatabasePossible = RecallLastDatabase(false); }

@@ -2,11 +2,10 @@
 // boxes in all (22 in each of the four sections), beside the years it represents.
 #include <string>
 
-#include "core/temperature.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "elic/pickers.h"
-#include "lpt/year_values.h"
 #include "pc/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"

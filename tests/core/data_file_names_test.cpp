@@ -40,5 +40,20 @@ TEST(DataFileNames, ValidatorsWantTheLocalityCode) {
     EXPECT_FALSE(IsDatabaseFileName("MNOQ00ZM.DBS", "MNO"));
 }
 
+TEST(DataFileNames, OnlyALocalitysFilesHaveALocality) {
+    struct Case { const char* name; std::optional<std::string> code; };
+    const Case cases[] = {
+        {"MNOQ1993.ZMS", "MNOQ"}, {"MNOQ00ZM.DBS", "MNOQ"}, {"A1B20999.ZMS", "A1B2"},
+        {"USER1992.ZMS", std::nullopt},  // the program's own
+        {"USERPREF.ZMS", std::nullopt}, {"$$$$1990.ZMS", std::nullopt},
+        {"1ABC1990.ZMS", std::nullopt}, {"AB1990.ZMS", std::nullopt},
+        {"mnoq1993.ZMS", std::nullopt}, {"MNOQ1993.DBS", std::nullopt},
+        {"MNOQ1993", std::nullopt},     {"", std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DataFileLocality(c.name), c.code);
+    }
+}
+
 }  // namespace
 }  // namespace zemro

@@ -32,10 +32,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Drive A: the build's dist/ beside this program, drive C: a scratch folder for the
+// Drive A: the build's sample/ beside this program, drive C: a scratch folder for the
 // glyph file. Empty when the sample data is not there.
 std::string LoadSampleGraph(fs::path& scratch) {
-    const fs::path dist = fs::read_symlink("/proc/self/exe").parent_path() / "dist";
+    const fs::path sample = fs::read_symlink("/proc/self/exe").parent_path() / "sample";
     std::string pattern = (fs::temp_directory_path() / "zemro-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return "no scratch folder";
     scratch = pattern;
@@ -43,11 +43,11 @@ std::string LoadSampleGraph(fs::path& scratch) {
     pc::ResetMachine();
     zemro::ResetSettings();
     zemro::ResetSharedState();
-    if (pc::MapDrive('A', dist, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
+    if (pc::MapDrive('A', sample, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
         return "cannot map the drives";
     if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, zemro::ScaleF, zemro::ScaleC) !=
         zemro::DatabaseRead::Complete)
-        return "no sample database in " + dist.string();
+        return "no sample database in " + sample.string();
     if (zemro::PrepareGlyphTable("C:\\ZEMRO2D.AGI") != pc::kDosOk) return "cannot make the glyph file";
     zemro::WorkingYear = 1993;
     zemro::SetYearCalendar();

@@ -44,12 +44,9 @@ protected:
             Settings.DemoOff = -1;
             Settings.Locality = "MNOQ";
         });
-        const fs::path dist = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist";
-        for (const auto& entry : fs::directory_iterator(dist)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("MNOQ", 0) == 0 || entry.path().extension() == ".MAN")
-                fs::copy_file(entry.path(), program() / name);
-        }
+        // The installation brings the documents and the glyph file; without the glyph
+        // file the first graph makes it.
+        fs::remove(program() / "ZEMRO2D.AGI");
     }
     void Prepare(const Save& save) {
         if (*save.prepare) {

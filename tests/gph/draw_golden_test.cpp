@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build folder, beside the program; its dist/ holds the sample data.
+// The build folder, beside the program; its sample/ holds the sample data.
 fs::path BuildFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path(); }
 
 fs::path GoldenPicture() { return fs::path(ZEMRO_SOURCE_DIR) / "tests/gph/golden/histograph.png"; }
@@ -30,7 +30,7 @@ class DrawGoldenTest : public fixture::DrawTest {
 protected:
     void SetUp() override {
         fixture::DrawTest::SetUp();
-        ASSERT_EQ(pc::MapDrive('A', BuildFolder() / "dist", true), pc::kDosOk);
+        ASSERT_EQ(pc::MapDrive('A', BuildFolder() / "sample", true), pc::kDosOk);
         ASSERT_TRUE(pc::SetScreenMode(pc::kModeText));
     }
 };

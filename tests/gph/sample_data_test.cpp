@@ -1,4 +1,4 @@
-// The sample data made at build time for the distribution drive.
+// The sample data made at build time for the distribution drive's archive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build folder's dist/, beside the program.
-fs::path DistributionFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "dist"; }
+// The build folder's sample/, beside the program.
+fs::path DistributionFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "sample"; }
 
 class SampleDataTest : public ::testing::Test {
 protected:

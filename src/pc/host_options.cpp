@@ -143,9 +143,6 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
         settings.time = seconds;
     } else if (name == "start") {
         settings.start = std::string(value);
-    } else if (name == "scale") {
-        if (value != "sharp" && value != "integer") return Bad(error, name, value, "sharp or integer");
-        settings.integerScale = value == "integer";
     } else if (name == "keys") {
         settings.keys = std::string(value);
     } else if (name == "dump-dir") {
@@ -245,7 +242,6 @@ const char* HostUsage() {
            "  --date=YYYY-MM-DD --time=HH:MM:SS   start of the clock\n"
            "  --keys=FILE --dump-dir=DIR --sound-log=FILE --linger=S   headless scripting\n"
            "  --dos-fault=full:N|kill:N      after N more bytes written: disk full, or killed\n"
-           "  --scale=sharp|integer          window: sharp to fill it, or whole multiples only\n"
            "  --verbose                      say what the host lacks (e.g. an audio device)\n"
            "  --help                         this summary\n"
            "The same keys, without the dashes, can stand as key=value lines in\n"

@@ -103,6 +103,7 @@ void SetPrinters(const HostSettings& settings, const fs::path& dataFolder) {
         if (!SetPrinterSink(port, sink, error))
             throw StartError{"--lpt" + std::to_string(port) + ": " + error};
     }
+    SetPrinterPaper(settings.paper);
 }
 
 void StartClock(const HostSettings& settings) {
@@ -232,8 +233,11 @@ int HostMain(int argc, char** argv) {
     frontEnd->Shutdown(status);
     AttachFrontEnd(nullptr);
     CloseAllFiles();
-    ClosePrinter(1);
-    ClosePrinter(2);
+    for (int port = 1; port <= 2; ++port) {
+        if (ClosePrinter(port) == kDosOk) continue;
+        std::cerr << "zemro-pc: the print job on LPT" << port << " could not be delivered\n";
+        DiscardPrinterJob(port);
+    }
     return status;
 }
 

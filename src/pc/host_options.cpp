@@ -123,6 +123,8 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
     } else if (name == "lpt1" || name == "lpt2") {
         if (value.empty()) return Bad(error, name, value, "a printer sink");
         settings.lpt[name == "lpt1" ? 0 : 1] = std::string(value);
+    } else if (name == "paper") {
+        if (!ParsePaper(value, settings.paper)) return Bad(error, name, value, "letter or a4");
     } else if (name == "adapter") {
         if (value == "ega") settings.adapter = Adapter::Ega;
         else if (value == "cga") settings.adapter = Adapter::Cga;
@@ -236,7 +238,9 @@ const char* HostUsage() {
            "  --cd='C:\\ZEMRO'                start drive and directory\n"
            "  --start=COMMAND                the DOS command line run when none is given\n"
            "  --prompt                       the DOS prompt even when --start names a command\n"
-           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | none | fail:N[:SINK]\n"
+           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | pdf:PATH |\n"
+           "                                 cups[:QUEUE] | none | fail:N[:SINK]\n"
+           "  --paper=letter|a4              paper of the pdf: and cups: sinks (default letter)\n"
            "  --adapter=ega|cga|mono         what graphics modes can be set\n"
            "  --free-memory=K                free memory DOS reports, in kilobytes\n"
            "  --date=YYYY-MM-DD --time=HH:MM:SS   start of the clock\n"

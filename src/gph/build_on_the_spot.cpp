@@ -35,6 +35,14 @@ void ShowYearLine(int year, int position, int count) {
 
 void ClearProgressRows() { pc::FillBox(PlotLeft, FooterRow, PlotRight, FooterRow + kProgressHeight - 1, 0); }
 
+// A year whose file has the other calendar's length goes in by its length; the user is
+// told which before the build goes on.
+void NameMisfitYear(int year) {
+    const std::string text = "  " + std::to_string(year) + ": FILE LENGTH DOES NOT MATCH ITS CALENDAR  ";
+    GraphText(CentredOnPlot(text), FooterRow + 8, kProgressColour, text, false);
+    Pause(1.5f);
+}
+
 // Lets the trap handlers run (Esc clears RunFlag) and tells whether to go on.
 bool StillRunning() {
     pc::ServeTrapKeys();
@@ -71,6 +79,7 @@ int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t&
             ClearProgressRows();
             return error;
         }
+        if (!AnnualLengthFitsYear(path, years[i])) NameMisfitYear(years[i]);
         if (!StillRunning()) return 0;
     }
 

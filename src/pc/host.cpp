@@ -145,14 +145,14 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const HostSettings& settings) {
         frontEnd = MakeHeadlessFrontEnd(options, error);
     } else if (settings.frontend == "sdl") {
 #ifdef ZEMRO_HAVE_SDL
-        frontEnd = MakeSdlFrontEnd(settings.verbose, error);
+        frontEnd = MakeSdlFrontEnd(settings.scale, settings.verbose, error);
 #else
         error = "this build has no window front end (SDL2 was not found)";
 #endif
     } else {
 #ifdef ZEMRO_HAVE_SDL
         if (settings.frontend.empty() && HaveDisplay()) {
-            frontEnd = MakeSdlFrontEnd(settings.verbose, error);
+            frontEnd = MakeSdlFrontEnd(settings.scale, settings.verbose, error);
             if (frontEnd) return frontEnd;
             std::cerr << "zemro-pc: " << error << "; using the terminal\n";
         }

@@ -109,6 +109,10 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
         if (value != "sdl" && value != "tty" && value != "headless")
             return Bad(error, name, value, "sdl, tty or headless");
         settings.frontend = std::string(value);
+    } else if (name == "scale") {
+        if (value == "sharp") settings.scale = WindowScale::Sharp;
+        else if (value == "integer") settings.scale = WindowScale::Integer;
+        else return Bad(error, name, value, "sharp or integer");
     } else if (name == "drive") {
         if (value.size() < 3 || !std::isalpha(static_cast<unsigned char>(value[0])) ||
             value[1] != ':')
@@ -234,6 +238,7 @@ bool ParseHostArguments(int argc, const char* const* argv, HostSettings& setting
 const char* HostUsage() {
     return "usage: zemro-pc [host options] [DOS command line]\n"
            "  --frontend=sdl|tty|headless    default: sdl with a display, else tty\n"
+           "  --scale=sharp|integer          window: sharp 4:3 (default), or whole multiples\n"
            "  --drive=C:DIR                  map a drive to a host folder (repeatable)\n"
            "  --cd='C:\\ZEMRO'                start drive and directory\n"
            "  --start=COMMAND                the DOS command line run when none is given\n"

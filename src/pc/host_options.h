@@ -14,8 +14,12 @@
 
 namespace pc {
 
+// How the window fills itself with the picture: sharp scaling to 4:3, or whole multiples.
+enum class WindowScale { Sharp, Integer };
+
 struct HostSettings {
     std::string frontend;               // "sdl", "tty", "headless"; empty: choose
+    WindowScale scale = WindowScale::Sharp;
     std::map<char, std::string> drives; // letter -> host folder
     std::string cd;                     // start drive and directory, e.g. "C:\ZEMRO"
     std::string lpt[2];                 // sinks; empty: the spool files

@@ -18,7 +18,7 @@ TEST(HostOptions, ValuesAndTheDosCommandLine) {
     std::string error;
     ASSERT_TRUE(Parse({"--frontend=headless", "ZM2D30", "--drive=d:/tmp/x", "SETUP", "--cd",
                        "C:\\ZEMRO", "--free-memory=512", "--date=2000-02-29", "--time=23:59:30",
-                       "--adapter=cga", "--linger=0.5", "--dos-fault=kill:100", "--paper=a4", "--",
+                       "--adapter=cga", "--scale=integer", "--linger=0.5", "--dos-fault=kill:100", "--paper=a4", "--",
                        "--X"},
                       s, error))
         << error;
@@ -30,6 +30,7 @@ TEST(HostOptions, ValuesAndTheDosCommandLine) {
     EXPECT_EQ(s.date->year * 10000 + s.date->month * 100 + s.date->day, 20000229);
     EXPECT_EQ(s.time.value_or(0), 23 * 3600 + 59 * 60 + 30);
     EXPECT_EQ(s.adapter, pc::Adapter::Cga);
+    EXPECT_EQ(s.scale, pc::WindowScale::Integer);
     EXPECT_EQ(s.paper, pc::Paper::A4);
     EXPECT_EQ(s.linger, 0.5);
     EXPECT_EQ(s.dosFault.kind, pc::DosFault::Kind::Kill);
@@ -71,6 +72,7 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirName) {
         {{"--drive=1:/tmp"}, "--drive"},
         {{"--cd=ZEMRO"}, "--cd"},
         {{"--adapter=hercules"}, "--adapter"},
+        {{"--scale=smooth"}, "--scale"},
         {{"--paper=legal"}, "--paper"},
         {{"--free-memory=-1"}, "--free-memory"},
         {{"--free-memory=12k"}, "--free-memory"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -98,17 +99,40 @@ bool ReadPpm(const fs::path& file, RgbImage& image) {
     return true;
 }
 
-bool CloseColours(uint32_t a, uint32_t b) {
+int ColourDistance(uint32_t a, uint32_t b) {
+    int most = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 8)
-            return false;
+        most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                       static_cast<int>((b >> shift) & 0xFF)));
     }
-    return true;
+    return most;
+}
+
+bool CloseColours(uint32_t a, uint32_t b) { return ColourDistance(a, b) <= 8; }
+
+// Whether `shown` at the centre of picture pixel (x, y) is that pixel: its colour, or, where
+// the window's linear step blends it with a differing neighbour, nearer its own colour than
+// that neighbour's.
+bool ShowsPixel(uint32_t shown, const RgbImage& picture, int x, int y) {
+    const auto at = [&](int px, int py) {
+        px = std::clamp(px, 0, picture.width - 1);
+        py = std::clamp(py, 0, picture.height - 1);
+        return picture.pixels[static_cast<size_t>(py) * picture.width + px];
+    };
+    const uint32_t own = at(x, y);
+    if (CloseColours(shown, own)) return true;
+    bool edge = false;
+    for (const uint32_t neighbour : {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) {
+        if (neighbour == own) continue;
+        edge = true;
+        if (ColourDistance(shown, neighbour) <= ColourDistance(shown, own)) return false;
+    }
+    return edge;
 }
 
 // How many pixels of `picture` the window grab shows wrongly. The monitor fills the
 // largest centred 4:3 rectangle of the window; each picture pixel is looked up at its
-// centre there, which any scaling without smoothing shows in that pixel's colour.
+// centre there (see ShowsPixel).
 size_t Mismatches(const RgbImage& window, const RgbImage& picture) {
     int w = window.width, h = window.height;
     if (w * 3 > h * 4) w = h * 4 / 3; else h = w * 3 / 4;
@@ -119,7 +143,7 @@ size_t Mismatches(const RgbImage& window, const RgbImage& picture) {
         for (int x = 0; x < picture.width; ++x) {
             const int wx = left + static_cast<int>((x + 0.5) * w / picture.width);
             const uint32_t shown = window.pixels[static_cast<size_t>(wy) * window.width + wx];
-            wrong += !CloseColours(shown, picture.pixels[static_cast<size_t>(y) * picture.width + x]);
+            wrong += !ShowsPixel(shown, picture, x, y);
         }
     }
     return wrong;
@@ -200,8 +224,9 @@ TEST(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
     ASSERT_TRUE(display.Run("xdotool key --delay 20 Return"));
     ASSERT_TRUE(windowShows(typed)) << wrong << " pixels differ after typing";
 
-    // A wide window: the monitor stays 4:3, between black bars.
-    ASSERT_TRUE(display.Run("xdotool windowsize " + id + " 900 500"));
+    // A wide window: the monitor stays 4:3, between black bars. Twice the picture's height,
+    // so that only the columns go through the linear step's blending.
+    ASSERT_TRUE(display.Run("xdotool windowsize " + id + " 980 700"));
     ASSERT_TRUE(windowShows(typed)) << wrong << " pixels differ in the resized window";
 
     // F12 saves the picture itself, unscaled: exactly the headless one.

@@ -14,6 +14,7 @@
 #include "pc/text_screen.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
+#include "sdl_picture.h"
 
 namespace pc {
 namespace {
@@ -23,21 +24,6 @@ constexpr int kWindowWidth = 960, kWindowHeight = 720;  // the monitor at 1.5 ti
 constexpr int kSmallWidth = 640, kSmallHeight = 480;     // for displays with less room
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
 constexpr double kBlinkHalfPeriod = 0.5;  // blinking text and the cursor: 0.5 s on, 0.5 s off
-
-// The largest 4:3 rectangle centred in a w x h output: where the monitor shows.
-SDL_Rect MonitorRect(int w, int h) {
-    SDL_Rect r;
-    if (w * 3 > h * 4) {
-        r.h = h;
-        r.w = h * 4 / 3;
-    } else {
-        r.w = w;
-        r.h = w * 3 / 4;
-    }
-    r.x = (w - r.w) / 2;
-    r.y = (h - r.h) / 2;
-    return r;
-}
 
 // Whether the picture looks different in the two blink phases.
 bool BlinkShows(const Picture& picture) {
@@ -59,8 +45,10 @@ uint8_t ShiftState(SDL_Keymod mod) {
 
 class SdlFrontEnd final : public FrontEnd {
 public:
-    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool verbose)
-        : window_(window), renderer_(renderer), audio_(std::make_unique<sdl::SpeakerAudio>(verbose)),
+    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, WindowScale scale, bool verbose)
+        : window_(window), renderer_(renderer),
+          picture_(std::make_unique<sdl::ScaledPicture>(renderer, scale)),
+          audio_(std::make_unique<sdl::SpeakerAudio>(verbose)),
           start_(SDL_GetPerformanceCounter()),
           frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_StartTextInput();
@@ -69,7 +57,7 @@ public:
 
     ~SdlFrontEnd() override {
         audio_.reset();
-        if (texture_) SDL_DestroyTexture(texture_);
+        picture_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
         SDL_Quit();
@@ -122,37 +110,17 @@ private:
         return (std::floor(seconds / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
     }
 
-    // Renders the picture into the texture and shows it.
+    // Renders the picture and shows it.
     void Draw(const Picture& picture, bool blinkOn) {
-        const RgbImage image = Render(picture, blinkOn);
+        picture_->Update(Render(picture, blinkOn));
         blinkShows_ = BlinkShows(picture);
         shownBlinkOn_ = blinkOn;
-        if (image.width <= 0 || image.height <= 0) return;
-        if (!texture_ || image.width != textureWidth_ || image.height != textureHeight_) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            // 0x00RRGGBB in a 32-bit word, as Render gives it.
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, image.width, image.height);
-            textureWidth_ = image.width;
-            textureHeight_ = image.height;
-        }
-        if (texture_) {
-            SDL_UpdateTexture(texture_, nullptr, image.pixels.data(),
-                              image.width * static_cast<int>(sizeof(uint32_t)));
-        }
         Show();
     }
 
-    // The texture in the monitor rectangle, black around it.
+    // The picture scaled into the window, black around it.
     void Show() {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        if (texture_) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(renderer_, &w, &h);
-            const SDL_Rect monitor = MonitorRect(w, h);
-            SDL_RenderCopy(renderer_, texture_, nullptr, &monitor);
-        }
+        picture_->Draw();
         SDL_RenderPresent(renderer_);
     }
 
@@ -240,8 +208,7 @@ private:
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    std::unique_ptr<sdl::ScaledPicture> picture_;
     std::unique_ptr<sdl::SpeakerAudio> audio_;
     sdl::KeyTranslator keys_;
     Uint64 start_;
@@ -266,13 +233,11 @@ void DefaultWindowSize(int& w, int& h) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(bool verbose, std::string& error) {
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(WindowScale scale, bool verbose, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    // Sharp pixels: the era's monitor had no smoothing filter.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     int w = 0, h = 0;
     DefaultWindowSize(w, h);
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -290,7 +255,7 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(bool verbose, std::string& error) {
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<SdlFrontEnd>(window, renderer, verbose);
+    return std::make_unique<SdlFrontEnd>(window, renderer, scale, verbose);
 }
 
 }  // namespace pc

@@ -121,7 +121,7 @@ bool WriteAnnualFile(const std::string& path, int year, const AnnualDayTable& da
     WorkingYear = static_cast<int16_t>(year);
     SetYearCalendar();
     pc::DeleteFile(path);
-    int error = CreateAnnualFile(25, path);
+    int error = CreateAnnualFile(path);
     if (error != 0) return Fail(path, error);
     int handle = 0;
     error = OpenAnnualFile(path, handle);

@@ -18,7 +18,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kBuildItem = 3;
 constexpr std::string_view kTitle = "Build a database.";
 
 // The locality has no annual file to build from.

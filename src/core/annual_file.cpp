@@ -7,9 +7,6 @@
 #include "core/calendar.h"
 #include "core/temperature.h"
 #include "pc/dos.h"
-#include "pc/text_screen.h"
-#include "util/screen_colours.h"
-#include "util/show_message.h"
 
 namespace zemro {
 
@@ -23,12 +20,6 @@ DayPair DecodePair(const std::vector<uint8_t>& bytes, std::size_t pair) {
 
 }  // namespace
 
-std::string AnnualFileName(std::string_view locality, int year) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%04d", year);
-    return std::string(locality) + digits + ".ZMS";
-}
-
 bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
     if (t == NonTemperature) {
         byte = kAnnualMissingByte;
@@ -41,21 +32,26 @@ bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
 
 int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
 
-int CreateAnnualFile(int row, std::string_view path) {
+int CreateAnnualFile(std::string_view path) {
     // Never over a year already recorded.
     if (pc::FileExists(path)) return pc::kFileAlreadyExists;
     SetYearCalendar();
-    pc::Color(ScreenColours.MessageColour);
-    ShowMessage(row, "Creating file " + std::string(path) + ".");
     const std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength),
                                      kAnnualMissingByte);
-    const int error = pc::ReplaceFile(path, bytes);
-    ShowMessage(0, "");
-    return error;
+    return pc::ReplaceFile(path, bytes);
 }
 
 int OpenAnnualFile(std::string_view path, int& handle) {
     return pc::OpenFile(path, pc::OpenMode::Binary, handle);
+}
+
+int OpenAnnualFile(std::string_view path, int& handle, bool& readOnly) {
+    readOnly = false;
+    const int error = OpenAnnualFile(path, handle);
+    if (error != pc::kPermissionDenied && error != pc::kPathFileAccessError) return error;
+    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return error;
+    readOnly = true;
+    return pc::kDosOk;
 }
 
 int LoadAnnualFile(int handle, AnnualDayTable& days, int& pairsRead) {

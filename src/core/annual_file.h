@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data_file_names.h"
+
 namespace zemro {
 
 struct DayPair {
@@ -34,20 +36,19 @@ inline constexpr int kLeapAnnualSize = 732;
 // numbers are all below it.
 inline constexpr int kUnstorableTemperature = 1000;
 
-// "MNOQ1993.ZMS" from a locality code and a year.
-std::string AnnualFileName(std::string_view locality, int year);
-
 // The byte of one temperature; false when the file cannot hold it.
 bool EncodeAnnualTemperature(int16_t t, uint8_t& byte);
 int16_t DecodeAnnualTemperature(uint8_t byte);
 
-// Creates the file for the working year, every value missing, showing "Creating file "
-// + path + "." centred on the row in MessageColour meanwhile. A DOS error number or 0;
+// Creates the file for the working year, every value missing. A DOS error number or 0;
 // an existing file is left alone (kFileAlreadyExists).
-int CreateAnnualFile(int row, std::string_view path);
+int CreateAnnualFile(std::string_view path);
 
 // Opens the file for reading and writing, as the data-entry screen keeps it.
 int OpenAnnualFile(std::string_view path, int& handle);
+// The same, but a file or drive that allows no writing is opened for reading only, with
+// readOnly set, so that the year can still be viewed.
+int OpenAnnualFile(std::string_view path, int& handle, bool& readOnly);
 
 // Reads YearLength day pairs from the start of the open file into days[1..YearLength].
 // A shorter file is read as far as it goes; the missing days are NonTemperature.

@@ -1,5 +1,7 @@
 #include "core/calendar.h"
 
+#include <cctype>
+
 namespace zemro {
 
 int16_t WorkingYear = 0;
@@ -25,5 +27,20 @@ int16_t DaySlot(int day, int yearLength) {
     if (yearLength != 366 || day < 60) return static_cast<int16_t>(day);
     return day == 60 ? kLeapDaySlot : static_cast<int16_t>(day - 1);
 }
+
+int FirstDayOfMonth(int month) {
+    int day = 1;
+    for (int m = 1; m < month; ++m) day += DaysInMonth(m);
+    return day;
+}
+
+std::string MonthCapitals(int month) {
+    std::string name(MonthTable[month].name);
+    name.erase(name.find_last_not_of(' ') + 1);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string MonthAbbreviation(int month) { return MonthCapitals(month).substr(0, 3); }
 
 }  // namespace zemro

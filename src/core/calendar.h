@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zemro {
@@ -43,5 +44,12 @@ int16_t DaysInMonth(int month);
 
 // The statistics slot of day 1..yearLength of a year of that length.
 int16_t DaySlot(int day, int yearLength);
+
+// The day of the year of the month's first day in the working year.
+int FirstDayOfMonth(int month);
+
+// "JANUARY" and "JAN" for month 1.
+std::string MonthCapitals(int month);
+std::string MonthAbbreviation(int month);
 
 }  // namespace zemro

@@ -20,10 +20,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/data_file_names.h"
 
 namespace zemro {
 
@@ -41,9 +44,6 @@ enum class DatabaseRead {
     Withdrawn,   // RunFlag was cleared (Esc) while reading
     Unreadable,  // the file could not be opened or read
 };
-
-// "MNOQ00ZM.DBS" from a locality code and a database number 0..99.
-std::string DatabaseFileName(std::string_view locality, int number);
 
 uint8_t EncodeDatabaseValue(float plotValue);
 float DecodeDatabaseValue(uint8_t byte);
@@ -85,19 +85,22 @@ void PrintTextMark(int x);
 // cursor. A DOS error number or 0.
 int WriteDatabase(std::string_view path, int progressX = -1);
 
+// The caller's progress display of a long read, called at each of its steps.
+using ReadStep = std::function<void()>;
+
 // Reads the statistics from the current position of the open file into HistoricalTable,
-// printing character 1 at the cursor every progressStep day slots (0: none). Slots past
-// the end of a short file are missing. Stops when RunFlag is cleared (the Esc trap).
-DatabaseRead ReadDatabaseStatistics(int handle, int progressStep);
+// calling mark every progressStep day slots (0: never). Slots past the end of a short
+// file are missing. Stops when RunFlag is cleared (the Esc trap).
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ReadStep& mark = {});
 
 // Reads what follows the statistics, the open file positioned at the signature: the
 // options into Settings (the two scale bits into scaleF and scaleC instead), the palette,
 // the years (with workingYear non-zero, BasisYears becomes the working year followed by
 // the database's years; with 0 the years are skipped), then Caption and CreditLine,
-// each up to its byte 0 and cut to its length. Shows "LOOKING   BUSY" on the row below
-// the cursor meanwhile. Fields a short file does not hold are left as they were. Closes
-// the file.
-DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC);
+// each up to its byte 0 and cut to its length, calling busyStep at each reading step.
+// Fields a short file does not hold are left as they were. Closes the file.
+DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
+                                const ReadStep& busyStep = {});
 
 // The years of a database straight from its year count and year bytes.
 DatabaseRead ReadDatabaseYearList(std::string_view path, std::vector<int16_t>& years);

@@ -1,4 +1,4 @@
-// Reading a built-up database file: statistics, header with its busy display, year list.
+// Reading a built-up database file: statistics, header, year list.
 #include <algorithm>
 #include <string>
 
@@ -9,8 +9,6 @@
 #include "core/shared_state.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
-#include "pc/text_screen.h"
-#include "util/screen_colours.h"
 
 namespace zemro {
 
@@ -29,33 +27,17 @@ bool StillRunning() {
     return RunFlag != 0;
 }
 
-// "LOOKING   BUSY" on the row below the cursor, with a blinking mark between the words.
-class BusyDisplay {
+// One reading step of the header: the caller's progress, then whether to go on.
+class HeaderSteps {
 public:
-    BusyDisplay() : row_(pc::CursorRow() + 1) {
-        if (row_ > pc::TextRows()) return;
-        const int keepRow = pc::CursorRow(), keepColumn = pc::CursorColumn();
-        pc::Locate(row_, 35);
-        pc::Print("LOOKING   BUSY");
-        pc::Locate(keepRow, keepColumn);
-    }
-
-    // One reading step: characters 1 and 2 in turn at column 43, in colour 10 or 12,
-    // every seventh time in the background colour. False when the user withdrew.
+    explicit HeaderSteps(const ReadStep& step) : step_(step) {}
     bool Step() {
-        ++ticks_;
-        if (row_ <= pc::TextRows()) {
-            const int colour = ticks_ % 7 == 0 ? ScreenColours.BackgroundColour
-                                               : (ticks_ % 2 == 1 ? 10 : 12);
-            const uint8_t ch = ticks_ % 2 == 1 ? 1 : 2;
-            pc::PokeCell(row_, 43, ch, static_cast<uint8_t>(pc::BackgroundColour() * 16 + (colour & 15)));
-        }
+        if (step_) step_();
         return StillRunning();
     }
 
 private:
-    int row_;
-    int ticks_ = 0;
+    const ReadStep& step_;
 };
 
 int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
@@ -63,7 +45,7 @@ int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
 // Reads a line up to its byte 0, keeping at most `limit` characters. Steps the busy
 // display every 8 characters. False when the file ended first or the user withdrew;
 // `ended` tells which.
-bool ReadLine(ByteReader& reader, std::size_t limit, BusyDisplay& busy, std::string& line,
+bool ReadLine(ByteReader& reader, std::size_t limit, HeaderSteps& busy, std::string& line,
               bool& ended) {
     line.clear();
     ended = false;
@@ -81,7 +63,7 @@ bool ReadLine(ByteReader& reader, std::size_t limit, BusyDisplay& busy, std::str
 
 }  // namespace
 
-DatabaseRead ReadDatabaseStatistics(int handle, int progressStep) {
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ReadStep& mark) {
     std::vector<uint8_t> bytes(kDatabaseStatisticsBytes);
     std::size_t got = 0;
     if (pc::ReadFile(handle, bytes.data(), bytes.size(), got) != pc::kDosOk) {
@@ -102,7 +84,7 @@ DatabaseRead ReadDatabaseStatistics(int handle, int progressStep) {
                 e = HistoricalEntry{};
             }
             ++slotsRead;
-            if (progressStep > 0 && slotsRead % progressStep == 0) pc::Print("\x01");
+            if (mark && progressStep > 0 && slotsRead % progressStep == 0) mark();
             if (slotsRead % kSlotsPerTrapCheck == 0 && !StillRunning()) {
                 return DatabaseRead::Withdrawn;
             }
@@ -111,7 +93,8 @@ DatabaseRead ReadDatabaseStatistics(int handle, int progressStep) {
     return got < bytes.size() ? DatabaseRead::Short : DatabaseRead::Complete;
 }
 
-DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC) {
+DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
+                                const ReadStep& busyStep) {
     std::vector<uint8_t> bytes(kHeaderReadLimit);
     std::size_t got = 0;
     const int error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
@@ -119,7 +102,7 @@ DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, in
     if (error != pc::kDosOk) return DatabaseRead::Unreadable;
     bytes.resize(got);
 
-    BusyDisplay busy;
+    HeaderSteps busy(busyStep);
     ByteReader reader{bytes};
     uint8_t byte = 0;
 

@@ -36,12 +36,6 @@ DatabaseMarkFunction DatabaseGraphicsMark = PrintTextMark;
 
 void PrintTextMark(int) { pc::Print("\x01"); }
 
-std::string DatabaseFileName(std::string_view locality, int number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", std::clamp(number, 0, 99));
-    return std::string(locality) + digits + "ZM.DBS";
-}
-
 uint8_t EncodeDatabaseValue(float plotValue) {
     if (std::isnan(plotValue)) return 255;
     const int r = RoundHalfEven(plotValue);

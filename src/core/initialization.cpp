@@ -7,10 +7,6 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "pc/dos.h"
-#include "pc/text_screen.h"
-#include "util/get_key.h"
-#include "util/show_message.h"
-#include "util/sound_cue.h"
 
 namespace zemro {
 
@@ -26,23 +22,6 @@ uint8_t Bit(int16_t flag, int bit) { return flag ? static_cast<uint8_t>(1 << bit
 uint8_t AsCharacter(int value) { return static_cast<uint8_t>((value < -48 ? -48 : value > 207 ? 207 : value) + 48); }
 
 std::string InitializationPath() { return ProgramDirectory + std::string(InitializationFile); }
-
-void ReportMissingFile() {
-    const int background = (pc::ScreenAttr(21, 1) >> 4) & 7;
-    pc::Color(15, background);
-    SoundCue(-1);
-    int column = 0;
-    ShowMessage(21, "Initalization file ZEMRO2D.INI not found.  Press any key to quit. ", column);
-    const int afterFirst = column;
-    ShowMessage(22, "The current path is " + ProgramDirectory);
-    ShowMessage(23, "Have you performed the setup procedure?");
-    pc::Locate(21, afterFirst > 0 && afterFirst <= 80 ? afterFirst : 80);
-    pc::ShowCursor(true);
-    std::string key;
-    int code = 0;
-    GetKey(key, code);
-    RunFlag = 0;
-}
 
 // The fields after the data directory, in file order; stops where the bytes end.
 void ReadFields(ByteReader& file) {
@@ -89,14 +68,11 @@ void ReadFields(ByteReader& file) {
 
 }  // namespace
 
-void ReadInitialization() {
+bool ReadInitialization() {
     if (ProgramDirectory.empty() || ProgramDirectory.back() != '\\') ProgramDirectory += '\\';
     const std::string path = InitializationPath();
     std::vector<uint8_t> bytes;
-    if (!pc::FileExists(path) || pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
-        ReportMissingFile();
-        return;
-    }
+    if (!pc::FileExists(path) || pc::ReadWholeFile(path, bytes) != pc::kDosOk) return false;
 
     ByteReader file{bytes};
     uint8_t format = 0;
@@ -115,6 +91,7 @@ void ReadInitialization() {
     }
     Settings.CreditLine = "";
     Settings.Caption = "";
+    return true;
 }
 
 std::vector<uint8_t> InitializationBytes() {

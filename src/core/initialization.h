@@ -27,10 +27,10 @@
 namespace zemro {
 
 // Fills Settings and DataDirectory from ProgramDirectory + "ZEMRO2D.INI" (a backslash is
-// first appended to ProgramDirectory unless it ends in one). A missing file is reported
-// on rows 21..23, a key is awaited and RunFlag cleared. A truncated or garbled file is
-// read as far as its bytes go; fields it does not hold keep their values.
-void ReadInitialization();
+// first appended to ProgramDirectory unless it ends in one); false when the file is
+// missing or cannot be read. A truncated or garbled file is read as far as its bytes go;
+// fields it does not hold keep their values.
+bool ReadInitialization();
 
 // Writes the file from Settings, ProgramDirectory and DataDirectory, replacing it
 // atomically. A file that could not be deleted (read-only) is left as it was. A DOS

@@ -8,6 +8,19 @@
 
 namespace zemro {
 
+// The items of the main menu, as RunMenu numbers them and LastMenuItem remembers them.
+inline constexpr int kRecordItem = 1;
+inline constexpr int kGraphItem = 2;
+inline constexpr int kBuildItem = 3;
+inline constexpr int kLocalityItem = 4;
+inline constexpr int kTextItem = 5;
+inline constexpr int kCompareItem = 6;
+inline constexpr int kDeleteItem = 7;
+inline constexpr int kOptionsItem = 8;
+inline constexpr int kDocumentationItem = 9;
+inline constexpr int kAccessDosItem = 10;
+inline constexpr int kQuitItem = 11;
+
 // Flags hold -1 (true) or 0 (false); any non-zero value reads as true. The graph
 // toggles (...Off) hold 0 while their element is shown and -1 while it is hidden.
 struct SettingsRecord {

@@ -7,6 +7,7 @@ std::string ProgramDirectory;
 std::string DataDirectory;
 int16_t EgaAvailable = 0;
 int16_t Monochrome = 0;
+std::string CurrentLocalityText;
 
 void ResetSharedState() {
     RunFlag = -1;
@@ -14,6 +15,7 @@ void ResetSharedState() {
     DataDirectory.clear();
     EgaAvailable = 0;
     Monochrome = 0;
+    CurrentLocalityText.clear();
 }
 
 }  // namespace zemro

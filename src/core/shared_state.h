@@ -1,5 +1,5 @@
-// Program-wide values every module reads: the run flag, the two directories and the
-// display capability flags.
+// Program-wide values every module reads: the run flag, the two directories, the display
+// capability flags and the current-locality text.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,11 @@ extern int16_t EgaAvailable;
 
 // True (-1) when no graphics mode at all could be set, or for the document-only run.
 extern int16_t Monochrome;
+
+// The current locality code the menus show; after the start-up check it may also be "?"
+// (the current code has no files while exactly one other locality exists) or empty (no
+// locality exists).
+extern std::string CurrentLocalityText;
 
 // Back to the values of a fresh start (for tests).
 void ResetSharedState();

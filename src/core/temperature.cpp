@@ -1,12 +1,9 @@
 #include "core/temperature.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 #include "core/settings.h"
-#include "edit/right_justify.h"
-#include "pc/text_screen.h"
+#include "pc/cp437.h"
 
 namespace zemro {
 
@@ -27,20 +24,26 @@ void ConvertTemperature(float value, bool toFahrenheit, float& result) {
     result = t - 40.0f;
 }
 
-int16_t ShowTemperature(int16_t value, int width) {
-    if (value == NonTemperature) {
-        pc::Print(std::string(width > 0 ? width : 0, ' ') + "?");
-        return NonTemperature;
-    }
-    int16_t shown = value;
-    if (Settings.DataInCelsius) {
-        float celsius = 0;
-        ConvertTemperature(value, false, celsius);
-        shown = RoundHalfEven(celsius);
-    }
-    pc::Print(shown < 0 ? "-" : " ");
-    pc::Print(RightJustify(std::abs(static_cast<int>(shown)), width, true));
-    return shown;
+int16_t StoredTemperature(float typed, bool celsius) {
+    float fahrenheit = typed;
+    if (celsius) ConvertTemperature(typed, true, fahrenheit);
+    return RoundHalfEven(fahrenheit);
+}
+
+float ShownDegrees(float stored) {
+    if (stored == static_cast<float>(NonTemperature) || !Settings.DataInCelsius) return stored;
+    float celsius = 0;
+    ConvertTemperature(stored, false, celsius);
+    return celsius;
+}
+
+std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit"; }
+
+std::string UnitSign() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
+
+int16_t ShownTemperature(int16_t stored) {
+    if (stored == NonTemperature || !Settings.DataInCelsius) return stored;
+    return RoundHalfEven(ShownDegrees(stored));
 }
 
 }  // namespace zemro

@@ -1,8 +1,9 @@
 // Temperatures: whole degrees Fahrenheit everywhere they are stored, the missing-value
-// code, conversion between the scales, rounding, and one temperature shown in a field.
+// code, conversion between the scales, rounding, and a stored value in the shown units.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zemro {
 
@@ -17,9 +18,22 @@ int16_t RoundHalfEven(float value);
 // F = (C + 40) * 1.8 - 40, C = (F + 40) / 1.8 - 40. NonTemperature passes unchanged.
 void ConvertTemperature(float value, bool toFahrenheit, float& result);
 
-// Prints a stored temperature at the cursor in the user's data units in width + 1
-// columns: a sign column, then the magnitude right-aligned in width columns ("0" for
-// zero). A missing value prints width blanks and "?". Returns the number shown.
-int16_t ShowTemperature(int16_t value, int width);
+// A temperature typed in degrees C (celsius) or F as it is stored: whole degrees F,
+// converted in single precision and rounded half to even. NonTemperature passes
+// unchanged. The data-entry field and the importer both store values through it.
+int16_t StoredTemperature(float typed, bool celsius);
+
+// A stored temperature or average (degrees F) in the user's data units: unchanged for
+// Fahrenheit data, in degrees C (not rounded) for Celsius data. NonTemperature comes back
+// as NonTemperature.
+float ShownDegrees(float stored);
+
+// A stored whole-degree temperature in the data units, rounded half to even;
+// NonTemperature for a missing value.
+int16_t ShownTemperature(int16_t stored);
+
+// "Celsius" or "Fahrenheit", and "°C" or "°F" (CP437), after DataInCelsius.
+std::string UnitWord();
+std::string UnitSign();
 
 }  // namespace zemro

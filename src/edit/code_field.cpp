@@ -13,15 +13,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kScanHome = 71;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-constexpr int kScanEnd = 79;
-constexpr int kScanDel = 83;
-
 constexpr std::string_view kLeadingDigitWarning = " The name must not begin with a number! ";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -122,26 +113,26 @@ void CodeField(int row, int column, int& cursorColumn, std::string& text,
                 if (p >= size) text += c;
                 else text[static_cast<std::size_t>(p)] = c;
                 ++p;
-            } else if (code == kBackspace) {
+            } else if (code == kKeyBackspace) {
                 Backspace(text, p, width);
-            } else if (code == kEnter) {
+            } else if (code == kKeyEnter) {
                 EraseWarning(warning);
                 done = -1;
-            } else if (code == kEsc) {
+            } else if (code == kKeyEsc) {
                 RunFlag = 0;
                 done = -1;
             } else {
                 SoundCue(kClick);
             }
-        } else if (extended && code == kScanLeft) {
+        } else if (extended && code == kKeyLeft) {
             if (p > 0) --p;
-        } else if (extended && code == kScanRight) {
+        } else if (extended && code == kKeyRight) {
             if (p < size && p < width - 1) ++p;
-        } else if (extended && code == kScanHome) {
+        } else if (extended && code == kKeyHome) {
             p = 0;
-        } else if (extended && code == kScanEnd) {
+        } else if (extended && code == kKeyEnd) {
             p = size;
-        } else if (extended && code == kScanDel) {
+        } else if (extended && code == kKeyDel) {
             Delete(text, p, width);
         } else {
             SoundCue(kClick);

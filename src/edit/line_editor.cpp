@@ -14,9 +14,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kPgDn = 81;
 constexpr float kRestoredLineShown = 0.75f;  // seconds the restored line stays before leaving
 
 constexpr std::string_view kKeepQuestion = " Keep this revision? (Y/N) ";
@@ -57,8 +54,8 @@ void LineEditor(int row, int maxLength, std::string& text, std::string_view labe
     for (;;) {
         ShowEditedLine(layout, state);
         const EditorKey key = ReadEditorKey(layout, state);
-        const bool withdraw = (!key.extended && !key.trapped && key.code == kEsc) ||
-                              (key.extended && key.code == kPgDn);
+        const bool withdraw = (!key.extended && !key.trapped && key.code == kKeyEsc) ||
+                              (key.extended && key.code == kKeyPgDn);
         if (withdraw) {
             if (state.working != state.initial) {
                 RestoreInitialText(state);
@@ -67,7 +64,7 @@ void LineEditor(int row, int maxLength, std::string& text, std::string_view labe
             }
             return;
         }
-        if (!key.extended && !key.trapped && key.code == kEnter) {
+        if (!key.extended && !key.trapped && key.code == kKeyEnter) {
             if (state.working == state.initial) return;
             if (state.cursor != 1) {
                 state.cursor = 1;

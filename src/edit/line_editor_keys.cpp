@@ -2,30 +2,11 @@
 
 #include "edit/line_editor_parts.h"
 #include "util/sound_cue.h"
+#include "util/keys.h"
 
 namespace zemro {
 
 namespace {
-
-// Ordinary keys.
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-// Extended keys (scan codes, or the extended codes of their Ctrl and Shift forms).
-constexpr int kShiftTab = 15;
-constexpr int kHome = 71;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kEnd = 79;
-constexpr int kIns = 82;
-constexpr int kDel = 83;
-constexpr int kCtrlLeft = 115;
-constexpr int kCtrlRight = 116;
-constexpr int kCtrlEnd = 117;
-constexpr int kCtrlHome = 119;
-// Trap codes.
-constexpr int kCtrlIns = 146;
-constexpr int kCtrlDel = 147;
-constexpr int kCtrlEsc = 27;
 
 int Length(const LineEditorState& state) { return static_cast<int>(state.working.size()); }
 
@@ -138,23 +119,23 @@ void MoveCursor(LineEditorState& state, int maxLength, int key) {
     int& a = state.cursor;
     EndPileInsertion(state);
     switch (key) {
-    case kRight:
+    case kKeyRight:
         if (a <= length && a < maxLength) ++a;
         break;
-    case kLeft:
+    case kKeyLeft:
         if (a > 1) --a;
         break;
-    case kHome:
+    case kKeyHome:
         a = 1;
         break;
-    case kEnd:
+    case kKeyEnd:
         if (length >= a && length < maxLength) a = length + 1;
         else if (length == maxLength && a < length) a = length;
         break;
-    case kCtrlRight:
+    case kKeyCtrlRight:
         WordRight(state);
         break;
-    case kCtrlLeft:
+    case kKeyCtrlLeft:
         WordLeft(state);
         break;
     default:
@@ -177,39 +158,39 @@ void EditLineKey(const LineEditorLayout& layout, LineEditorState& state, const E
     state.afterDel = false;
 
     if (key.trapped) {
-        if (key.code == kCtrlIns) InsertFromBonepile(state, maxLength);
-        else if (key.code == kCtrlDel) EmptyPile(state);
-        else if (key.code == kCtrlEsc) ZapOrUnzap(state);
+        if (key.code == kKeyCtrlIns) InsertFromBonepile(state, maxLength);
+        else if (key.code == kKeyCtrlDel) EmptyPile(state);
+        else if (key.code == kKeyCtrlEsc) ZapOrUnzap(state);
         return;
     }
     if (!key.extended) {
         if (key.code >= 32 && key.code <= 126) TypeCharacter(state, maxLength, static_cast<char>(key.code));
-        else if (key.code == kBackspace) Backspace(state);
-        else if (key.code == kTab) MoveCursor(state, maxLength, kCtrlRight);
+        else if (key.code == kKeyBackspace) Backspace(state);
+        else if (key.code == kKeyTab) MoveCursor(state, maxLength, kKeyCtrlRight);
         return;
     }
     switch (key.code) {
-    case kDel:
+    case kKeyDel:
         DeleteToBonepile(state);
         break;
-    case kIns:
+    case kKeyIns:
         state.insertMode = !state.insertMode;
         break;
-    case kShiftTab:
-        MoveCursor(state, maxLength, kCtrlLeft);
+    case kKeyShiftTab:
+        MoveCursor(state, maxLength, kKeyCtrlLeft);
         break;
-    case kRight:
-    case kLeft:
-    case kHome:
-    case kEnd:
-    case kCtrlRight:
-    case kCtrlLeft:
+    case kKeyRight:
+    case kKeyLeft:
+    case kKeyHome:
+    case kKeyEnd:
+    case kKeyCtrlRight:
+    case kKeyCtrlLeft:
         MoveCursor(state, maxLength, key.code);
         break;
-    case kCtrlEnd:
+    case kKeyCtrlEnd:
         if (state.cursor <= Length(state)) state.working.erase(Index(state.cursor));
         break;
-    case kCtrlHome:
+    case kKeyCtrlHome:
         RestoreInitialText(state);
         break;
     default:

@@ -14,14 +14,9 @@ namespace zemro {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kScanDel = 83;
-
 // F1..F10 and the cursor block (Home, Up, PgUp, Left, the centre key, Right, End, Down,
 // PgDn, and the grey minus and plus between them) end the field with their scan code.
-bool EndsWithScanCode(int code) { return (code >= 59 && code <= 68) || (code >= 71 && code <= 81); }
+bool EndsWithScanCode(int code) { return (code >= kKeyF1 && code <= kKeyF10) || (code >= kKeyHome && code <= kKeyPgDn); }
 
 // What the field holds while it is edited: the digits and, for signed fields, the sign.
 struct NumberContent {
@@ -78,12 +73,7 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
     const bool convert = isSigned && (mode & kNumberConvert) != 0 && Settings.DataInCelsius != 0;
     const int digitColumns = std::max(width, 1);
 
-    int16_t shown = value;
-    if (convert) {
-        float celsius = 0;
-        ConvertTemperature(value, false, celsius);
-        shown = RoundHalfEven(celsius);
-    }
+    const int16_t shown = convert ? ShownTemperature(value) : value;
     NumberContent content;
     content.digits = std::to_string(shown < 0 ? -static_cast<int>(shown) : shown);
     content.sign = shown < 0 ? '-' : ' ';
@@ -115,19 +105,15 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
         } else if (length == 1 && code == '?' && isSigned) {
             value = NonTemperature;
             break;
-        } else if ((length == 1 && code == kBackspace) || (extended && code == kScanDel)) {
+        } else if ((length == 1 && code == kKeyBackspace) || (extended && code == kKeyDel)) {
             EraseDigit(content, isSigned);
-        } else if (length == 1 && code == kEnter) {
+        } else if (length == 1 && code == kKeyEnter) {
             int typed = DigitsValue(content.digits);
             if (content.sign == '-') typed = -typed;
             value = static_cast<int16_t>(typed);
-            if (convert && value != NonTemperature) {
-                float fahrenheit = 0;
-                ConvertTemperature(value, true, fahrenheit);
-                value = RoundHalfEven(fahrenheit);
-            }
+            if (convert) value = StoredTemperature(value, true);
             break;
-        } else if (length == 1 && code == kEsc) {
+        } else if (length == 1 && code == kKeyEsc) {
             column = 0;
             break;
         } else if (extended && EndsWithScanCode(code)) {

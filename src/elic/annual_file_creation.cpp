@@ -7,12 +7,17 @@
 #include "pc/text_screen.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
+#include "util/show_message.h"
 
 namespace zemro {
 
 bool CreateAnnualFileOrReport(int row, const std::string& path) {
-    const int error = CreateAnnualFile(row, path);
     // A file that has appeared meanwhile is left as it is and serves as well.
+    if (pc::FileExists(path)) return true;
+    pc::Color(ScreenColours.MessageColour);
+    ShowMessage(row, "Creating file " + path + ".");
+    const int error = CreateAnnualFile(path);
+    ShowMessage(0, "");
     if (error == pc::kDosOk || error == pc::kFileAlreadyExists) return true;
     pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
     PrintCentred(row, "Unable to create file " + path + ".");

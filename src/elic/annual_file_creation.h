@@ -5,7 +5,8 @@
 
 namespace zemro {
 
-// CreateAnnualFile for the working year with its message on row. When the file cannot
+// CreateAnnualFile for the working year, showing "Creating file " + path + "." centred on
+// row in MessageColour meanwhile. When the file cannot
 // be written (a full or read-only disk), says so on row and the row below, waits for a
 // key and clears RunFlag. True when the file is there (an existing one is left alone).
 bool CreateAnnualFileOrReport(int row, const std::string& path);

@@ -14,22 +14,14 @@ namespace zemro {
 
 namespace {
 
-// A stored value in the user's units, as the screen shows it.
-int ShownNumber(int16_t fahrenheit) {
-    if (!Settings.DataInCelsius) return fahrenheit;
-    float celsius = 0;
-    ConvertTemperature(fahrenheit, false, celsius);
-    return RoundHalfEven(celsius);
-}
-
 // A value beyond what the annual file can hold is refused, so it never reaches a save.
 bool Storable(int16_t value) {
     uint8_t byte = 0;
     if (EncodeAnnualTemperature(value, byte)) return true;
-    const std::string unit = UnitText();
-    ShowNotice("NOTICE:- Cannot store " + std::to_string(ShownNumber(value)) + unit + ": the file holds " +
-               std::to_string(ShownNumber(kAnnualLowest)) + unit + " to " +
-               std::to_string(ShownNumber(kAnnualHighest)) + unit + ".");
+    const std::string unit = UnitSign();
+    ShowNotice("NOTICE:- Cannot store " + std::to_string(ShownTemperature(value)) + unit + ": the file holds " +
+               std::to_string(ShownTemperature(kAnnualLowest)) + unit + " to " +
+               std::to_string(ShownTemperature(kAnnualHighest)) + unit + ".");
     return false;
 }
 
@@ -68,10 +60,10 @@ void BigSpreadNotice(const EntryCell& cell, int16_t value) {
     if (value == NonTemperature || day.Low == NonTemperature) return;
     int amount = Settings.RangeAlert;
     if (Settings.DataInCelsius) amount = RoundHalfEven(static_cast<float>(amount) / 1.8f);
-    if (ShownNumber(value) - ShownNumber(day.Low) <= amount) return;
+    if (ShownTemperature(value) - ShownTemperature(day.Low) <= amount) return;
     const EntryCell lowCell{cell.day, kLowColumn};
     DrawValue(lowCell, day.Low, FieldAttribute(ScreenColours.TextColour));
-    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) + UnitText() + ".");
+    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) + UnitSign() + ".");
     DrawCell(lowCell);
 }
 
@@ -104,7 +96,7 @@ void LeaveCell(const EntryCell& cell) {
     const int16_t shown = DrawCell(cell);
     if (!outside) return;
     ShowNoticeText(SignedNumberText(shown) + pc::Utf8ToCp437("° is outside of the expected range of -40° to ") +
-                   (Settings.DataInCelsius ? "45" : "110") + UnitText() + ".  Press any key.");
+                   (Settings.DataInCelsius ? "45" : "110") + UnitSign() + ".  Press any key.");
 }
 
 }  // namespace zemro

@@ -24,6 +24,9 @@ namespace zemro {
 
 namespace {
 
+// WriteYear's result for a file opened for reading only (above the DOS error numbers).
+constexpr int kReadOnlyYear = kUnstorableTemperature + 1;
+
 int16_t LoadedColour(int16_t value) {
     if (value == NonTemperature) return kCellMissing;
     if (value < EntryLowLimit || value > EntryHighLimit) return kCellOutOfRange;
@@ -61,6 +64,7 @@ int BuildYearBytes(std::vector<uint8_t>& bytes) {
 }
 
 int WriteYear() {
+    if (EntryState.readOnly) return kReadOnlyYear;
     // A file that could not be opened again after an earlier save is tried once more.
     if (EntryState.handle == 0) {
         if (const int error = OpenAnnualFile(EntryState.path, EntryState.handle)) {
@@ -77,6 +81,7 @@ int WriteYear() {
 }
 
 std::string SaveErrorText(int error) {
+    if (error == kReadOnlyYear) return "the file is read-only";
     return error == kUnstorableTemperature ? "a value cannot be stored" : pc::DosErrorText(error);
 }
 
@@ -104,8 +109,12 @@ bool LoadEntryFile() {
     // The caller has found or created the file; a file that has gone is not made anew.
     AnnualDayTable pairs{};
     int pairsRead = 0;
-    int error = pc::FileExists(path) ? OpenAnnualFile(path, EntryState.handle) : pc::kFileNotFound;
-    if (error == pc::kDosOk) error = LoadAnnualFile(EntryState.handle, pairs, pairsRead);
+    int error = pc::FileExists(path) ? OpenAnnualFile(path, EntryState.handle, EntryState.readOnly)
+                                     : pc::kFileNotFound;
+    if (error == pc::kDosOk) {
+        EntryState.fileLength = pc::FileLength(EntryState.handle);
+        error = LoadAnnualFile(EntryState.handle, pairs, pairsRead);
+    }
     ShowMessage(0, "");
     if (error != pc::kDosOk) {
         CloseEntryFile();

@@ -16,17 +16,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kScanF1 = 59;
-constexpr int kScanF10 = 68;
-constexpr int kScanHome = 71;
-constexpr int kScanUp = 72;
-constexpr int kScanPgUp = 73;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-constexpr int kScanEnd = 79;
-constexpr int kScanDown = 80;
-constexpr int kScanPgDn = 81;
-
 // Left and Right jump between day columns, two weeks apart.
 constexpr int kColumnJump = 14;
 
@@ -139,7 +128,7 @@ void PrintOrFile() {
             PrintYear(EntryDays, MonthSummary, EntryState.path);
             break;
         }
-        if (length == 1 && code == 27) break;
+        if (length == 1 && code == kKeyEsc) break;
         SoundCue(kClick);
     }
     DrawEntryScreen();
@@ -165,16 +154,16 @@ void AdvanceCursor() {
 
 void EntryKey(int scanCode) {
     switch (scanCode) {
-    case kScanUp: MoveUp(); break;
-    case kScanDown: MoveDown(); break;
-    case kScanLeft: MoveLeft(); break;
-    case kScanRight: MoveRight(); break;
-    case kScanPgDn: MoveLater(EntryDays[EntryState.cursor.day].Month + 1); break;
-    case kScanEnd: MoveLater(12); break;
-    case kScanPgUp: MoveEarlier(EntryDays[EntryState.cursor.day].Month - 1); break;
-    case kScanHome: MoveEarlier(1); break;
-    case kScanF1: SaveOrRestore(); break;
-    case kScanF10: PrintOrFile(); break;
+    case kKeyUp: MoveUp(); break;
+    case kKeyDown: MoveDown(); break;
+    case kKeyLeft: MoveLeft(); break;
+    case kKeyRight: MoveRight(); break;
+    case kKeyPgDn: MoveLater(EntryDays[EntryState.cursor.day].Month + 1); break;
+    case kKeyEnd: MoveLater(12); break;
+    case kKeyPgUp: MoveEarlier(EntryDays[EntryState.cursor.day].Month - 1); break;
+    case kKeyHome: MoveEarlier(1); break;
+    case kKeyF1: SaveOrRestore(); break;
+    case kKeyF10: PrintOrFile(); break;
     default: SoundCue(kClick); break;
     }
 }

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
+#include "edit/show_temperature.h"
 #include "edit/right_justify.h"
 #include "elic/entry_tables.h"
 #include "pc/text_screen.h"
@@ -116,7 +117,7 @@ void DrawDay(int day) {
 
 // Row 25: the big-spread alert on the left, the file on the right ending at column 78.
 void ShowBottomLine() {
-    const std::string unit = UnitText();
+    const std::string unit = UnitSign();
     if (Settings.RangeAlert != 0) {
         int amount = Settings.RangeAlert;
         if (Settings.DataInCelsius) amount = RoundHalfEven(static_cast<float>(amount) / 1.8f);
@@ -215,7 +216,7 @@ void DrawEntryScreen() {
         PrintAt(2, 66, "(a leap year)");
     }
     DrawFrame(kFrameTop);
-    const std::string heading = "DAY   LOW    HIGH " + UnitText() + " ";
+    const std::string heading = "DAY   LOW    HIGH " + UnitSign() + " ";
     for (const int low : kLowFieldColumns) PrintAt(4, low - 6, heading);
     ShowWithdrawHint(true);
     ShowBottomLine();

@@ -26,8 +26,6 @@ void WaitForKey() {
 
 }  // namespace
 
-std::string UnitText() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
-
 std::string SignedNumberText(int number) {
     return (number < 0 ? "" : " ") + std::to_string(number);
 }

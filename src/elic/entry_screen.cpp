@@ -83,6 +83,12 @@ void EntryScreen(std::string_view path) {
         return;
     }
     DrawEntryScreen();
+    // A file of the other calendar's length is edited by this year's calendar; said once.
+    if (!EntryState.assembling && EntryState.fileLength != 2 * static_cast<int64_t>(YearLength)) {
+        ShowNotice("NOTICE:- " + FileNameOf(path) + " is " + std::to_string(EntryState.fileLength) +
+                   " bytes long; " + std::to_string(WorkingYear) + " has " + std::to_string(YearLength) +
+                   " days.");
+    }
     for (;;) {
         const FieldEnd end = EditCursorCell();
         if (end.kind == FieldEnd::Kind::Escape) {

@@ -22,19 +22,11 @@ constexpr int kDegreeDayColumn = 4;
 constexpr std::size_t kDegreeDayWidth = 73;  // the line ends at column 76
 constexpr std::size_t kRowBlank = 74;
 
-// The averages are kept in degrees F; Celsius data shows them in degrees C.
-float ShownAverage(float average) {
-    if (!Settings.DataInCelsius) return average;
-    float celsius = 0;
-    ConvertTemperature(average, false, celsius);
-    return celsius;
-}
-
 std::string AverageLine(const MonthSummaryEntry& summary) {
     const bool low = summary.LowAverage != kNoAverage;
     const bool high = summary.HighAverage != kNoAverage;
-    const float lowShown = ShownAverage(summary.LowAverage);
-    const float highShown = ShownAverage(summary.HighAverage);
+    const float lowShown = ShownDegrees(summary.LowAverage);
+    const float highShown = ShownDegrees(summary.HighAverage);
     if (low && high) return FormatUsing(pc::Utf8ToCp437("AVERAGE ####.#° ####.#°"), lowShown, highShown);
     if (low) return FormatUsing(pc::Utf8ToCp437("AVERAGE ####.#°    ?   "), lowShown);
     return FormatUsing(pc::Utf8ToCp437("AVERAGE    ?    ####.#°"), highShown);

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "lpt/year_printout.h"
-#include "lpt/year_values.h"  // FirstDayOfMonth
+#include "core/calendar.h"
+#include "core/entry_records.h"
 
 namespace zemro {
 
@@ -61,6 +61,8 @@ struct EntryScreenRecord {
     std::string path;               // the file as the caller named it
     int handle = 0;                 // the open file, 0 when closed
     bool assembling = false;        // the scratch file of normal temperatures
+    bool readOnly = false;          // the file can be viewed but not saved
+    int64_t fileLength = 0;         // as opened: 2 bytes a day of its own calendar
     int16_t revisions = 0;          // -1 once a changed value has been accepted
     EntryCell cursor;
     int16_t shownMonth = 0;         // the month on the page, 0 before the first
@@ -110,8 +112,6 @@ void ComputeMonthSummary(int month);
 void ShowMonthSummary(int month);
 
 // ---- notices and questions (entry_notices.cpp) ----
-// The temperature unit text of the data: "°F" or "°C" (CP437).
-std::string UnitText();
 // A number with a leading blank when it is not negative (" 35", "-4").
 std::string SignedNumberText(int number);
 // The text centred on row 23 in PromptColour, the click, a key, a short pause, erased.

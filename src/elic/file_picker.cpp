@@ -6,8 +6,7 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
-#include "elic/data_file_names.h"
+#include "core/data_file_names.h"
 #include "elic/database_parameters.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
@@ -167,7 +166,7 @@ std::vector<std::string> AnnualFilesToOffer(const PickerRequest& request, const 
     std::vector<std::string> fileNames = AnnualFileNames(code);
     if (request.kind == kChooseAnnualFileNotInDatabase) {
         std::erase_if(fileNames, [](const std::string& name) {
-            const int year = std::stoi(name.substr(4, 4));
+            const int year = ParseAnnualYear(name).value_or(0);
             return std::find(DatabaseYearList.begin(), DatabaseYearList.end(), year) != DatabaseYearList.end();
         });
     }

@@ -12,16 +12,7 @@ namespace zemro {
 
 namespace {
 
-constexpr int kTab = 9;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
 constexpr int kSpace = 32;
-constexpr int kScanHome = 71;
-constexpr int kScanUp = 72;
-constexpr int kScanLeft = 75;
-constexpr int kScanRight = 77;
-constexpr int kScanEnd = 79;
-constexpr int kScanDown = 80;
 
 // The entry shown at a display position; 0 for a damaged order value.
 int EntryAt(const PickerListRecord& list, int position) {
@@ -66,12 +57,12 @@ bool AnyTicked(const PickerListRecord& list) {
 // The position a cursor key leads to; the same position (and a click) for other keys.
 int Moved(int position, int code, int n, int rowsPerColumn) {
     switch (code) {
-        case kScanDown: return position < n ? position + 1 : position;
-        case kScanUp: return position > 1 ? position - 1 : position;
-        case kScanRight: return std::min(position + rowsPerColumn, n);
-        case kScanLeft: return position - rowsPerColumn >= 1 ? position - rowsPerColumn : 1;
-        case kScanHome: return 1;
-        case kScanEnd: return n;
+        case kKeyDown: return position < n ? position + 1 : position;
+        case kKeyUp: return position > 1 ? position - 1 : position;
+        case kKeyRight: return std::min(position + rowsPerColumn, n);
+        case kKeyLeft: return position - rowsPerColumn >= 1 ? position - rowsPerColumn : 1;
+        case kKeyHome: return 1;
+        case kKeyEnd: return n;
         default:
             SoundCue(kClick);
             return position;
@@ -106,11 +97,11 @@ void ListPicker(PickerListRecord& list) {
             position = Moved(position, code, n, rowsPerColumn);
         } else if (plain && code == kSpace && tickMode) {
             if (entry != 0) list.names[entry].chosen = list.names[entry].chosen != 0 ? 0 : -1;
-        } else if (plain && code == kTab && tabAllowed) {
+        } else if (plain && code == kKeyTab && tabAllowed) {
             list.modeResult = static_cast<int16_t>(entry);
             RunFlag = 0;
             break;
-        } else if (plain && code == kEnter) {
+        } else if (plain && code == kKeyEnter) {
             if (tickMode) {
                 RunFlag = AnyTicked(list) ? -1 : 0;
             } else {
@@ -118,7 +109,7 @@ void ListPicker(PickerListRecord& list) {
                 RunFlag = -1;
             }
             break;
-        } else if (plain && code == kEsc) {
+        } else if (plain && code == kKeyEsc) {
             list.modeResult = -1;
             RunFlag = 0;
             break;

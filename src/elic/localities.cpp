@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "util/check_drive.h"
@@ -34,8 +34,9 @@ NameTable CollectNames() {
         std::vector<pc::DirEntry> entries;
         pc::ListFiles(DataDirectory + pattern, entries);
         for (const pc::DirEntry& entry : entries) {
-            const std::string code = entry.name.substr(0, 4);
-            if (code == "U$ER" || code == "USER") continue;
+            // Only the data files of a locality: not the program's own USER files, nor
+            // names such as $$$$1990.ZMS or AB1990.ZMS that begin with no locality code.
+            if (!DataFileLocality(entry.name)) continue;
             NameEntry name;
             name.name = entry.name.substr(0, 8);
             table.push_back(name);
@@ -60,11 +61,7 @@ void CheckCurrentLocality() {
 
 }  // namespace
 
-bool ValidLocalityCode(const std::string& code) {
-    if (code.size() != 4 || !(code[0] >= 'A' && code[0] <= 'Z')) return false;
-    return std::all_of(code.begin(), code.end(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
-}
+bool ValidLocalityCode(const std::string& code) { return IsLocalityCode(code); }
 
 void FindLocalities(bool interactive) {
     if (interactive) {

@@ -3,7 +3,6 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
 #include "pc/text_screen.h"

@@ -11,7 +11,6 @@
 #include "edit/code_field.h"
 #include "edit/number_field.h"
 #include "elic/annual_file_creation.h"
-#include "elic/current_locality.h"
 #include "elic/entry_screen.h"
 #include "pc/clock.h"
 #include "pc/cp437.h"

@@ -1,5 +1,7 @@
+#include <optional>
 #include <string>
 
+#include "core/data_file_names.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -15,12 +17,12 @@
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 #include "util/yes_no.h"
+#include "util/keys.h"
 
 namespace zemro {
 
 namespace {
 
-constexpr int kScanF1 = 59;
 constexpr int kBaseRow = 12;
 
 // The texts of the year picker with their rows, as offsets from the base row.
@@ -87,9 +89,10 @@ ListOutcome OfferExistingFiles(bool firstTime, int& year) {
     } else {
         FilePicker(kChooseAnnualFile, kListHeading.text);
     }
-    if (RunFlag != 0) {
-        const std::string stem = PickerList.names[PickerList.modeResult].name.Trimmed();
-        year = std::stoi(stem.substr(stem.size() - 4));
+    const std::optional<int> chosen =
+        RunFlag != 0 ? ParseAnnualYear(PickerList.names[PickerList.modeResult].name.Trimmed()) : std::nullopt;
+    if (chosen) {
+        year = *chosen;
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
         pc::Cls();
         return ListOutcome::Chosen;
@@ -102,7 +105,7 @@ ListOutcome OfferExistingFiles(bool firstTime, int& year) {
 void Accept(int year) {
     WorkingYear = static_cast<int16_t>(year);
     SetYearCalendar();
-    FileNameText = Settings.Locality.Trimmed() + std::to_string(year) + ".ZMS";
+    FileNameText = AnnualFileName(Settings.Locality.Trimmed(), year);
     RunFlag = -1;
 }
 
@@ -123,7 +126,7 @@ bool AskForYear(int fieldColumn, int& year) {
             return false;
         }
         if (width == 0) {
-            if (value == kScanF1) return false;
+            if (value == kKeyF1) return false;
             value = before;
             SoundCue(kAlert);
             continue;

@@ -11,7 +11,6 @@
 #include "gph/colours_menu_items.h"
 #include "gph/graph_model.h"
 #include "pc/graphics.h"
-#include "pc/keyboard.h"
 #include "util/get_key.h"
 
 namespace zemro {
@@ -30,11 +29,6 @@ constexpr int kLevelX = 104;
 constexpr int kRangeX = 128;
 constexpr int kKeysX = 512;
 constexpr int kWidestNumber = 63;
-
-// Key codes as GetKey gives them.
-constexpr int kBackspaceCode = 8;
-constexpr int kEnterCode = 13;
-constexpr int kEscCode = 27;
 
 enum Component { Red, Green, Blue };
 
@@ -168,20 +162,20 @@ void EditRoleColour(int item, int topRow) {
         int code = 0;
         const int length = GetKey(text, code);
         const char key = length == 1 ? static_cast<char>(code) : '\0';
-        if (length == 1 && code == kEscCode) {
+        if (length == 1 && code == kKeyEsc) {
             ColourCopies.working[attribute] = start;
             ApplyPalette(ColourCopies.working);
             return;
         }
         if (LevelKey(value, key) >= 0) value = LevelKey(value, key);
         else if (key >= '0' && key <= '9') value = TypeDigit(value, key);
-        else if (length == 1 && code == kBackspaceCode) value = DropDigit(value);
-        else if (length == 2 && code == pc::kScanDel) value = Recompose(start);
+        else if (length == 1 && code == kKeyBackspace) value = DropDigit(value);
+        else if (length == 2 && code == kKeyDel) value = Recompose(start);
 
         value = Recompose(value);
         ColourCopies.working[attribute] = static_cast<int16_t>(value);
         ApplyPalette(ColourCopies.working);
-        if (length == 1 && code == kEnterCode) {
+        if (length == 1 && code == kKeyEnter) {
             GraphPalette[attribute] = static_cast<int16_t>(value);
             return;
         }

@@ -24,7 +24,6 @@
 #include "gph/status_line.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
-#include "pc/keyboard.h"
 #include "util/get_key.h"
 #include "util/sound_cue.h"
 
@@ -54,9 +53,6 @@ constexpr int kItemColour = LabelColour;
 constexpr int kSelectedColour = HighlightColour;
 constexpr int kHelpColour = CaptionColour;
 constexpr int kNoticeColour = DegreeDayColour;
-
-constexpr int kTimeOut = 255;
-constexpr int kTabCode = 9, kEnterCode = 13, kEscCode = 27;
 
 void Write(int x, int y, int colour, std::string_view text) { GraphText(x, y, colour, text, false); }
 
@@ -169,15 +165,15 @@ int PreviousGroup(int item) {
 
 // The item a movement key leads to, or 0 when the key moves nothing.
 int MovedItem(int item, int length, int code) {
-    if (length == 1) return code == kTabCode ? item % kLastRoleItem + 1 : 0;
+    if (length == 1) return code == kKeyTab ? item % kLastRoleItem + 1 : 0;
     switch (code) {
-        case pc::kScanDown: return item % kLastRoleItem + 1;
-        case pc::kScanUp:
-        case pc::kScanTab: return (item + kLastRoleItem - 2) % kLastRoleItem + 1;
-        case pc::kScanHome: return kFirstRoleItem;
-        case pc::kScanEnd: return kLastRoleItem;
-        case pc::kScanPgDn: return NextGroup(item);
-        case pc::kScanPgUp: return PreviousGroup(item);
+        case kKeyDown: return item % kLastRoleItem + 1;
+        case kKeyUp:
+        case kKeyShiftTab: return (item + kLastRoleItem - 2) % kLastRoleItem + 1;
+        case kKeyHome: return kFirstRoleItem;
+        case kKeyEnd: return kLastRoleItem;
+        case kKeyPgDn: return NextGroup(item);
+        case kKeyPgUp: return PreviousGroup(item);
         default: return 0;
     }
 }
@@ -228,7 +224,7 @@ bool RunColoursMenu() {
         std::string text;
         int code = 0;
         const int length = GetKey(text, code);
-        if (length == 1 && code == kTimeOut) {
+        if (length == 1 && code == kKeyTimedOut) {
             marker = !marker;
             Write(kMarkerX, ItemRow(item), kNoticeColour, marker ? "-" : " ");
             continue;
@@ -238,17 +234,17 @@ bool RunColoursMenu() {
             continue;
         }
         if (length == 1) {
-            if (code == kEnterCode) {
+            if (code == kKeyEnter) {
                 EditItem(item, menuArea, schemeLine);
                 shownItem = 0;
-            } else if (code == kEscCode) {
+            } else if (code == kKeyEsc) {
                 leaving = true;
             } else if (const int scheme = SchemeOfKey(code); scheme >= 0) {
                 Settings.ColourScheme = static_cast<int16_t>(scheme);
                 leaving = true;
             }
-        } else if (code == pc::kScanIns || code == pc::kScanDel) {
-            const int16_t* source = code == pc::kScanIns ? ColourCopies.working : ColourCopies.entry;
+        } else if (code == kKeyIns || code == kKeyDel) {
+            const int16_t* source = code == kKeyIns ? ColourCopies.working : ColourCopies.entry;
             std::copy(source, source + kPaletteEntries, GraphPalette);
             Settings.ColourScheme = 0;
             leaving = true;

@@ -1,12 +1,11 @@
-// The ways into the graph screen: the graph submenu of the main menu, the recall of
-// the database graphed last, and the sample graph of the options.
+// The ways into the graph screen besides the graph submenu: the recall of the database
+// graphed last, and the sample graph of the options.
 #include <string>
 
-#include "build/normals_database.h"
+#include "core/data_file_names.h"
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/pickers.h"
 #include "gph/graph_screen.h"
 #include "pc/dos.h"
@@ -14,7 +13,6 @@
 #include "pc/text_screen.h"
 #include "util/check_drive.h"
 #include "util/display_modes.h"
-#include "util/menu_engine.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
@@ -24,50 +22,6 @@
 namespace zemro {
 
 namespace {
-
-constexpr int kGraphMenuMode = 6;
-
-const MenuDefinition& GraphMenuDefinition() {
-    static const MenuDefinition menu = {
-        11, 13, 29, 1, 'M', " Select from the following:",
-        {"Employ a built-up database.", "Create a built-up database.", "Main menu."},
-        {"Superimpose a 'current year' upon a built-up database for this locality.",
-         "Build a database from list of 'normal' daily temperatures for *ANY* locality.",
-         "Return to the main menu."}};
-    return menu;
-}
-
-// Every annual file of the locality is already in the chosen database.
-void ReportNoYearOutside(const std::string& database) {
-    pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintAt(23, 1, "Cannot graph " + database + ".");
-    PrintAt(24, 1, "Found no " + Settings.Locality.Trimmed() + "????.ZMS file not already incorporated");
-    PrintAt(25, 1, "in built-up database " + database + "  Press any key. ");
-    pc::Beep();
-    WaitForAnyKey();
-}
-
-// Employ: a database and a current year not in it, then the graph. False when the
-// submenu is to be left.
-bool EmployDatabase() {
-    if (EgaAvailable == 0) {
-        pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-        PrintAt(25, 1, std::string(80, ' '));
-        ShowNoEgaNotice(25);
-        return false;
-    }
-    FilePicker(kChooseAnnualFileNotInDatabase, "Graph which built-up database?");
-    if (RunFlag != 0) {
-        OpenGraphScreen(Settings.Locality.Trimmed());
-        return true;
-    }
-    // The picker found the database but no annual file outside it.
-    if (PickerList.filesFound == 0 && !FileNameText.empty()) {
-        ReportNoYearOutside(FileNameText);
-        return false;
-    }
-    return true;
-}
 
 void ShowNoGraphicsNotice() {
     SoundCue(kClick);
@@ -80,36 +34,15 @@ void ShowNoGraphicsNotice() {
 
 }  // namespace
 
-void GraphWhichDatabase() {
-    int defaultItem = 1;
-    for (;;) {
-        RunFlag = -1;
-        const int item = RunMenu(GraphMenuDefinition(), kGraphMenuMode, defaultItem);
-        RunFlag = -1;
-        switch (item) {
-            case 1:
-                if (!EmployDatabase()) return;
-                RunFlag = -1;
-                break;
-            case 2:
-                BuildDatabaseFromNormals();
-                break;
-            case 3:
-                return;
-            default:
-                SoundCue(kClick);
-                break;
-        }
-    }
-}
-
 bool RecallLastDatabase(bool act) {
+    // The name comes from the settings file: only a locality's database is recalled.
     const std::string database = Settings.LastDatabaseFile.Trimmed();
-    bool available = database.size() >= 4 && EgaAvailable != 0;
+    const std::optional<std::string> code = DataFileLocality(database);
+    bool available = code && IsDatabaseFileName(database, *code) && EgaAvailable != 0;
     std::string yearFile;
     if (available) {
         CheckDrive(1);
-        yearFile = database.substr(0, 4) + std::to_string(Settings.LastDatabaseYear) + ".ZMS";
+        yearFile = AnnualFileName(database.substr(0, 4), Settings.LastDatabaseYear);
         available = RunFlag != 0 && pc::FileExists(DataDirectory + database) &&
                     pc::FileExists(DataDirectory + yearFile);
     }

@@ -16,7 +16,7 @@ namespace {
 // Waits for Y or N in either case; true for Y.
 bool AnswerYes() {
     for (;;) {
-        const GraphKey key = ReadGraphKey();
+        const Key key = GetKey();
         const char letter = KeyLetter(key);
         if (letter == 'Y') return true;
         if (letter == 'N') return false;

@@ -17,7 +17,6 @@
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
 #include "pc/graphics.h"
-#include "pc/keyboard.h"
 #include "pc/text_screen.h"
 #include "util/display_modes.h"
 #include "util/get_key.h"
@@ -30,11 +29,6 @@ namespace {
 constexpr float kMenuTimeOut = 15;
 constexpr int kBlockRows = 19;  // the two rows of degree-day texts under the plot
 constexpr int kCaptionRow = 5;
-
-constexpr GraphKey kEscKey = {1, 27};
-constexpr GraphKey kTabKey = {1, 9};
-constexpr GraphKey kRightKey = {2, pc::kScanRight};
-constexpr GraphKey kKeypad5 = {2, pc::kScanKeypad5};
 
 bool Sample() { return GraphScreen.kind == GraphKind::SampleGraph; }
 
@@ -113,7 +107,7 @@ void ToggleCaptionKey() {
     g.menuRedraw = true;
 }
 
-void SaveKey(const GraphKey& key) {
+void SaveKey(const Key& key) {
     GraphScreenRecord& g = GraphScreen;
     if (ShowMenuFirst(key)) return;
     if (!g.modified && g.databaseExists) {
@@ -128,7 +122,7 @@ void SaveKey(const GraphKey& key) {
 }
 
 // C opens the colours menu once the on-graph menu is shown.
-void ColoursKey(const GraphKey& key) {
+void ColoursKey(const Key& key) {
     if (ShowMenuFirst(key)) return;
     SetKeyTimeout(0);
     ClearStatusLine();
@@ -138,38 +132,30 @@ void ColoursKey(const GraphKey& key) {
 
 }  // namespace
 
-GraphKey ReadGraphKey() {
-    std::string text;
-    int code = 0;
-    const int length = GetKey(text, code);
-    return {length, code};
-}
-
-char KeyLetter(const GraphKey& key) {
+char KeyLetter(const Key& key) {
     if (key.length != 1) return 0;
     if (key.code >= 'a' && key.code <= 'z') return static_cast<char>(key.code - 'a' + 'A');
     if (key.code >= 'A' && key.code <= 'Z') return static_cast<char>(key.code);
     return 0;
 }
 
-int SmoothingKeyOf(const GraphKey& key) {
+int SmoothingKeyOf(const Key& key) {
     for (const int s : {1, 3, 5, 7}) {
-        if (key.length == 1 && key.code == '0' + s) return s;
-        if (key.length == 2 && key.code == pc::kScanF1 + s - 1) return s;
+        if (key.IsChar('0' + s) || key.IsExtended(kKeyF1 + s - 1)) return s;
     }
     return 0;
 }
 
-void RunKeyLoop(bool enterFirst, void (*drawMenu)(), void (*handleKey)(const GraphKey&)) {
+void RunKeyLoop(bool enterFirst, void (*drawMenu)(), void (*handleKey)(const Key&)) {
     GraphScreenRecord& g = GraphScreen;
     for (;;) {
-        GraphKey key;
+        Key key;
         if (enterFirst) {
             enterFirst = false;
-            key = kEnterKey;
+            key = {1, kKeyEnter};
         } else if (g.reapplyOverlay) {
             g.reapplyOverlay = false;
-            key = kEnterKey;
+            key = {1, kKeyEnter};
         } else if (g.menuRedraw) {
             g.menuRedraw = false;
             SetFooterRow();
@@ -182,10 +168,10 @@ void RunKeyLoop(bool enterFirst, void (*drawMenu)(), void (*handleKey)(const Gra
                 g.keyPending = false;
                 key = g.pendingKey;
             } else {
-                key = ReadGraphKey();
+                key = GetKey();
             }
         } else {
-            key = ReadGraphKey();
+            key = GetKey();
         }
         handleKey(key);
         if (g.wholeRedraw || g.graphRedraw || g.leaveView || g.closing) return;
@@ -309,7 +295,7 @@ void OtherKey() {
     }
 }
 
-bool ShowMenuFirst(const GraphKey& key) {
+bool ShowMenuFirst(const Key& key) {
     GraphScreenRecord& g = GraphScreen;
     if (g.menuShown) return false;
     g.menuShown = true;
@@ -319,16 +305,16 @@ bool ShowMenuFirst(const GraphKey& key) {
     return true;
 }
 
-void HandleYearKey(const GraphKey& key) {
-    if (key == kEnterKey) return ToggleOverlay();
+void HandleYearKey(const Key& key) {
+    if (key.IsChar(kKeyEnter)) return ToggleOverlay();
     if (const int smoothing = SmoothingKeyOf(key)) return ApplySmoothingKey(smoothing);
-    if (key.length == 1 && key.code == kTimeOutCode) return TimeOutKey();
-    if (key == kEscKey) {
+    if (key.IsChar(kKeyTimedOut)) return TimeOutKey();
+    if (key.IsChar(kKeyEsc)) {
         if (!ShowMenuFirst(key)) ExitDialogue();
         return;
     }
-    if (key == kTabKey || key == kRightKey) return RunQuarterView();
-    if (key == kKeypad5) return;
+    if (key.IsChar(kKeyTab) || key.IsExtended(kKeyRight)) return RunQuarterView();
+    if (key.IsExtended(kKeyKeypad5)) return;
     switch (KeyLetter(key)) {
         case 'B': return ToggleBasisKey();
         case 'C': return ColoursKey(key);

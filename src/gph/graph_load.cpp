@@ -3,6 +3,7 @@
 #include "core/annual_file.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
+#include "util/busy_display.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
 #include "pc/text_screen.h"
@@ -37,12 +38,13 @@ DatabaseRead LoadDatabaseGraph(std::string_view databasePath, std::string_view y
     if (pc::OpenFile(databasePath, pc::OpenMode::Input, handle) != pc::kDosOk) {
         return DatabaseRead::Unreadable;
     }
-    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kSlotsPerMark);
+    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kSlotsPerMark, [] { pc::Print("\x01"); });
     if (statistics != DatabaseRead::Complete) {
         pc::CloseFile(handle);
         return statistics;
     }
-    return ReadDatabaseHeader(handle, currentYear, scaleF, scaleC);
+    BusyDisplay busy;
+    return ReadDatabaseHeader(handle, currentYear, scaleF, scaleC, [&busy] { busy.Step(); });
 }
 
 }  // namespace zemro

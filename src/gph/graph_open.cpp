@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -67,17 +68,6 @@ void ShowOneYearNotice() {
     RunFlag = 0;
 }
 
-// The year of an annual file's stem (MNOQ1993), 0 when it has none.
-int16_t YearOfStem(const std::string& stem) {
-    if (stem.size() < 8) return 0;
-    int year = 0;
-    for (std::size_t i = 4; i < 8; ++i) {
-        if (stem[i] < '0' || stem[i] > '9') return 0;
-        year = year * 10 + (stem[i] - '0');
-    }
-    return static_cast<int16_t>(year);
-}
-
 // A failure of the loading on the text screen; the screen is then left.
 void ReportUnreadable(const std::string& path, bool damaged) {
     SoundCue(kClick);
@@ -96,7 +86,7 @@ bool ChooseCurrentYear(std::vector<int16_t>& years) {
     PickerListRecord list;
     for (int i = 1; i <= PickerList.Count(); ++i) {
         const NameEntry& entry = PickerList.names[static_cast<std::size_t>(i)];
-        const int16_t year = YearOfStem(entry.name.Trimmed());
+        const int16_t year = static_cast<int16_t>(ParseAnnualYear(entry.name.Trimmed()).value_or(0));
         if (entry.chosen == 0 || year == 0) continue;
         years.push_back(year);
         NameEntry name;
@@ -157,7 +147,7 @@ bool LoadGraphFiles() {
         const std::string stem = entry >= 1 && entry <= PickerList.Count()
                                      ? PickerList.names[static_cast<std::size_t>(entry)].name.Trimmed()
                                      : std::string();
-        g.currentYear = YearOfStem(stem);
+        g.currentYear = static_cast<int16_t>(ParseAnnualYear(stem).value_or(0));
         if (g.currentYear == 0) {
             RunFlag = 0;
             return false;
@@ -204,7 +194,7 @@ bool BuildGraphTables(const std::vector<int16_t>& years) {
                              pc::DosErrorText(error) + ".  Press any key. ";
     ShowStatusText(HighlightColour, text);
     pc::Beep();
-    ReadGraphKey();
+    GetKey();
     RunFlag = 0;
     return false;
 }

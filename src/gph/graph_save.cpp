@@ -11,6 +11,7 @@
 #include "gph/graph_state.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
+#include "util/get_key.h"
 #include "util/pause.h"
 #include "util/sound_cue.h"
 
@@ -32,7 +33,7 @@ void ReportSaveFailure(const std::string& name, int error) {
                              std::to_string(error) + ").  Press any key. ";
     ShowStatusText(HighlightColour, text);
     pc::Beep();
-    ReadGraphKey();
+    GetKey();
     EraseStatusText(text);
 }
 

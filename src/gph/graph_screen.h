@@ -17,10 +17,6 @@ namespace zemro {
 // RunFlag is clear afterwards when the user withdrew or the graph could not be shown.
 void OpenGraphScreen(std::string_view kind);
 
-// "Graph a built-up database.": the submenu that employs a database of the current
-// locality (a database and an annual file not in it, then the graph) or creates one.
-void GraphWhichDatabase();
-
 // The main menu's F2: whether the database graphed last and its current year are
 // still there (LastDatabaseFile, LastDatabaseYear), with EGA graphics and the data
 // drive ready. With act set it opens that graph, or, when it is not available, says so

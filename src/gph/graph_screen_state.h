@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/keys.h"
+
 namespace zemro {
 
 enum class GraphKind {
@@ -14,16 +16,6 @@ enum class GraphKind {
     SampleGraph,       // USERPREF.ZMS, whose saving sets the options of new graphs
 };
 
-// A key as GetKey gives it: length 1 with the character code (255 for the key
-// time-out), or length 2 with the extended code or the trap code.
-struct GraphKey {
-    int length = 0;
-    int code = 0;
-    bool operator==(const GraphKey&) const = default;
-};
-
-inline constexpr GraphKey kEnterKey = {1, 13};
-inline constexpr int kTimeOutCode = 255;
 
 struct GraphScreenRecord {
     GraphKind kind = GraphKind::ExistingDatabase;
@@ -54,7 +46,7 @@ struct GraphScreenRecord {
 
     // A key that first needed the menu shown; it is handled after the menu is drawn.
     bool keyPending = false;
-    GraphKey pendingKey;
+    Key pendingKey;
 
     std::string title;  // the title line under the plot
 
@@ -68,14 +60,11 @@ extern GraphScreenRecord GraphScreen;
 
 // ---- shared steps of the graph screen ----
 
-// GetKey as a GraphKey.
-GraphKey ReadGraphKey();
-
 // A letter key in capitals, 0 for anything else.
-char KeyLetter(const GraphKey& key);
+char KeyLetter(const Key& key);
 
 // The smoothing key 1, 3, 5 or 7 of a digit or F1, F3, F5, F7; 0 for any other key.
-int SmoothingKeyOf(const GraphKey& key);
+int SmoothingKeyOf(const Key& key);
 
 // The steps every drawing of the graph begins with (the toggles the scales allow, the
 // 65-degree line requested or not, the footer cleared) and ends with after the series
@@ -99,13 +88,13 @@ inline constexpr int kExitMenuItem = 28;
 // The menu drawers and key handlers of the two views.
 void DrawYearMenu();
 void DrawQuarterMenu();
-void HandleYearKey(const GraphKey& key);
-void HandleQuarterKey(const GraphKey& key);
+void HandleYearKey(const Key& key);
+void HandleQuarterKey(const Key& key);
 
 // Runs keys through a view's handler, drawing its menu and footer on request, until a
 // redraw of the graph or the whole screen, leaving the view or closing is requested.
 // enterFirst acts as if Enter were pressed before anything else.
-void RunKeyLoop(bool enterFirst, void (*drawMenu)(), void (*handleKey)(const GraphKey&));
+void RunKeyLoop(bool enterFirst, void (*drawMenu)(), void (*handleKey)(const Key&));
 
 // Keys the two views share.
 void ToggleOverlay();
@@ -119,7 +108,7 @@ void TimeOutKey();
 void OtherKey();
 // With the menu hidden: shows it and keeps the key to handle once it is drawn. True
 // when the key was kept.
-bool ShowMenuFirst(const GraphKey& key);
+bool ShowMenuFirst(const Key& key);
 
 // The status line of the graph shown.
 void DrawGraphStatus();

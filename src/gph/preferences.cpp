@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/palettes.h"
+#include "util/busy_display.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 
@@ -59,7 +60,8 @@ bool ReadPreferencesFile(const std::string& path, int16_t& scaleF, int16_t& scal
     }
     const PreferencesSnapshot before = PreferencesSnapshot::Take();
     int16_t fileScaleF = 0, fileScaleC = 0;
-    switch (ReadDatabaseHeader(handle, 0, fileScaleF, fileScaleC)) {
+    BusyDisplay busy;
+    switch (ReadDatabaseHeader(handle, 0, fileScaleF, fileScaleC, [&busy] { busy.Step(); })) {
     case DatabaseRead::Complete:
     case DatabaseRead::Withdrawn:  // the options were read; the lines stay as they were
         scaleF = fileScaleF;
@@ -73,11 +75,23 @@ bool ReadPreferencesFile(const std::string& path, int16_t& scaleF, int16_t& scal
     return false;
 }
 
+// The scales chosen among the program's default units, when any is chosen, rule those of
+// new graphs: the preferences file keeps the scales of the sample graph's last save,
+// which a later choice of units supersedes.
+void ApplyDefaultScales(int16_t& scaleF, int16_t& scaleC) {
+    if (Settings.ScaleFahrenheit == 0 && Settings.ScaleCelsius == 0) return;
+    scaleF = Settings.ScaleFahrenheit != 0 ? -1 : 0;
+    scaleC = Settings.ScaleCelsius != 0 ? -1 : 0;
+}
+
 }  // namespace
 
 bool ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults) {
     const std::string path = ProgramDirectory + std::string(PreferencesFile);
-    if (pc::FileExists(path) && ReadPreferencesFile(path, scaleF, scaleC, row)) return true;
+    if (pc::FileExists(path) && ReadPreferencesFile(path, scaleF, scaleC, row)) {
+        ApplyDefaultScales(scaleF, scaleC);
+        return true;
+    }
 
     SettingsRecord& s = Settings;
     if (copyDefaults) {
@@ -86,6 +100,7 @@ bool ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaul
     }
     scaleF = -1;
     scaleC = 0;
+    ApplyDefaultScales(scaleF, scaleC);
     s.Line65Off = 0;
     s.DegreeDaysOff = 0;
     s.HistoricalOff = 0;

@@ -17,7 +17,10 @@ namespace zemro {
 // (nothing of it is kept then): Caption and CreditLine from the defaults when
 // copyDefaults, the Fahrenheit scale alone, the 65-degree line, degree-day texts and
 // footnote shown, and the default graph palette.
-// True when the options came from the preferences file, false for the defaults.
+//
+// Either way, when the default units of Settings name a scale (ScaleFahrenheit,
+// ScaleCelsius), those are the scales of the new graph. True when the options came from
+// the preferences file, false for the defaults.
 bool ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults);
 
 }  // namespace zemro

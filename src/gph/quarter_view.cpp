@@ -13,7 +13,7 @@
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
 #include "pc/graphics.h"
-#include "pc/keyboard.h"
+#include "util/keys.h"
 
 namespace zemro {
 
@@ -23,14 +23,6 @@ constexpr int kSeparatorTop = 13;
 constexpr int kSeparatorBottom = 267;
 constexpr int kMonthRow = 271;
 constexpr int kFirstMonthX = 156;
-
-constexpr GraphKey kEscKey = {1, 27};
-constexpr GraphKey kBackspaceKey = {1, 8};
-constexpr GraphKey kTabKey = {1, 9};
-constexpr GraphKey kShiftTabKey = {2, 15};
-constexpr GraphKey kLeftKey = {2, pc::kScanLeft};
-constexpr GraphKey kRightKey = {2, pc::kScanRight};
-constexpr GraphKey kKeypad5 = {2, pc::kScanKeypad5};
 
 // Separators before the second and third month, and the three month names.
 void DrawQuarterAxis(const QuarterRecord& quarter) {
@@ -62,14 +54,14 @@ void TurnQuarter(int step) {
 
 }  // namespace
 
-void HandleQuarterKey(const GraphKey& key) {
+void HandleQuarterKey(const Key& key) {
     GraphScreenRecord& g = GraphScreen;
-    if (key == kEnterKey) return ToggleOverlay();
+    if (key.IsChar(kKeyEnter)) return ToggleOverlay();
     if (const int smoothing = SmoothingKeyOf(key)) return ApplySmoothingKey(smoothing);
-    if (key.length == 1 && key.code == kTimeOutCode) return TimeOutKey();
-    if (key == kTabKey || key == kRightKey || KeyLetter(key) == 'Q') return TurnQuarter(1);
-    if (key == kShiftTabKey || key == kLeftKey) return TurnQuarter(-1);
-    if (key == kEscKey || key == kBackspaceKey || key == kKeypad5) {
+    if (key.IsChar(kKeyTimedOut)) return TimeOutKey();
+    if (key.IsChar(kKeyTab) || key.IsExtended(kKeyRight) || KeyLetter(key) == 'Q') return TurnQuarter(1);
+    if (key.IsExtended(kKeyShiftTab) || key.IsExtended(kKeyLeft)) return TurnQuarter(-1);
+    if (key.IsChar(kKeyEsc) || key.IsChar(kKeyBackspace) || key.IsExtended(kKeyKeypad5)) {
         g.leaveView = true;
         return;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/temperature.h"
 #include "hostcmd/csv_fields.h"
 #include "hostcmd/record_parsers.h"
 #include "hostcmd/text_numbers.h"
@@ -72,8 +73,7 @@ public:
         }
         for (int k = 0; k < 2; ++k) {
             if (!present[k]) continue;
-            const int16_t stored = units_ == Units::Celsius ? StoredFromCelsius(values[k])
-                                                            : StoredFromFahrenheit(values[k]);
+            const int16_t stored = StoredTemperature(values[k], units_ == Units::Celsius);
             records_.Add(year, dayOfYear, k == 1, stored);
         }
         return true;

@@ -3,17 +3,8 @@
 #include <cstdio>
 
 #include "core/calendar.h"
-#include "core/temperature.h"
 
 namespace zemro::hostcmd {
-
-int16_t StoredFromCelsius(float celsius) {
-    float fahrenheit = 0;
-    ConvertTemperature(celsius, true, fahrenheit);
-    return RoundHalfEven(fahrenheit);
-}
-
-int16_t StoredFromFahrenheit(float fahrenheit) { return RoundHalfEven(fahrenheit); }
 
 int YearDays(int year) {
     const int16_t savedYear = WorkingYear, savedLength = YearLength;
@@ -50,8 +41,8 @@ std::string DateText(int year, int dayOfYear) {
     return text;
 }
 
-void DailyRecords::Add(int year, int dayOfYear, bool high, int16_t fahrenheit) {
-    DayReading& reading = years[year].days[dayOfYear];
+void YearReadings::Add(int dayOfYear, bool high, int16_t fahrenheit) {
+    DayReading& reading = days[dayOfYear];
     if (high) {
         reading.high = fahrenheit;
         reading.hasHigh = true;

@@ -9,12 +9,6 @@
 
 namespace zemro::hostcmd {
 
-// The stored value of a reading typed in Celsius or Fahrenheit: converted and rounded
-// (halves to even) in single precision, exactly as the data-entry screen does. It may
-// lie outside what an annual file holds; that is checked when the years are written.
-int16_t StoredFromCelsius(float celsius);
-int16_t StoredFromFahrenheit(float fahrenheit);
-
 // Day of the year (1..366) of a date, by the program's calendar; 0 for a date that does
 // not exist or a year before 1583 (the first an annual file may have) or after 9999.
 int DayOfYear(int year, int month, int day);
@@ -30,13 +24,15 @@ struct DayReading {
 struct YearReadings {
     std::array<DayReading, 367> days{};  // by day of the year; entry 0 unused
     int flagged = 0;                     // values dropped for their quality flag
+
+    // A later reading of the same day and kind replaces the earlier one.
+    void Add(int dayOfYear, bool high, int16_t fahrenheit);
 };
 
 struct DailyRecords {
     std::map<int, YearReadings> years;   // in year order
 
-    // A later reading of the same day and kind replaces the earlier one.
-    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit);
+    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit) { years[year].Add(dayOfYear, high, fahrenheit); }
     void Flagged(int year) { ++years[year].flagged; }
 };
 

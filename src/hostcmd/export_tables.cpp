@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
@@ -55,17 +56,6 @@ std::string JsonString(const std::string& text) {
         }
     }
     return quoted + "\"";
-}
-
-// The year of CODEyyyy.ZMS.
-std::optional<int> ParseAnnualYear(const std::string& name) {
-    if (name.size() != 12 || name.substr(8) != ".ZMS") return std::nullopt;
-    int year = 0;
-    for (int i = 4; i < 8; ++i) {
-        if (name[i] < '0' || name[i] > '9') return std::nullopt;
-        year = year * 10 + (name[i] - '0');
-    }
-    return year;
 }
 
 const char* UnitsName(bool celsius) { return celsius ? "C" : "F"; }

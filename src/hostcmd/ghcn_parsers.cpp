@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/temperature.h"
 #include "hostcmd/csv_fields.h"
 #include "hostcmd/record_parsers.h"
 #include "hostcmd/text_numbers.h"
@@ -30,8 +31,24 @@ bool Alphanumeric(std::string_view text) {
     return !text.empty();
 }
 
+// A value field of a .dly line: blanks, an optional minus sign, digits, nothing else.
+bool ParseValueField(std::string_view field, int& value) {
+    size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    const bool negative = i < field.size() && field[i] == '-';
+    if (negative) ++i;
+    if (i == field.size()) return false;
+    int magnitude = 0;
+    for (; i < field.size(); ++i) {
+        if (field[i] < '0' || field[i] > '9') return false;
+        magnitude = magnitude * 10 + (field[i] - '0');
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // A GHCN value in tenths of a degree Celsius, as the entry screen would store it.
-int16_t StoredFromTenths(int tenths) { return StoredFromCelsius(static_cast<float>(tenths) / 10.0f); }
+int16_t StoredFromTenths(int tenths) { return StoredTemperature(static_cast<float>(tenths) / 10.0f, true); }
 
 class DlyParser : public RecordParser {
 public:
@@ -65,20 +82,23 @@ public:
             const std::string_view field = std::string_view(padded_).substr(at, 5);
             values[day] = {kGhcnMissing, padded_[at + 6]};
             if (field == "     ") continue;
-            if (!ParseWholeNumber(field, values[day].tenths)) {
+            if (!ParseValueField(field, values[day].tenths)) {
                 why = "the value of day " + std::to_string(day) + " is not a number";
                 return false;
             }
         }
-        for (int day = 1; day <= 31; ++day) {
+        // The month's days, and the year's readings once the line has a value.
+        const int firstDay = DayOfYear(year, month, 1);
+        const int monthDays = (month == 12 ? YearDays(year) + 1 : DayOfYear(year, month + 1, 1)) - firstDay;
+        YearReadings* readings = nullptr;
+        for (int day = 1; day <= monthDays; ++day) {
             if (values[day].tenths == kGhcnMissing) continue;
-            const int dayOfYear = DayOfYear(year, month, day);
-            if (dayOfYear == 0) continue;  // days past the month's end
+            if (readings == nullptr) readings = &records_.years[year];
             if (values[day].quality != ' ') {
-                records_.Flagged(year);
+                ++readings->flagged;
                 continue;
             }
-            records_.Add(year, dayOfYear, kind == 1, StoredFromTenths(values[day].tenths));
+            readings->Add(firstDay + day - 1, kind == 1, StoredFromTenths(values[day].tenths));
         }
         return true;
     }

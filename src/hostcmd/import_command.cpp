@@ -6,6 +6,8 @@
 
 #include "core/program_files.h"
 #include "elic/localities.h"
+#include "core/shared_state.h"
+#include "hostcmd/build_from_years.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
@@ -16,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zemro-import --code=XXXX [--units=C|F] [--columns=DATE,LOW,HIGH]\n"
-    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] FILE...\n"
+    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] [--build] FILE...\n"
     "  Daily lows and highs into the annual files XXXXyyyy.ZMS of a locality.\n"
     "  FILE: GHCN-Daily .dly, GHCN-Daily by-station CSV (also .csv.gz), or a CSV with a\n"
     "  header naming date, low and high columns (tmin/tmax, min/max, low/high, ...).\n"
@@ -25,7 +27,9 @@ constexpr const char* kUsage =
     "  --data-dir=DIR    a host folder instead of the installation's data directory\n"
     "  --replace         imported values replace those of existing files (default: only\n"
     "                    missing days are filled)\n"
-    "  --dry-run         read and report, write nothing\n";
+    "  --dry-run         read and report, write nothing\n"
+    "  --build           then build the next free database XXXXnnZM.DBS from the years\n"
+    "                    imported, the newest of them as its current year\n";
 
 // Inputs this large show a progress bar on a terminal.
 constexpr int64_t kProgressBarBytes = 4 << 20;
@@ -50,13 +54,14 @@ struct ImportRequest {
     ReadOptions read;
     std::string hostDataDir;
     std::vector<std::string> files;
+    bool build = false;
 };
 
 bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request, bool& help,
                   std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir"}, {"replace", "dry-run", "help"},
+    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir"}, {"replace", "dry-run", "build", "help"},
                           line, error))
         return Usage(err, error);
     help = line.Has("help");
@@ -82,6 +87,8 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
     request.plan.code = code;
     request.plan.replace = line.Has("replace");
     request.plan.dryRun = line.Has("dry-run");
+    request.build = line.Has("build");
+    if (request.build && request.plan.dryRun) return Usage(err, "--build writes a database; it cannot go with --dry-run");
     request.hostDataDir = line.Value("data-dir");
     request.files = line.arguments;
     return true;
@@ -166,11 +173,14 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     int status = kExitOk;
     YearOutcome total;
     std::vector<std::string> disagreements;
+    std::vector<int> written;
     for (const auto& [year, readings] : records.years) {
         const YearOutcome outcome = ImportYear(year, readings, request.plan);
+        written.push_back(year);
         const std::string yearText = std::to_string(year);
         if (outcome.state == YearOutcome::State::Damaged || outcome.state == YearOutcome::State::Failed) {
             status = kExitFailure;
+            written.pop_back();
             out << yearText << "  " << outcome.file << "  " << StateText(outcome.state, false) << ": "
                 << outcome.error << '\n';
             continue;
@@ -194,6 +204,18 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         for (const std::string& day : disagreements) out << "  " << day << '\n';
     }
     if (request.plan.dryRun) out << "Dry run: nothing was written.\n";
+    if (request.build && status == kExitOk) {
+        DataDirectory = request.plan.dataDirectory;
+        const std::string programDirectory =
+            request.hostDataDir.empty() ? std::string(kInstallationDirectory) : request.plan.dataDirectory;
+        std::string name;
+        if (!BuildDatabaseFromImport(request.plan.code, written, programDirectory, name, error)) {
+            err << "zemro-import: --build: " << error << '\n';
+            return kExitFailure;
+        }
+        out << "Built " << name << " from the " << written.size() - 1 << " years " << written.back() << " to "
+            << written[1] << ", with " << written.front() << " as its current year.\n";
+    }
     return status;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/temperature.h"
 #include "pc/dos.h"
 

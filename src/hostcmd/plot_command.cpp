@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"

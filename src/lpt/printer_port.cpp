@@ -69,7 +69,7 @@ int16_t OpenPrinterChannel() {
         return static_cast<int16_t>(device);
     }
     pc::ClosePrinter(device);
-    SoundCue(1);
+    SoundCue(kClick);
     pc::Color(ScreenColours.PromptColour);
     int column = 0;
     ShowMessage(row, "Unable to access printer " + port + ". Press any key. ", column);

@@ -26,12 +26,12 @@ int16_t PrintingFailurePrompt() {
         std::string key;
         int code = 0;
         const int length = GetKey(key, code);
-        if (length == 1 && code == 13) {
+        if (length == 1 && code == kKeyEnter) {
             answer = -1;
             break;
         }
-        if (length == 1 && code == 27) break;
-        SoundCue(1);
+        if (length == 1 && code == kKeyEsc) break;
+        SoundCue(kClick);
     }
     ShowMessage(0, "");
     pc::Color(0, 7);

@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "lpt/program_notice.h"
 #include "lpt/year_printout.h"
+#include "core/temperature.h"
 #include "lpt/year_values.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
@@ -50,8 +51,8 @@ void AddMonth(std::string& text, int month, int year, const EntryDayTable& days,
                                   ShownTemperature(day.High)));
     }
     AddLine(text, FormatUsing("  \\ \\ AVERAGES: ###.# ####.#", abbreviation,
-                              ShownAverage(summary.LowAverage),
-                              ShownAverage(summary.HighAverage)));
+                              ShownDegrees(summary.LowAverage),
+                              ShownDegrees(summary.HighAverage)));
     if (!Settings.DataInCelsius) {
         AddLine(text, FormatUsing(degreeDays, summary.HeatingDegreeDays, "Heat"));
         AddLine(text, FormatUsing(degreeDays, summary.CoolingDegreeDays, "Cool"));
@@ -100,7 +101,7 @@ bool ConfirmFiling(const std::string& outputName, const std::string& path) {
 
 void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary,
               std::string_view path) {
-    const std::string fileName = AnnualFileName(path);
+    const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
     const std::string outputName = fileName.substr(0, 8) + (Settings.DataInCelsius ? ".ZMC" : ".ZMF");
     const std::string outputPath = DataDirectory + outputName;

@@ -61,7 +61,7 @@ std::string DayColumn(const EntryDay& day, int dayOfYear) {
 }
 
 std::string AverageField(float stored) {
-    const float shown = ShownAverage(stored);
+    const float shown = ShownDegrees(stored);
     return shown < -98 ? std::string("    ?  ") : FormatUsing(" ####.#", shown);
 }
 
@@ -268,7 +268,7 @@ bool ConfirmPrinting(int year) {
 
 void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
                std::string_view path) {
-    const std::string fileName = AnnualFileName(path);
+    const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
     if (!ConfirmPrinting(year)) return;
 
@@ -286,7 +286,7 @@ void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
     printout.Run();
     channel = printout.channel();
     ClosePrinterChannel(channel);
-    SoundCue(1);
+    SoundCue(kClick);
 }
 
 }  // namespace zemro

@@ -1,5 +1,4 @@
-// What the year printout and the year's text file share: the file's name and year, the
-// unit words, and the values as shown in the user's data units.
+// What the year printout and the year's text file share: the file's name and its year.
 #pragma once
 
 #include <cstdint>
@@ -9,28 +8,10 @@
 namespace zemro {
 
 // The annual file's name: the last twelve characters of its path (MNOQ1992.ZMS).
-std::string AnnualFileName(std::string_view path);
+std::string FileNameOfPath(std::string_view path);
 
-// Makes the year of the file name (its digits from the fifth character on) the working
-// year, sets YearLength and returns the year.
+// Makes the year of the annual file's name the working year (0 for a name that is not
+// an annual file's), sets YearLength and returns the year.
 int16_t TakeYearOfAnnualFile(std::string_view fileName);
-
-// "Celsius" or "Fahrenheit", and "°C" or "°F" (CP437), after DataInCelsius.
-std::string UnitWord();
-std::string UnitSign();
-
-// A stored low or high in the data units, rounded; NonTemperature for a missing value
-// (anything below -98).
-int16_t ShownTemperature(int16_t stored);
-
-// A month average in the data units; -99 for a missing one.
-float ShownAverage(float stored);
-
-// "JANUARY" and "JAN" for month 1.
-std::string MonthCapitals(int month);
-std::string MonthAbbreviation(int month);
-
-// The day of the year of the month's first day in the working year.
-int FirstDayOfMonth(int month);
 
 }  // namespace zemro

@@ -131,7 +131,7 @@ void ShowOpeningLogo(bool testEga) {
         if (Monochrome == 0) pc::Color(14);
         pc::Cls();
         ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
-        SoundCue(1);
+        SoundCue(kClick);
         ShowMessage(12, "Unable to invoke EGA graphics.  Cannot produce histographs.  ");
         PrintCentred(13, "Most other features should work.  Press any key to continue. ");
         pc::ShowCursor(true);

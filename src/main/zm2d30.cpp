@@ -32,7 +32,7 @@ void ShowUsageNotice() {
     pc::Color(7, 0);
     pc::Cls();
     ShowMessage(1, " WEATHER HISTOGRAPH FACILITY ");
-    SoundCue(1);
+    SoundCue(kClick);
     const std::vector<std::string> lines = {
         "Invalid command-line option!",
         " ",
@@ -70,13 +70,13 @@ void NormalRun() {
     ComputeEntryLimits();
 
     int defaultItem = 1;
-    int mode = 0;
+    MenuMode mode = MenuMode::MainWithHints;
     for (;;) {
         int quitChosen = MainMenu(defaultItem, mode);
         ExitRoutine(quitChosen);
         if (quitChosen != 0) break;
         defaultItem = 1;
-        mode = 1;
+        mode = MenuMode::MainWithShortCuts;
     }
     if (Settings.LogoOff != 0) {
         pc::Color(15, 1);

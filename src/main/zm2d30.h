@@ -11,6 +11,9 @@ int Zm2d30Main(const std::string& tail);
 // The normal-start initialization; clears RunFlag when the program cannot go on.
 void InitializeProgram();
 
+// The missing initialization file on rows 21..23; a key is awaited and RunFlag cleared.
+void ReportMissingInitialization();
+
 // Tests the display (setting EgaAvailable and Monochrome) and plays the opening logo
 // unless LogoOff. With testEga the 640x350 mode is tried and its absence reported.
 void ShowOpeningLogo(bool testEga);

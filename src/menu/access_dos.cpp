@@ -26,7 +26,7 @@ void AccessDos() {
     PrintCentred(5, std::to_string(kilobytes) + "K memory is available for other applications.");
     PrintCentred(6, "(1K = 1,024 bytes)");
     pc::Locate(9, 1);
-    SoundCue(1);
+    SoundCue(kClick);
 
     const char drive = pc::CurrentDrive();
     std::string directory;

@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/data_file_names.h"
+#include "core/data_file_names.h"
 #include "elic/pickers.h"
 #include "menu/submenus.h"
 #include "pc/dos.h"
@@ -24,7 +24,6 @@ namespace zemro {
 
 namespace {
 
-constexpr int kScanDel = 83;
 constexpr int kDeleteDatabase = 1;
 constexpr int kDeleteAnnualFile = 2;
 constexpr int kBackToMainMenu = 3;
@@ -71,7 +70,7 @@ bool ConfirmAndDelete(const std::string& name) {
     std::string text;
     int code = 0;
     const int length = GetKey(text, code);
-    if (length != 2 || text.empty() || code != kScanDel) return false;
+    if (length != 2 || text.empty() || code != kKeyDel) return false;
 
     pc::ShowCursor(false);
     pc::Color(ScreenColours.AlertColour);
@@ -111,7 +110,7 @@ void DeleteFiles() {
     int defaultItem = kDeleteDatabase;
     for (;;) {
         RunFlag = -1;
-        const int item = RunMenu(DeletionMenuDefinition(), 6, defaultItem);
+        const int item = RunMenu(DeletionMenuDefinition(), MenuMode::WithLocality, defaultItem);
         defaultItem = kBackToMainMenu;
         if (item == kBackToMainMenu) return;
         if (item != kDeleteDatabase && item != kDeleteAnnualFile) {

@@ -1,8 +1,10 @@
 #include "menu/main_menu.h"
+#include "util/keys.h"
 
 #include <string>
 
 #include "build/build_database.h"
+#include "core/data_file_names.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -25,39 +27,15 @@ namespace zemro {
 
 namespace {
 
-constexpr int kRecordItem = 1;
-constexpr int kGraphItem = 2;
-constexpr int kBuildItem = 3;
-constexpr int kLocalityItem = 4;
-constexpr int kTextItem = 5;
-constexpr int kCompareItem = 6;
-constexpr int kDeleteItem = 7;
-constexpr int kOptionsItem = 8;
-constexpr int kDocumentationItem = 9;
-constexpr int kAccessDosItem = 10;
-constexpr int kQuitItem = 11;
-constexpr int kF1 = 59;
-constexpr int kF2 = 60;
-
-bool DataFileExists(const std::string& name) {
-    return !name.empty() && pc::FileExists(DataDirectory + name);
-}
-
+// The name comes from the settings file: only a locality's annual file is offered.
 void ComputeRecallEntryPossible() {
-    RecallEntryPossible = DataFileExists(Settings.LastAnnualFile.Trimmed());
+    const std::string name = Settings.LastAnnualFile.Trimmed();
+    const std::optional<std::string> code = DataFileLocality(name);
+    RecallEntryPossible = code && IsAnnualFileName(name, *code) && pc::FileExists(DataDirectory + name);
 }
 
 void ComputeRecallDatabasePossible() { RecallDatabasePossible = RecallLastDatabase(false); }
 
-// The number at the start of a text ("1992.ZMS" gives 1992), 0 when there is none.
-int LeadingNumber(const std::string& text) {
-    int number = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9' || number > 999) break;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
 
 // "Record daily temperatures.": the year (unless a recall already named the file), the
 // file found or created, then the data-entry screen.
@@ -91,9 +69,9 @@ const MenuDefinition& MainMenuDefinition() {
     return menu;
 }
 
-int MainMenu(int& defaultItem, int& mode) {
+int MainMenu(int& defaultItem, MenuMode& mode) {
     if (defaultItem < 0) {
-        defaultItem = 9;
+        defaultItem = kDocumentationItem;
     } else if (Settings.LastMenuItem != 0) {
         defaultItem = Settings.LastMenuItem;
     }
@@ -116,7 +94,7 @@ int MainMenu(int& defaultItem, int& mode) {
             if (item >= 1 && item <= kQuitItem && defaultItem != 0) defaultItem = item;
         }
         RunFlag = -1;
-        mode = 1;
+        mode = MenuMode::MainWithShortCuts;
         switch (item) {
             case kRecordItem:
                 RecordDailyTemperatures(!recallPending);
@@ -157,18 +135,18 @@ int MainMenu(int& defaultItem, int& mode) {
                 break;
             case kQuitItem:
                 return defaultItem == kQuitItem ? -1 : 0;
-            case kF1:
+            case kKeyF1:
                 ComputeRecallEntryPossible();
                 if (RecallEntryPossible) {
                     FileNameText = Settings.LastAnnualFile.Trimmed();
-                    WorkingYear = static_cast<int16_t>(LeadingNumber(FileNameText.substr(4)));
+                    WorkingYear = static_cast<int16_t>(ParseAnnualYear(FileNameText).value_or(0));
                     recallPending = true;
                 } else {
                     defaultItem = highlighted;
                     SoundCue(kClick);
                 }
                 break;
-            case kF2:
+            case kKeyF2:
                 RecallLastDatabase(true);
                 defaultItem = RunFlag != 0 ? kGraphItem : highlighted;
                 break;

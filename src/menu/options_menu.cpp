@@ -17,7 +17,7 @@ namespace zemro {
 
 namespace {
 
-constexpr int kOptionsMenuMode = 3;
+constexpr MenuMode kOptionsMenuMode = MenuMode::Plain;
 
 enum OptionsItem {
     kGraphicItem = 1, kCaptionItem, kCreditItem, kPrinterItem, kUnitsItem, kRangeItem,

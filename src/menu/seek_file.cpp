@@ -37,7 +37,7 @@ void SeekFile(int which, std::string& fullName) {
         SubtitleText = "Unable to find file " + fullName;
         SoundCue(kClick);
         int defaultItem = kWithdraw;
-        const int choice = RunMenu(MissingFileMenuDefinition(), 2, defaultItem);
+        const int choice = RunMenu(MissingFileMenuDefinition(), MenuMode::Subtitled, defaultItem);
         // From here on the rows are those of the menu's screen, whose subtitle stands four
         // rows above its first item.
         row = MissingFileMenuDefinition().firstRow;

@@ -5,7 +5,6 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/localities.h"
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
@@ -68,7 +67,7 @@ void LocalitySubmenu() {
     for (;;) {
         SubtitleText.clear();
         RunFlag = -1;
-        const int item = RunMenu(LocalityMenuDefinition(), 2, defaultItem);
+        const int item = RunMenu(LocalityMenuDefinition(), MenuMode::Subtitled, defaultItem);
         defaultItem = 3;
         switch (item) {
             case 1:
@@ -95,7 +94,7 @@ void TextSubmenu() {
     int defaultItem = 1;
     for (;;) {
         RunFlag = -1;
-        const int item = RunMenu(TextMenuDefinition(), 4, defaultItem);
+        const int item = RunMenu(TextMenuDefinition(), MenuMode::WithLocality, defaultItem);
         if (item == 4) break;
         if (item < 1 || item > 4) {
             SoundCue(kClick);
@@ -119,7 +118,7 @@ void DocumentationSubmenu() {
     int defaultItem = 1;
     for (;;) {
         RunFlag = -1;
-        const int item = RunMenu(DocumentationMenuDefinition(), 3, defaultItem);
+        const int item = RunMenu(DocumentationMenuDefinition(), MenuMode::Plain, defaultItem);
         if (item == 3) return;
         if (item == 1 || item == 2) {
             defaultItem = item;

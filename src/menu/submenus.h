@@ -1,5 +1,5 @@
-// The small menus of the shell: locality, database as text, deletion, documentation and
-// the question about a missing file.
+// The small menus of the shell: locality, graph, database as text, deletion,
+// documentation and the question about a missing file.
 #pragma once
 
 #include "util/menu_engine.h"
@@ -18,6 +18,10 @@ void LocalitySubmenu();
 // Viewing, printing or filing a database of the current locality as text. Settings
 // changed meanwhile are put back on the way out.
 void TextSubmenu();
+
+// "Graph a built-up database.": the submenu that employs a database of the current
+// locality (a database and an annual file not in it, then the graph) or creates one.
+void GraphWhichDatabase();
 
 // The program's two documents.
 void DocumentationSubmenu();

@@ -219,7 +219,7 @@ int HostMain(int argc, char** argv) {
     AttachFrontEnd(frontEnd.get());
     int status = 0;
     try {
-        status = Shell(settings.commandLine);
+        status = Shell(settings.commandLine.empty() ? settings.start : settings.commandLine);
     } catch (const MachineStop& stop) {
         status = stop.status;
     } catch (const std::exception& failure) {

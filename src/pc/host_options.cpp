@@ -93,7 +93,13 @@ bool Bad(std::string& error, std::string_view name, std::string_view value, std:
 }
 
 // Options that stand alone, without a value.
-bool IsFlag(std::string_view name) { return name == "help"; }
+bool IsFlag(std::string_view name) { return name == "help" || name == "prompt" || name == "verbose"; }
+
+void ApplyFlag(std::string_view name, HostSettings& settings) {
+    if (name == "help") settings.help = true;
+    if (name == "prompt") settings.start.clear();  // the DOS prompt, whatever --start said
+    if (name == "verbose") settings.verbose = true;
+}
 
 }  // namespace
 
@@ -135,6 +141,11 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
         double seconds = 0;
         if (!ParseTime(value, seconds)) return Bad(error, name, value, "a time HH:MM:SS");
         settings.time = seconds;
+    } else if (name == "start") {
+        settings.start = std::string(value);
+    } else if (name == "scale") {
+        if (value != "sharp" && value != "integer") return Bad(error, name, value, "sharp or integer");
+        settings.integerScale = value == "integer";
     } else if (name == "keys") {
         settings.keys = std::string(value);
     } else if (name == "dump-dir") {
@@ -204,7 +215,7 @@ bool ParseHostArguments(int argc, const char* const* argv, HostSettings& setting
                 error = "--" + std::string(name) + " takes no value";
                 return false;
             }
-            settings.help = true;
+            ApplyFlag(name, settings);
             continue;
         }
         std::string_view value;
@@ -226,12 +237,16 @@ const char* HostUsage() {
            "  --frontend=sdl|tty|headless    default: sdl with a display, else tty\n"
            "  --drive=C:DIR                  map a drive to a host folder (repeatable)\n"
            "  --cd='C:\\ZEMRO'                start drive and directory\n"
+           "  --start=COMMAND                the DOS command line run when none is given\n"
+           "  --prompt                       the DOS prompt even when --start names a command\n"
            "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | none | fail:N[:SINK]\n"
            "  --adapter=ega|cga|mono         what graphics modes can be set\n"
            "  --free-memory=K                free memory DOS reports, in kilobytes\n"
            "  --date=YYYY-MM-DD --time=HH:MM:SS   start of the clock\n"
            "  --keys=FILE --dump-dir=DIR --sound-log=FILE --linger=S   headless scripting\n"
            "  --dos-fault=full:N|kill:N      after N more bytes written: disk full, or killed\n"
+           "  --scale=sharp|integer          window: sharp to fill it, or whole multiples only\n"
+           "  --verbose                      say what the host lacks (e.g. an audio device)\n"
            "  --help                         this summary\n"
            "The same keys, without the dashes, can stand as key=value lines in\n"
            "$XDG_CONFIG_HOME/zemro/pc.conf; the command line wins.\n";

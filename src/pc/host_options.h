@@ -26,6 +26,9 @@ struct HostSettings {
     double linger = 30;
     DosFault dosFault;
     bool help = false;
+    bool verbose = false;               // say what the host lacks (e.g. no audio device)
+    bool integerScale = false;          // the window: whole multiples only, black borders
+    std::string start;                  // run when the command line is empty; empty: the prompt
     std::string commandLine;            // the DOS command line: the other words, blank-joined
 };
 

@@ -16,6 +16,8 @@ constexpr size_t kTypeAhead = 15;
 constexpr int kTrapKeys = 25;
 // Longest single sleep of WaitForKey, so trap handlers and the clock are looked at often.
 constexpr double kWaitSlice = 0.05;
+// The most keys of one burst kept back for the program (a paste can be long).
+constexpr size_t kBurstKeys = 4096;
 
 struct TrapKey {
     bool defined = false;
@@ -27,6 +29,10 @@ struct TrapKey {
 };
 
 std::deque<KeyEvent> g_buffer;
+// The rest of a burst, handed over one key at a time; g_burstOwed: the key before them
+// was read, so the next check of the keyboard gets the next one.
+std::deque<KeyEvent> g_burst;
+bool g_burstOwed = false;
 std::array<TrapKey, kTrapKeys + 1> g_traps;  // 1-based
 
 // The shift state as trap keys compare it: Ctrl, Alt and either Shift, nothing else
@@ -43,12 +49,31 @@ bool AnyTrapOn() {
     return std::any_of(g_traps.begin(), g_traps.end(), [](const TrapKey& t) { return t.on; });
 }
 
+void Push(const KeyEvent& key);
+
+bool AnyTrapPending() {
+    return std::any_of(g_traps.begin(), g_traps.end(), [](const TrapKey& t) { return t.pending; });
+}
+
+// The next key of a burst, once the program has read the one before it (a trapped one:
+// once its handler has run).
+void HandOverBurstKey() {
+    if (!g_burstOwed || g_burst.empty() || !g_buffer.empty() || AnyTrapPending()) return;
+    const KeyEvent key = g_burst.front();
+    g_burst.pop_front();
+    Push(key);
+    // A trapped key went to its handler, which takes it as a read.
+    g_burstOwed = g_buffer.empty();
+}
+
 // Lets the front end deliver what the user typed (and show a changed screen).
 void PollFrontEnd() {
     FrontEnd* frontEnd = CurrentFrontEnd();
-    if (!frontEnd) return;
-    PresentIfDue();
-    frontEnd->PollInput();
+    if (frontEnd) {
+        PresentIfDue();
+        frontEnd->PollInput();
+    }
+    HandOverBurstKey();
 }
 
 // The trap check of a long operation: only trap keys are wanted now.
@@ -86,11 +111,7 @@ bool RunPendingHandlers() {
     return ran;
 }
 
-}  // namespace
-
-bool KeyIsTrapped(const KeyEvent& key) { return MatchingTrap(key) != nullptr; }
-
-void PushKey(const KeyEvent& key) {
+void Push(const KeyEvent& key) {
     if (TrapKey* trap = MatchingTrap(key)) {
         trap->pending = true;
         return;
@@ -99,12 +120,35 @@ void PushKey(const KeyEvent& key) {
     if (g_buffer.size() < kTypeAhead) g_buffer.push_back(key);
 }
 
+}  // namespace
+
+bool KeyIsTrapped(const KeyEvent& key) { return MatchingTrap(key) != nullptr; }
+
+void PushKey(const KeyEvent& key) { Push(key); }
+
+void PushKeys(const std::vector<KeyEvent>& keys) {
+    if (keys.empty()) return;
+    size_t first = 0;
+    if (g_burst.empty()) {
+        // Behind keys still unread the burst is plain type-ahead.
+        if (!g_buffer.empty()) {
+            for (const KeyEvent& key : keys) Push(key);
+            return;
+        }
+        Push(keys[0]);
+        g_burstOwed = g_buffer.empty();
+        first = 1;
+    }
+    for (size_t i = first; i < keys.size() && g_burst.size() < kBurstKeys; ++i) g_burst.push_back(keys[i]);
+}
+
 std::string InKey() {
     PollFrontEnd();
     RunPendingHandlers();
     if (g_buffer.empty()) return {};
     const KeyEvent key = g_buffer.front();
     g_buffer.pop_front();
+    if (g_buffer.empty() && !g_burst.empty()) g_burstOwed = true;
     if (key.ascii != 0) return std::string(1, static_cast<char>(key.ascii));
     return std::string{'\0', static_cast<char>(key.code)};
 }
@@ -115,7 +159,14 @@ bool KeyReady() {
     return !g_buffer.empty();
 }
 
-void FlushKeys() { g_buffer.clear(); }
+void FlushKeys() {
+    // The rest of a burst stays owed only when the key before it was read.
+    if (!g_burstOwed || !g_buffer.empty()) {
+        g_burst.clear();
+        g_burstOwed = false;
+    }
+    g_buffer.clear();
+}
 
 int KeysBuffered() { return static_cast<int>(g_buffer.size()); }
 
@@ -167,6 +218,8 @@ void ServeTrapKeys() {
 
 void ResetKeyboard() {
     g_buffer.clear();
+    g_burst.clear();
+    g_burstOwed = false;
     for (TrapKey& trap : g_traps) trap = TrapKey{};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pc {
 
@@ -42,6 +43,15 @@ KeyEvent BiosKey(uint8_t scan, uint8_t shift, uint8_t ascii = 0);
 // recorded for their handlers instead of entering the buffer.
 void PushKey(const KeyEvent& key);
 
+// Front ends call this for the keys that arrived together: one read of the terminal or
+// one pump of window events (a paste, keys sent at once over a slow link, fast typing).
+// The first is pushed as by PushKey. The others wait behind it and enter the buffer one
+// at a time, each when the program next checks the keyboard after reading the one before,
+// so a read that first throws away the type-ahead (GetKey) loses none of them. When the
+// first was not read but thrown away (it was typed while the program was busy), the
+// others go with it.
+void PushKeys(const std::vector<KeyEvent>& keys);
+
 // Non-blocking read: "" when no key, one character for an ordinary key, or
 // "\0" + extended code for an extended key. Checks the front end for input first, and
 // runs pending trap-key handlers.
@@ -50,7 +60,7 @@ std::string InKey();
 // True when a key is waiting (checks the front end like InKey, consumes nothing).
 bool KeyReady();
 
-// Throws away every key typed ahead.
+// Throws away every key typed ahead (and the rest of a burst none of whose keys is read).
 void FlushKeys();
 
 // Number of keys in the type-ahead buffer (at most 15), without checking the front end:

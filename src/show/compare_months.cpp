@@ -12,7 +12,6 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/pickers.h"
-#include "lpt/year_values.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
@@ -108,20 +107,6 @@ void ShowLeftOut(const std::vector<std::string>& leftOut) {
 }
 
 std::string Degrees(bool celsius) { return pc::Utf8ToCp437(celsius ? "°C" : "°F"); }
-
-int16_t ShownWhole(int16_t fahrenheit, bool celsius) {
-    if (!celsius) return fahrenheit;
-    float c = 0;
-    ConvertTemperature(fahrenheit, false, c);
-    return RoundHalfEven(c);
-}
-
-float ShownFloat(float fahrenheit, bool celsius) {
-    if (!celsius) return fahrenheit;
-    float c = 0;
-    ConvertTemperature(fahrenheit, false, c);
-    return c;
-}
 
 std::string DegreeDayField(int16_t figure) {
     return figure < 1 ? std::string("   -") : FormatUsing("####", figure);
@@ -219,13 +204,13 @@ private:
         const ComparisonMonth& m = year.Months[month_];
         const int cutoff = Settings.CutoffDays;
         std::string row = year.YearText() + "   ";
-        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ShownWhole(m.ExtremeHigh, celsius_));
+        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ConvertedDegrees(m.ExtremeHigh, celsius_));
         row += "   ";
-        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownWhole(m.ExtremeLow, celsius_)) : "    ";
+        row += m.ExtremeLow < 212 ? FormatUsing("####", ConvertedDegrees(m.ExtremeLow, celsius_)) : "    ";
         row += "    ";
         const bool highs = m.HighCount >= cutoff, lows = m.LowCount >= cutoff;
-        row += highs ? FormatUsing("####.#&", ShownFloat(m.HighAverage, celsius_), "  ") : std::string(8, ' ');
-        row += lows ? FormatUsing("####.#&", ShownFloat(m.LowAverage, celsius_), "    ") : std::string(10, ' ');
+        row += highs ? FormatUsing("####.#&", ConvertedDegrees(m.HighAverage, celsius_), "  ") : std::string(8, ' ');
+        row += lows ? FormatUsing("####.#&", ConvertedDegrees(m.LowAverage, celsius_), "    ") : std::string(10, ' ');
         if (highs && lows && !celsius_) {
             row += DegreeDayField(m.CoolingDegreeDays) + std::string(6, ' ') +
                    DegreeDayField(m.HeatingDegreeDays);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/calendar.h"
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "lpt/printer_channel.h"
 #include "lpt/program_notice.h"
-#include "lpt/year_values.h"
 #include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "show/comparison_table.h"
@@ -145,30 +145,17 @@ private:
         const ComparisonMonth& m = year.Months[month];
         std::string row = std::string(13, ' ') + year.YearText();
         if (m.HighCount > 0 && m.LowCount > 0) {
-            row += "   " + RightAligned(Whole(m.ExtremeHigh), 4) + "   " + RightAligned(Whole(m.ExtremeLow), 4);
+            row += "   " + RightAligned(ConvertedDegrees(m.ExtremeHigh, celsius_), 4) + "   " + RightAligned(ConvertedDegrees(m.ExtremeLow, celsius_), 4);
         }
         const int cutoff = Settings.CutoffDays;
         if (m.HighCount >= cutoff && m.LowCount >= cutoff) {
-            row += "    " + Tenths(Shown(m.HighAverage)) + "  " + Tenths(Shown(m.LowAverage));
+            row += "    " + Tenths(ConvertedDegrees(m.HighAverage, celsius_)) + "  " + Tenths(ConvertedDegrees(m.LowAverage, celsius_));
             if (!celsius_ && (m.CoolingDegreeDays > 0 || m.HeatingDegreeDays > 0)) {
                 row += "    " + (m.CoolingDegreeDays < 1 ? "    -" : RightAligned(m.CoolingDegreeDays, 5));
                 row += m.HeatingDegreeDays < 1 ? "         -" : "     " + RightAligned(m.HeatingDegreeDays, 5);
             }
         }
         return row;
-    }
-
-    int Whole(int16_t fahrenheit) const {
-        if (!celsius_) return fahrenheit;
-        float c = 0;
-        ConvertTemperature(fahrenheit, false, c);
-        return RoundHalfEven(c);
-    }
-    float Shown(float fahrenheit) const {
-        if (!celsius_) return fahrenheit;
-        float c = 0;
-        ConvertTemperature(fahrenheit, false, c);
-        return c;
     }
 
     // The fill and the centred page number on every page but the first, then the form

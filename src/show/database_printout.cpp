@@ -4,11 +4,11 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "elic/pickers.h"
 #include "lpt/page_conventions.h"
 #include "lpt/printer_channel.h"
 #include "lpt/program_notice.h"
-#include "lpt/year_values.h"
 #include "pc/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"

@@ -5,9 +5,9 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "elic/pickers.h"
 #include "lpt/program_notice.h"
-#include "lpt/year_values.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
 #include "pc/text_screen.h"

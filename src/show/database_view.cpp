@@ -4,8 +4,8 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "elic/pickers.h"
-#include "lpt/year_values.h"
 #include "pc/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"

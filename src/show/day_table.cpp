@@ -44,13 +44,6 @@ float MidPoint(float low, float high) {
     return RoundHalfEven((low + high) * 5.0f) / 10.0f;
 }
 
-float InDataUnits(float fahrenheit) {
-    if (!Settings.DataInCelsius) return fahrenheit;
-    float celsius = 0;
-    ConvertTemperature(fahrenheit, false, celsius);
-    return celsius;
-}
-
 // "Cannot read PATH: WHY." two rows below the progress row, and a key.
 void ReportUnreadable(int row, const std::string& path, const std::string& why) {
     SoundCue(kClick);
@@ -95,9 +88,9 @@ void ConvertDayTable(int progressRow, int progressColumn) {
             DayValues& day = DayTable[s][d];
             const float low = Degrees(stored.low);
             const float high = Degrees(stored.high);
-            day.Low = InDataUnits(low);
-            day.High = InDataUnits(high);
-            day.Median = InDataUnits(MidPoint(low, high));
+            day.Low = ShownDegrees(low);
+            day.High = ShownDegrees(high);
+            day.Median = ShownDegrees(MidPoint(low, high));
             if (++days % kDaysPerMark == 0) pc::Print(std::string(1, kConvertedMark));
         }
     }

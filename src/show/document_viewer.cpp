@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/shared_state.h"
-#include "main/document_list.h"
+#include "show/document_list.h"
 #include "pc/text_screen.h"
 #include "show/documents.h"
 #include "util/get_key.h"

@@ -24,7 +24,7 @@ void CheckDrive(int which) {
         const int column = pc::CursorColumn();
         pc::ShowCursor(true);
         pc::Color(ScreenColours.PromptColour);
-        SoundCue(-1);
+        SoundCue(kAlert);
         ShowMessage(25, std::string("Drive ") + drive + " not found." +
                             "  <Esc=EXIT>   <Any other key=RETRY> ");
         std::string text;
@@ -33,7 +33,7 @@ void CheckDrive(int which) {
         ShowMessage(0, "");
         pc::Locate(row, column);
         pc::ShowCursor(false);
-        if (length == 1 && code == 27) {
+        if (length == 1 && code == kKeyEsc) {
             RunFlag = 0;
             return;
         }

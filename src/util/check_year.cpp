@@ -30,13 +30,13 @@ int CheckYear(int row, int year, int allowance) {
     if (year <= 1794 || year >= 2051) {
         const std::string reason = year <= 1794 ? "Must come after 1794" : "Must be earlier then 2051";
         ShowMessage(row, "Invalid year. " + reason + ": Press any key. ");
-        SoundCue(1);
+        SoundCue(kClick);
         std::string text;
         int code = 0;
         GetKey(text, code);
     } else {
         ShowMessage(row, "Year " + std::to_string(year) + " for sure? (Y/N): ");
-        SoundCue(1);
+        SoundCue(kClick);
         int16_t escFlag = -1;
         accepted = AskYesNo(escFlag);
     }

@@ -17,7 +17,7 @@ void ShowNoEgaNotice(int row) {
     int column = 0;
     ShowMessage(row, "Unable to display EGA graphics. Press any key. ", column);
     pc::ShowCursor(true);
-    SoundCue(1);
+    SoundCue(kClick);
     std::string text;
     int code = 0;
     GetKey(text, code);

@@ -12,6 +12,7 @@ struct Key {
 
     bool IsChar(int c) const { return length == 1 && code == c; }
     bool IsExtended(int c) const { return length == 2 && code == c; }
+    bool operator==(const Key&) const = default;
 };
 
 // Ordinary characters (length 1).

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "elic/current_locality.h"
+#include "core/shared_state.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/get_key.h"
@@ -54,7 +54,7 @@ void ShowLocalityLine(int row) {
     }
 }
 
-void ShowShortCutLines(int mode) {
+void ShowShortCutLines(MenuMode mode) {
     struct ShortCut {
         bool shown;
         int row;
@@ -71,7 +71,7 @@ void ShowShortCutLines(int mode) {
         Colour(ScreenColours.HotLetterColour, ScreenColours.BackgroundColour);
         PrintAt(line.row, 17, line.key);
     }
-    if (mode == 1) {
+    if (mode == MenuMode::MainWithShortCuts) {
         Colour(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
         PrintCentred(23, "Short-cut keys:");
     }
@@ -81,8 +81,9 @@ void DrawItem(const MenuLayout& layout, int index, bool highlighted) {
     const int row = layout.menu->firstRow + index;
     const int width = layout.menu->width;
     const int barBackground = highlighted ? ScreenColours.BarColour : ScreenColours.BackgroundColour;
+    // The whole padded width, so that un-highlighting leaves none of the bar behind.
     std::string text = layout.items[index];
-    if (highlighted && static_cast<int>(text.size()) < width) text.resize(width, ' ');
+    if (static_cast<int>(text.size()) < width) text.resize(width, ' ');
     Colour(highlighted ? ScreenColours.BarTextColour : ScreenColours.TextColour, barBackground);
     PrintAt(row, layout.column, text);
     const HotLetter& hot = layout.letters[index];
@@ -159,7 +160,7 @@ std::vector<HotLetter> HotLetters(const std::vector<std::string>& storedItems) {
     return letters;
 }
 
-int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem) {
+int RunMenu(const MenuDefinition& menu, MenuMode mode, int& defaultItem) {
     const int count = menu.lastRow - menu.firstRow + 1;
     if (count < 1 || static_cast<int>(menu.items.size()) < count) return 0;
 
@@ -174,25 +175,26 @@ int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem) {
 
     int localityRow = menu.firstRow - 4;
     int descriptionRow = menu.lastRow + 3;
-    if (mode == 0) {
+    const bool mainMenu = mode == MenuMode::MainWithHints || mode == MenuMode::MainWithShortCuts;
+    if (mode == MenuMode::MainWithHints) {
         Colour(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
         PrintCentred(menu.lastRow + 2, "\x19 \x18 SELECT     " + EnterKeyHint + "ACCEPT ");
         PrintCentred(menu.lastRow + 3, "or press a highlighted letter ");
         descriptionRow = menu.lastRow + 5;
-    } else if (mode == 2) {
+    } else if (mode == MenuMode::Subtitled) {
         Colour(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
         ShowMessage(menu.firstRow - 4, SubtitleText);  // not shown when too long to fit
         MessageMemory = {};
         localityRow = menu.firstRow - 7;
-    } else if (mode == 4 || mode == 6) {
+    } else if (mode == MenuMode::WithLocality) {
         localityRow = menu.firstRow - 7;
     }
-    if (mode == 0 || mode == 1) ShowShortCutLines(mode);
-    if (mode > 1) {
+    if (mainMenu) ShowShortCutLines(mode);
+    if (!mainMenu) {
         Colour(ScreenColours.HintColour, ScreenColours.BackgroundColour);
         PrintAt(25, 2, "<Esc>:Withdraw");
     }
-    if (mode == 0 || mode == 1 || mode == 2 || mode == 4 || mode == 6) ShowLocalityLine(localityRow);
+    if (mode != MenuMode::Plain) ShowLocalityLine(localityRow);
 
     Colour(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     PrintAt(menu.firstRow - 2, layout.column + 1, menu.title);
@@ -220,12 +222,12 @@ int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem) {
             int code = 0;
             const int length = GetKey(text, code);
             const bool extended = length == 2 && !text.empty();
-            if (length == 1 && code == 13) {
+            if (length == 1 && code == kKeyEnter) {
                 result = index + 1;
-            } else if (length == 1 && code == 27) {
+            } else if (length == 1 && code == kKeyEsc) {
                 const int item = ItemOfLetter(layout, Capital(menu.escapeLetter));
                 if (item < 0) {
-                    SoundCue(1);
+                    SoundCue(kClick);
                     continue;
                 }
                 result = item + 1;
@@ -234,30 +236,30 @@ int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem) {
             } else if (length == 1) {
                 const int item = ItemOfLetter(layout, Capital(static_cast<char>(code)));
                 if (item < 0) {
-                    SoundCue(1);
+                    SoundCue(kClick);
                     continue;
                 }
                 result = item + 1;
                 next = item;
-            } else if (extended && code >= 59 && code <= 68) {
+            } else if (extended && code >= kKeyF1 && code <= kKeyF10) {
                 Unhighlight(layout, index);
                 return code;
-            } else if (extended && code == 72) {
+            } else if (extended && code == kKeyUp) {
                 next = index == 0 ? count - 1 : index - 1;
-            } else if (extended && code == 80) {
+            } else if (extended && code == kKeyDown) {
                 next = index == count - 1 ? 0 : index + 1;
-            } else if (extended && code == 71) {
+            } else if (extended && code == kKeyHome) {
                 next = 0;
-            } else if (extended && code == 79) {
+            } else if (extended && code == kKeyEnd) {
                 next = count - 1;
-            } else if (extended && code == 73) {
+            } else if (extended && code == kKeyPgUp) {
                 next = index == 0 ? count - 1 : 0;
-            } else if (extended && code == 81) {
+            } else if (extended && code == kKeyPgDn) {
                 next = index == count - 1 ? 0 : count - 1;
-            } else if (extended && (code == 75 || code == 77)) {
+            } else if (extended && (code == kKeyLeft || code == kKeyRight)) {
                 continue;  // Left and Right keep the highlight where it is
             } else {
-                SoundCue(1);
+                SoundCue(kClick);
                 continue;
             }
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "util/keys.h"
+
 namespace zemro {
 
 // A menu as the program defines it. Texts are CP437.
@@ -29,11 +31,19 @@ extern std::string SubtitleText;
 extern bool RecallEntryPossible;
 extern bool RecallDatabasePossible;
 
-// Modes: 0 the main menu with selection hints, 1 the main menu with the short-cut heading,
-// 2 a submenu with the subtitle, 3 and 5 plain submenus, 4 and 6 submenus showing the
-// current locality. Returns the chosen item 1..N, or 59..68 for F1..F10. Esc chooses the
-// item of the escape letter and sets defaultItem to 0.
-int RunMenu(const MenuDefinition& menu, int mode, int& defaultItem);
+// How a menu is framed: the main menu with its selection hints (its first showing) or
+// with the short-cut heading (every later one), both with the short-cut lines and the
+// locality; a submenu with the subtitle and the locality; a plain submenu; a submenu
+// showing the current locality. Every submenu shows "<Esc>:Withdraw".
+enum class MenuMode { MainWithHints, MainWithShortCuts, Subtitled, Plain, WithLocality };
+
+// Returns the chosen item 1..N, or the extended code kKeyF1..kKeyF10 of a function key
+// (see IsFunctionKeyChoice). Esc chooses the item of the escape letter and sets
+// defaultItem to 0.
+int RunMenu(const MenuDefinition& menu, MenuMode mode, int& defaultItem);
+
+// Whether a RunMenu result is a function key rather than an item.
+inline bool IsFunctionKeyChoice(int choice) { return choice >= kKeyF1 && choice <= kKeyF10; }
 
 // The highlighted letter of each item (0 for an item that gets none) and where it stands
 // in the item text as stored (indent included); exposed for tests.

@@ -15,8 +15,14 @@ int ShowMessage(int row, std::string_view text, int& column) {
     if (row == 0) {
         const int start = MessageMemory.row == 0 ? 0 : MessageMemory.column;
         if (MessageMemory.row != 0) {
+            // Blanked in the colours it was shown in, which are those of its row: the
+            // colours current now may be a highlight bar's.
+            const int foreground = pc::ForegroundColour();
+            const int background = pc::BackgroundColour();
+            pc::Color(MessageMemory.foreground, MessageMemory.background);
             pc::Locate(MessageMemory.row, MessageMemory.column);
             pc::Print(std::string(MessageMemory.length, ' '));
+            pc::Color(foreground, background);
         }
         MessageMemory = {};
         return start;
@@ -30,7 +36,7 @@ int ShowMessage(int row, std::string_view text, int& column) {
     pc::Locate(row, start);
     pc::Print(text);
     column = start + length;
-    MessageMemory = {row, start, length};
+    MessageMemory = {row, start, length, pc::ForegroundColour(), pc::BackgroundColour()};
     return start;
 }
 

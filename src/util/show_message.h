@@ -5,11 +5,14 @@
 
 namespace zemro {
 
-// Row, start column and length of the last text shown by ShowMessage; row 0 means none.
+// Row, start column, length and colours of the last text shown by ShowMessage; row 0
+// means none.
 struct MessageMemoryRecord {
     int row = 0;
     int column = 0;
     int length = 0;
+    int foreground = 7;
+    int background = 0;
 };
 extern MessageMemoryRecord MessageMemory;
 
@@ -18,7 +21,7 @@ extern MessageMemoryRecord MessageMemory;
 // remembers it and returns its start column. The last usable row is 25, or -column when
 // column is negative on entry (the 43-row views). A text that does not fit is not shown:
 // 0 is returned and the memory forgotten without erasing.
-// Row 0: blanks the remembered text at its place, forgets it and returns its start column
+// Row 0: blanks the remembered text at its place in the colours it was shown in, forgets it and returns its start column
 // (0 when nothing was remembered).
 int ShowMessage(int row, std::string_view text, int& column);
 

@@ -5,19 +5,17 @@
 
 namespace zemro {
 
-void SoundCue(int kind) {
+void SoundCue(SoundCueKind kind) {
     switch (kind) {
-    case -1:
+    case kAlert:
         pc::Play("MS o2 T220 L64 F G");
         Pause(0.1f);
         break;
-    case 0:
+    case kPauseCue:
         Pause(0.2f);
         break;
-    case 1:
+    case kClick:
         pc::Play("MB o3 T220 MS A64");
-        break;
-    default:
         break;
     }
 }

@@ -3,13 +3,11 @@
 
 namespace zemro {
 
-// The kinds of cue.
-inline constexpr int kAlert = -1;
-inline constexpr int kPauseCue = 0;
-inline constexpr int kClick = 1;
+// The kinds of cue: the alert (two staccato notes F, G, then a 0.1 s pause), a 0.2 s
+// pause, and the click (one staccato A, played in the background).
+enum class SoundCueKind { kAlert = -1, kPauseCue = 0, kClick = 1 };
+using enum SoundCueKind;
 
-// -1: the alert (two staccato notes F, G) and 0.1 s pause; 0: a 0.2 s pause;
-// 1: the click (one staccato A, played in the background); other kinds do nothing.
-void SoundCue(int kind);
+void SoundCue(SoundCueKind kind);
 
 }  // namespace zemro

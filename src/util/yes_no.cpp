@@ -15,7 +15,7 @@ int AskYesNo(int16_t& escFlag) {
     const bool escAllowed = escFlag != 0;
     int answer = 0;
     for (;;) {
-        SoundCue(1);
+        SoundCue(kClick);
         pc::Locate(row, column);
         pc::Print("  ");
         pc::Locate(row, column);
@@ -28,11 +28,11 @@ int AskYesNo(int16_t& escFlag) {
             break;
         }
         if (length == 1 && (code == 'N' || code == 'n')) break;
-        if (length == 1 && code == 27 && escAllowed) {
+        if (length == 1 && code == kKeyEsc && escAllowed) {
             escFlag = 27;
             break;
         }
-        if (length == 1 && code == 13) continue;
+        if (length == 1 && code == kKeyEnter) continue;
         // Anything else is shown for a moment, then the question goes on.
         pc::ShowCursor(false);
         pc::Locate(row, column);

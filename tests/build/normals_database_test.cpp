@@ -111,6 +111,49 @@ TEST_F(NormalsTest, AJanuaryLowGivesItsDatabaseByteForByte) {
     EXPECT_EQ(Settings, expected);
 }
 
+TEST_F(NormalsTest, TheOptionsOfNewGraphsComeFromThePreferencesFile) {
+    std::vector<uint8_t> preferences = DatabaseBytes({1992}, "PREFERRED CAPTION", "PREFERRED CREDIT");
+    // The degrees C scale alone, the 65-degree line hidden; the default units' degrees F
+    // scale rules over the file's.
+    preferences[5872] = 0x08 | 0x10;
+    preferences[5873] = 0x02;         // the BASIS list hidden
+    preferences[5874] = 3 + 48;
+    for (int i = 0; i < 16; ++i) preferences[5888 + i] = static_cast<uint8_t>(48 + i);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> file;
+        bool used;
+    } cases[] = {
+        {"good", preferences, true},
+        {"short", std::vector<uint8_t>(preferences.begin(), preferences.begin() + 5880), false},
+        {"empty", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("USERPREF.ZMS", c.file);
+        std::filesystem::remove(drive_ / "ZZTP00ZM.DBS");  // so that the name is 00 again
+        bool noticed = false;
+        Keys(kUpToEntry);
+        Keys("20<Enter><F1>y<Enter>");
+        Then([&] {
+            AtNextPause([&] {
+                noticed = ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used.");
+            });
+        });
+        Build("<Esc>");
+        EXPECT_EQ(noticed, !c.used);
+        const std::vector<uint8_t> database = Host("ZZTP00ZM.DBS");
+        ASSERT_GT(database.size(), 5904u);
+        EXPECT_EQ(database[5872], c.used ? 0x14 : 0x04);
+        EXPECT_EQ(database[5873], c.used ? 0x02 : 0x00);
+        EXPECT_EQ(database[5874], 1 + 48) << "the colours menu starts at its first item";
+        EXPECT_EQ(database[5888 + 1], c.used ? 48 + 1 : 48 + 20);
+        // The lines are the approved ones, never the preferences file's.
+        const std::string text(database.begin() + 5905 + 59, database.end());
+        EXPECT_EQ(text, std::string(kCaption) + '\0' + kCredit + '\0');
+    }
+}
+
 TEST_F(NormalsTest, TheYearListOfFiftyNineYears) {
     Keys("ZZTP<Enter>1991<Enter>1933<Enter>");
     Then([&] {

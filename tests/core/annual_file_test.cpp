@@ -27,28 +27,26 @@ TEST(AnnualTemperatureBytes, EncodeDecodeAndRefuse) {
     EXPECT_EQ(AnnualFileName("MNOQ", 1993), "MNOQ1993.ZMS");
 }
 
-TEST_F(AnnualFileTest, CreateWritesAYearOfMissingValuesAndErasesItsMessage) {
+TEST_F(AnnualFileTest, CreateWritesAYearOfMissingValues) {
     struct Case { int16_t year; std::size_t size; };
     for (const Case c : {Case{1992, 732}, Case{1993, 730}}) {
         WorkingYear = c.year;
         const std::string name = AnnualFileName("MNOQ", c.year);
-        ASSERT_EQ(CreateAnnualFile(12, "C:\\" + name), pc::kDosOk);
+        ASSERT_EQ(CreateAnnualFile("C:\\" + name), pc::kDosOk);
         EXPECT_EQ(Host(name), std::vector<uint8_t>(c.size, 255)) << c.year;
-        EXPECT_EQ(MessageMemory.row, 0);
-        EXPECT_EQ(ScreenText(12, 1, 80), std::string(80, ' '));
         EXPECT_TRUE(AnnualFileEmpty("C:\\" + name));
     }
     // A year already on disk is never overwritten.
     Put("MNOQ1994.ZMS", {1, 2, 3});
     WorkingYear = 1994;
-    EXPECT_EQ(CreateAnnualFile(12, "C:\\MNOQ1994.ZMS"), pc::kFileAlreadyExists);
+    EXPECT_EQ(CreateAnnualFile("C:\\MNOQ1994.ZMS"), pc::kFileAlreadyExists);
     EXPECT_EQ(Host("MNOQ1994.ZMS"), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_FALSE(AnnualFileEmpty("C:\\MNOQ1994.ZMS"));
 }
 
 TEST_F(AnnualFileTest, SaveRewritesInPlaceAndRefusesUnstorableValues) {
     WorkingYear = 1992;
-    ASSERT_EQ(CreateAnnualFile(12, "C:\\A1992.ZMS"), pc::kDosOk);
+    ASSERT_EQ(CreateAnnualFile("C:\\A1992.ZMS"), pc::kDosOk);
     int handle = 0;
     ASSERT_EQ(OpenAnnualFile("C:\\A1992.ZMS", handle), pc::kDosOk);
     AnnualDayTable days{};

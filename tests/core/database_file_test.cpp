@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core_fixture.h"
+#include "util/busy_display.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
 #include "pc/text_screen.h"
@@ -121,7 +122,7 @@ TEST_F(DatabaseFileTest, ReadBackWhatWasWritten) {
     int handle = 0;
     ASSERT_EQ(pc::OpenFile("C:\\R.DBS", pc::OpenMode::Input, handle), pc::kDosOk);
     pc::Locate(10, 1);
-    EXPECT_EQ(ReadDatabaseStatistics(handle, 183), DatabaseRead::Complete);
+    EXPECT_EQ(ReadDatabaseStatistics(handle, 183, [] { pc::Print("\x01"); }), DatabaseRead::Complete);
     EXPECT_EQ(ScreenText(10, 1, 9), std::string(8, '\x01') + " ");
     int16_t scaleF = 0, scaleC = -1;
     EXPECT_EQ(ReadDatabaseHeader(handle, 1995, scaleF, scaleC), DatabaseRead::Complete);
@@ -158,7 +159,8 @@ TEST_F(DatabaseFileTest, HeaderWithoutAWorkingYearSkipsTheYearsAndShowsItIsBusy)
     ASSERT_EQ(pc::SeekFile(handle, kDatabaseHeaderOffset), pc::kDosOk);
     pc::Locate(7, 1);
     int16_t scaleF = 0, scaleC = 0;
-    EXPECT_EQ(ReadDatabaseHeader(handle, 0, scaleF, scaleC), DatabaseRead::Complete);
+    BusyDisplay busy;
+    EXPECT_EQ(ReadDatabaseHeader(handle, 0, scaleF, scaleC, [&busy] { busy.Step(); }), DatabaseRead::Complete);
     EXPECT_EQ(BasisYears.years, (std::vector<int16_t>{2001}));
     EXPECT_EQ(Settings.Caption.Trimmed(), "Normal temperatures");
     EXPECT_EQ(ScreenText(8, 35, 41), "LOOKING");

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core_fixture.h"
+#include "main/zm2d30.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
 
@@ -148,8 +149,10 @@ TEST_F(InitializationTest, BlankDatabaseNameLeavesTheYearUnread) {
 TEST_F(InitializationTest, MissingFileIsReportedAndEndsTheRun) {
     ProgramDirectory = "C:\\";
     Type(pc::BiosKey(pc::kScanSpace, 0, ' '));
-    ReadInitialization();
+    EXPECT_FALSE(ReadInitialization());
     EXPECT_EQ(ProgramDirectory, "C:\\");  // a root gets no second backslash
+    EXPECT_EQ(RunFlag, -1);
+    ReportMissingInitialization();
     EXPECT_EQ(RunFlag, 0);
     const std::string first = "Initalization file ZEMRO2D.INI not found.  Press any key to quit. ";
     EXPECT_EQ(ScreenText(21, 41 - 33, 41 - 33 + 65), first);

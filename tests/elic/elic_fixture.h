@@ -18,7 +18,6 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
 #include "pc/keyboard.h"

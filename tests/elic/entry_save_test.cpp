@@ -119,12 +119,30 @@ TEST_F(EntrySaveTest, SaveKeepsTheFileLengthOrCompletesAShortFile) {
         for (std::size_t i = 730; i < c.length; ++i) bytes[i] = 7;  // past the year: kept
         PutHost("MNOQ1993.ZMS", bytes);
         WorkingYear = 1993;
-        Run("C:\\MNOQ1993.ZMS", "55<Enter><F1>y<Enter><Esc>");
+        // A file of another length is named once, when it opens; a key goes on.
+        const bool other = c.length != 730;
+        Run("C:\\MNOQ1993.ZMS", std::string(other ? " " : "") + "55<Enter><F1>y<Enter><Esc>");
+        EXPECT_EQ(CountShown(kNoticeRow, "NOTICE:- MNOQ1993.ZMS is " + std::to_string(c.length) +
+                                             " bytes long; 1993 has 365 days.") > 0,
+                  other);
         std::vector<uint8_t> expected = bytes;
         expected.resize(c.saved, 255);
         expected[kMarch11Low] = 156 - 55;
         EXPECT_EQ(Host("MNOQ1993.ZMS"), expected);
     }
+}
+
+// A read-only file is opened for viewing; a save of it is refused in words.
+TEST_F(EntrySaveTest, AReadOnlyYearIsShownAndItsSaveRefused) {
+    const std::string path = MakeMarchYear();
+    const std::vector<uint8_t> original = Host("MNOQ1993.ZMS");
+    std::filesystem::permissions(drive_ / "MNOQ1993.ZMS", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+    Run(path, "55<Enter><F1>y <Esc>n");
+    EXPECT_GT(CountShown(2, "MARCH 1993"), 0);  // the year is on the screen
+    EXPECT_EQ(CountShown(kNoticeRow, "NOTICE:- Revisions not saved: the file is read-only."), 1);
+    EXPECT_EQ(Host("MNOQ1993.ZMS"), original);
 }
 
 TEST_F(EntrySaveTest, KilledSaveLeavesTheYearAsItWasOrAsSaved) {

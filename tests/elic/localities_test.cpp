@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(LocalitiesTest, CodesComeFromBothKindsOfFileWithoutTheReservedOnes) {
-    Files({"MNOQ1993.ZMS", "MNOQ00ZM.DBS", "JNCY1990.ZMS", "USER1992.ZMS", "USERPREF.ZMS", "U$ER00ZM.DBS"});
+    Files({"MNOQ1993.ZMS", "MNOQ00ZM.DBS", "JNCY1990.ZMS", "USER1992.ZMS", "USERPREF.ZMS", "U$ER00ZM.DBS",
+           "$$$$1990.ZMS", "1ABC1990.ZMS", "AB1990.ZMS", "NOTE.ZMS"});
     Settings.Locality = "MNOQ";
     Then([&] {
         EXPECT_TRUE(ShowsCentred(2, "Select one of the following localities:-"));

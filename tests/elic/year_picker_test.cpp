@@ -107,6 +107,15 @@ TEST_F(YearPickerTest, TheFirstListOffersTheFilesOrANewYear) {
     EXPECT_EQ(Row(2), std::string(80, ' '));  // the screen is cleared
 }
 
+// A year before 1000 keeps its four digits: the name picked is the file listed.
+TEST_F(YearPickerTest, AYearBeforeOneThousandOpensItsOwnFile) {
+    Files({"MNOQ0999.ZMS", "MNOQ1993.ZMS"});
+    Keys("<End><Enter>");
+    YearPicker();
+    EXPECT_EQ(WorkingYear, 999);
+    EXPECT_EQ(FileNameText, "MNOQ0999.ZMS");
+}
+
 TEST_F(YearPickerTest, EscInTheFirstListLeadsToTheYearThenF1BackToTheList) {
     Files({"MNOQ1991.ZMS", "MNOQ1993.ZMS"});
     Keys("<Esc>");

@@ -23,7 +23,6 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/current_locality.h"
 #include "elic/pickers.h"
 #include "gph/glyph_table.h"
 #include "gph/graph_model.h"

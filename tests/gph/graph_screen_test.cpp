@@ -7,6 +7,7 @@
 #include "build/build_database.h"
 #include "core/settings.h"
 #include "gph/graph_screen.h"
+#include "menu/submenus.h"
 #include "graph_screen_fixture.h"
 
 namespace zemro::graph_test {

@@ -369,3 +369,38 @@ TEST_F(ImportTest, UnknownFormatsAndBadUsage) {
 
 }  // namespace
 }  // namespace zemro
+
+namespace zemro {
+namespace {
+
+TEST_F(ImportTest, BuildMakesTheNextFreeDatabaseFromTheOlderYears) {
+    PutDataFile("MNOQ00ZM.DBS", std::vector<uint8_t>(6000, 200));  // number 00 is taken
+    std::string csv = "date,tmin,tmax\n";
+    for (int year : {1990, 1991, 1992})
+        for (int day = 1; day <= 28; ++day) {
+            const int low = year == 1990 ? 30 : year == 1991 ? 40 : 0;
+            csv += std::to_string(year) + "-02-" + (day < 10 ? "0" : "") + std::to_string(day) + "," +
+                   std::to_string(low) + "," + std::to_string(low + 20) + "\n";
+        }
+    const auto run = Import({"--code=MNOQ", "--units=F", "--build", Write("b.csv", csv)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Built MNOQ01ZM.DBS from the 2 years 1990 to 1991, with 1992 as its current year.\n"),
+              std::string::npos) << run.out;
+    const auto database = DataFile("MNOQ01ZM.DBS");
+    ASSERT_GT(database.size(), 5907u);
+    EXPECT_EQ(std::vector<uint8_t>(database.begin() + 5904, database.begin() + 5907),
+              (std::vector<uint8_t>{50, 1991 - 1795, 1990 - 1795}));
+    // February 10, slot 41, unsmoothed: one slot with lows (30 and 40 F, mean 35 = 56 PlotValues),
+    // one with highs (55 F = 88); the median 45 F = 72. January has no values at all.
+    const uint8_t* slot41 = &database[4 * 40];
+    EXPECT_EQ(std::vector<uint8_t>(slot41, slot41 + 4), (std::vector<uint8_t>{128 + 8 + 1, 56 + 72, 88 + 72, 72 + 72}));
+    EXPECT_EQ(std::vector<uint8_t>(database.begin(), database.begin() + 4), (std::vector<uint8_t>{128, 255, 255, 255}));
+
+    const auto single = Import({"--code=ABCD", "--units=F", "--build", Write("s.csv", "date,tmin,tmax\n2001-01-01,1,2\n")});
+    EXPECT_EQ(single.status, 1);
+    EXPECT_EQ(single.err, "zemro-import: --build: a database needs two years or more from 1795 to 2050\n");
+    EXPECT_EQ(Import({"--code=ABCD", "--units=F", "--build", "--dry-run", Write("s.csv", "")}).status, 2);
+}
+
+}  // namespace
+}  // namespace zemro

@@ -21,7 +21,7 @@ protected:
     }
     int Run() {
         int defaultItem = 1;
-        int mode = 0;
+        MenuMode mode = MenuMode::MainWithHints;
         return MainMenu(defaultItem, mode);
     }
     // The item a menu highlights: the row whose left border carries the bar mark.
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(MainMenuTest, F1ReopensTheLastAnnualFileWithoutAskingTheYear) {
-    Files({"MNOQ1992.ZMS"});
+    Files({"MNOQ1992.ZMS"}, 732);
     Settings.LastAnnualFile = "MNOQ1992.ZMS";
     Settings.LastMenuItem = 4;
     Then([&] { EXPECT_TRUE(ShowsAt(24, 17, "F1  :- Recall the last data-entry screen accessed.")); });
@@ -59,6 +59,29 @@ TEST_F(MainMenuTest, F1WithTheFileGoneOnlyClicks) {
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(FileNameText, "");
     EXPECT_EQ(Played(kClickTune), 1);
+}
+
+// The names come from the settings file: only a locality's own annual file or database
+// is offered, never the program's preferences or a name that is no data file.
+TEST_F(MainMenuTest, ShortCutsOfferOnlyALocalitysDataFiles) {
+    Files({"USERPREF.ZMS", "USER1992.ZMS", "MNOQ1993.ZMS", "NOTES.ZMS", "USER00ZM.DBS"});
+    const std::pair<const char*, const char*> names[] = {
+        {"USERPREF.ZMS", "USERPREF.ZMS"}, {"USER1992.ZMS", "USER00ZM.DBS"},
+        {"NOTES.ZMS", "MNOQ1993.ZMS"},  // a database name that is an annual file's
+    };
+    for (const auto& [annual, database] : names) {
+        SCOPED_TRACE(annual);
+        Settings.LastAnnualFile = annual;
+        Settings.LastDatabaseFile = database;
+        Settings.LastDatabaseYear = 1992;  // USER1992.ZMS is there
+        Then([&] {
+            EXPECT_EQ(Row(24), std::string(80, ' '));
+            EXPECT_EQ(Row(25), std::string(80, ' '));
+        });
+        Keys("<F1>q");
+        EXPECT_EQ(Run(), -1);
+        EXPECT_EQ(FileNameText, "");
+    }
 }
 
 TEST_F(MainMenuTest, DeletingTheRecalledDatabaseTakesF2Away) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../elic/elic_fixture.h"
+#include "gph/preferences.h"
 #include "pc/cp437.h"
 #include "util/screen_colours.h"
 
@@ -194,6 +195,15 @@ TEST_F(OptionsTest, UnitsToCelsiusReachEntryLimitsAndTheRangeScreen) {
     });
     Keys("<Esc>");
     SelectParameters(ParameterScreen::Units);
+}
+
+TEST_F(OptionsTest, NewGraphsTakeTheChosenScales) {
+    Keys("<Right><Enter>");  // scales in degrees C alone
+    SelectParameters(ParameterScreen::Units);
+    int16_t scaleF = -1, scaleC = 0;
+    ApplyPreferences(scaleF, scaleC, 20, true);
+    EXPECT_EQ(scaleF, 0);
+    EXPECT_EQ(scaleC, -1);
 }
 
 TEST_F(OptionsTest, RangeAlertLimitsInEitherUnit) {

@@ -36,6 +36,30 @@ TEST(HostOptions, ValuesAndTheDosCommandLine) {
     EXPECT_FALSE(s.help);
 }
 
+TEST(HostOptions, StartCommandPromptAndFlags) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* start;
+        bool verbose;
+        bool integerScale;
+    };
+    const Case cases[] = {
+        {{"--start=ZMSTART"}, "ZMSTART", false, false},
+        {{"--start=ZMSTART", "--frontend=tty", "--prompt"}, "", false, false},
+        {{"--start", "ZMSTART SETUP", "--verbose", "--scale=integer"}, "ZMSTART SETUP", true, true},
+        {{"--scale=integer", "--scale=sharp"}, "", false, false},
+    };
+    for (const Case& c : cases) {
+        pc::HostSettings s;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, s, error)) << c.args[0] << ": " << error;
+        EXPECT_EQ(s.start, c.start) << c.args[0];
+        EXPECT_EQ(s.verbose, c.verbose) << c.args[0];
+        EXPECT_EQ(s.integerScale, c.integerScale) << c.args[0];
+        EXPECT_EQ(s.commandLine, "") << c.args[0];
+    }
+}
+
 TEST(HostOptions, BadOptionsAreRefusedWithTheirName) {
     struct Case {
         std::vector<const char*> args;
@@ -61,6 +85,8 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirName) {
         {{"--dos-fault=full"}, "--dos-fault"},
         {{"--dos-fault=burn:3"}, "--dos-fault"},
         {{"--help=yes"}, "--help"},
+        {{"--prompt=no"}, "--prompt takes no value"},
+        {{"--scale=2"}, "--scale"},
         {{"--keys"}, "--keys needs a value"},
         {{"--keys", "--linger=1"}, "--keys needs a value"},
         {{"--lpt1="}, "--lpt1"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fake_front_end.h"
 #include "pc/clock.h"
@@ -102,6 +103,52 @@ TEST_F(KeyboardTest, TypeAheadKeepsFifteenKeysInOrderAndFlushEmptiesIt) {
     EXPECT_EQ(KeysBuffered(), 1) << "KeyReady consumes nothing";
     FlushKeys();
     EXPECT_FALSE(KeyReady());
+}
+
+std::vector<KeyEvent> Typed(const std::string& text) {
+    std::vector<KeyEvent> keys;
+    for (char c : text) keys.push_back(BiosKey(0, 0, static_cast<uint8_t>(c)));
+    return keys;
+}
+
+// Reads as GetKey does: the type-ahead is thrown away, then `arriving` comes in one burst
+// while the program waits, then the key is read.
+std::string FlushAndRead(const std::vector<KeyEvent>& arriving = {}) {
+    FlushKeys();
+    PushKeys(arriving);
+    return InKey();
+}
+
+TEST_F(KeyboardTest, ABurstIsHandedOverAKeyAtATimeUnlessItsFirstKeyIsThrownAway) {
+    EXPECT_EQ(FlushAndRead(Typed("abc")), "a");
+    EXPECT_EQ(KeysBuffered(), 0) << "the rest waits for the next check of the keyboard";
+    EXPECT_EQ(FlushAndRead(Typed("de")), "b") << "what arrives meanwhile joins the burst";
+    std::string rest;
+    for (int i = 0; i < 4; ++i) rest += FlushAndRead();
+    EXPECT_EQ(rest, "cde");
+
+    PushKeys(Typed("xyz"));  // typed while the program was busy: none of it was read
+    EXPECT_EQ(FlushAndRead(), "");
+    EXPECT_EQ(FlushAndRead(), "");
+
+    PushKey(BiosKey(0, 0, 'p'));  // behind an unread key a burst is plain type-ahead
+    PushKeys(Typed("qr"));
+    EXPECT_EQ(KeysBuffered(), 3);
+    EXPECT_EQ(FlushAndRead(), "");
+}
+
+TEST_F(KeyboardTest, ATrappedKeyInABurstGoesToItsHandlerInTurn) {
+    int trapped = 0;
+    DefineTrapKey(15, 0, kScanEsc);
+    SetTrapHandler(15, [&] { ++trapped; });
+    TrapKeyOn(15);
+    EXPECT_EQ(FlushAndRead({BiosKey(kScanEsc, 0), BiosKey(0, 0, 'a'), BiosKey(kScanEsc, 0), BiosKey(0, 0, 'b')}), "");
+    EXPECT_EQ(trapped, 1);
+    EXPECT_EQ(FlushAndRead(), "a");
+    EXPECT_EQ(trapped, 1);
+    EXPECT_EQ(FlushAndRead(), "");
+    EXPECT_EQ(trapped, 2);
+    EXPECT_EQ(FlushAndRead(), "b");
 }
 
 TEST_F(KeyboardTest, FlushDoesNotAskTheFrontEndForKeys) {

@@ -315,5 +315,27 @@ TEST_F(CompareMonthsTest, PrintoutFollowsTheDataUnitsNotTheScreen) {
     EXPECT_NE(celsius.find(std::string(13, ' ') + "1991     10     -1      10.0    -1.1\r\n"), std::string::npos);
 }
 
+TEST_F(CompareMonthsTest, PrintoutRoundsTenthsToEvenAndConvertsBoxesForEpson) {
+    // January has four days: lows -1, 0, 0, 0 and highs 50, 50, 50, 51 (averages -0.25
+    // and 50.25); the screen rounds halves away from zero, the printout to even.
+    Years(2, [](int d) {
+        if (d > 4) return std::pair{-99, -99};
+        return std::pair{d == 1 ? -1 : 0, d == 4 ? 51 : 50};
+    });
+    Settings.CutoffDays = 1;
+    Settings.PrinterEpson = -1;
+    const auto rows = Compare("py");
+    EXPECT_EQ(Cells(rows, 15, 14, 40), "1991     51     -1      50.3    -0.3    ");
+    const std::string printed = Printed();
+    EXPECT_NE(printed.find(std::string(13, ' ') + "1991     51     -1      50.2    -0.2"), std::string::npos);
+    EXPECT_NE(printed.find(std::string(11, ' ') + "-------------------------------------------------------"
+                           "----\r\n"), std::string::npos);
+    EXPECT_NE(printed.find(std::string(11, ' ') + "       |    EXTREME    |    AVERAGE    |    DEGREE DAYS\r\n"),
+              std::string::npos);
+    for (const char c : printed.substr(std::string("\x1b@\x1bO\x1bx\x01\r").size())) {
+        ASSERT_LT(static_cast<uint8_t>(c), 128) << "a character the Epson printer is not sent";
+    }
+}
+
 }  // namespace
 }  // namespace zemro::show_test

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../lpt/lpt_fixture.h"
-#include "main/document_list.h"
+#include "show/document_list.h"
 #include "manuscript_writer.h"
 #include "show/manuscript.h"
 

@@ -49,7 +49,7 @@ const MenuDefinition kSmallMenu = {11, 13, 28, 1, 'M', "Select from the followin
 
 class MenuTest : public CoreTest {
 protected:
-    int Run(const MenuDefinition& menu, int mode, int& defaultItem, std::vector<pc::KeyEvent> keys) {
+    int Run(const MenuDefinition& menu, MenuMode mode, int& defaultItem, std::vector<pc::KeyEvent> keys) {
         feed_.keys.assign(keys.begin(), keys.end());
         const int result = RunMenu(menu, mode, defaultItem);
         EXPECT_TRUE(feed_.keys.empty());
@@ -80,13 +80,13 @@ TEST_F(MenuTest, KeysMoveWrapAndSelect) {
     };
     for (const Case& c : cases) {
         int defaultItem = 1;
-        EXPECT_EQ(Run(kSmallMenu, 3, defaultItem, c.keys), c.result);
+        EXPECT_EQ(Run(kSmallMenu, MenuMode::Plain, defaultItem, c.keys), c.result);
     }
 }
 
 TEST_F(MenuTest, EscSetsTheDefaultItemToZero) {
     int defaultItem = 2;
-    EXPECT_EQ(Run(kSmallMenu, 3, defaultItem, {kEsc}), 3);
+    EXPECT_EQ(Run(kSmallMenu, MenuMode::Plain, defaultItem, {kEsc}), 3);
     EXPECT_EQ(defaultItem, 0);
 }
 
@@ -94,7 +94,7 @@ TEST_F(MenuTest, RefusedKeysClick) {
     MenuDefinition noEscape = kSmallMenu;
     noEscape.escapeLetter = 'W';
     int defaultItem = 1;
-    EXPECT_EQ(Run(noEscape, 3, defaultItem, {kEsc, Char('z'), Key(pc::kScanIns), kEnter}), 1);
+    EXPECT_EQ(Run(noEscape, MenuMode::Plain, defaultItem, {kEsc, Char('z'), Key(pc::kScanIns), kEnter}), 1);
     EXPECT_EQ(Clicks(), 3);
 }
 
@@ -116,7 +116,7 @@ TEST_F(MenuTest, LayoutBarAndDescription) {
     } look;
     look.keys = {kEnter};
     pc::AttachFrontEnd(&look);
-    EXPECT_EQ(RunMenu(kSmallMenu, 3, defaultItem), 2);
+    EXPECT_EQ(RunMenu(kSmallMenu, MenuMode::Plain, defaultItem), 2);
     pc::AttachFrontEnd(&feed_);
 
     const int column = 41 - 28 / 2;  // 27
@@ -138,7 +138,7 @@ TEST_F(MenuTest, MainMenuShortCutLines) {
     RecallEntryPossible = true;
     RecallDatabasePossible = false;
     int defaultItem = 1;
-    EXPECT_EQ(Run(MainMenuDefinition(), 1, defaultItem, {Char('Q')}), 11);
+    EXPECT_EQ(Run(MainMenuDefinition(), MenuMode::MainWithShortCuts, defaultItem, {Char('Q')}), 11);
     EXPECT_EQ(ScreenText(24, 17, 66), "F1  :- Recall the last data-entry screen accessed.");
     EXPECT_EQ(pc::ScreenAttr(24, 17), 0x1E);
     EXPECT_EQ(pc::ScreenAttr(24, 19), 0x1F);

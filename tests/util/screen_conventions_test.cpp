@@ -71,18 +71,18 @@ TEST_F(ScreenConventionsTest, ColourSetFollowsMonochrome) {
 }
 
 TEST_F(ScreenConventionsTest, SoundCuesPlayTheirTunesAndPause) {
-    struct Case { int kind; const char* tune; double pause; };
-    const Case cases[] = {{-1, "MS o2 T220 L64 F G", 0.1}, {0, nullptr, 0.2},
-                          {1, "MB o3 T220 MS A64", 0.0}, {5, nullptr, 0.0}};
+    struct Case { SoundCueKind kind; const char* tune; double pause; };
+    const Case cases[] = {{kAlert, "MS o2 T220 L64 F G", 0.1}, {kPauseCue, nullptr, 0.2},
+                          {kClick, "MB o3 T220 MS A64", 0.0}};
     for (const Case& c : cases) {
         feed_.tunes.clear();
         const double before = pc::Uptime();
         SoundCue(c.kind);
         EXPECT_EQ(feed_.tunes, c.tune ? std::vector<std::string>{c.tune} : std::vector<std::string>{})
-            << c.kind;
+            << static_cast<int>(c.kind);
         // The alert's two notes last 2 * 240 / 220 / 64 s before its pause.
-        const double notes = c.kind == -1 ? 2 * 240.0 / 220 / 64 : 0;
-        EXPECT_NEAR(pc::Uptime() - before, notes + c.pause, 1e-6) << c.kind;
+        const double notes = c.kind == kAlert ? 2 * 240.0 / 220 / 64 : 0;
+        EXPECT_NEAR(pc::Uptime() - before, notes + c.pause, 1e-6) << static_cast<int>(c.kind);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
@@ -80,6 +81,7 @@ public:
     void PollInput() override {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
+        DeliverBurst();
         RefreshBlink();
     }
 
@@ -97,6 +99,7 @@ public:
             if (SDL_WaitEventTimeout(&event, ms)) {
                 Handle(event);
                 while (SDL_PollEvent(&event)) Handle(event);
+                DeliverBurst();
             }
             RefreshBlink();
         }
@@ -174,8 +177,13 @@ private:
         }
     }
 
-    void Deliver(const KeyEvent& key) {
-        PushKey(key);
+    void Deliver(const KeyEvent& key) { burst_.push_back(key); }
+
+    // The keys of one pump of events go to the machine together.
+    void DeliverBurst() {
+        if (burst_.empty()) return;
+        PushKeys(burst_);
+        burst_.clear();
         keyArrived_ = true;
     }
 
@@ -240,6 +248,7 @@ private:
     bool blinkShows_ = false;    // the picture shown differs between the blink phases
     bool shownBlinkOn_ = true;   // the phase it was rendered in
     bool keyArrived_ = false;    // a key was delivered during the current Wait
+    std::vector<KeyEvent> burst_;  // keys of the events being pumped
 };
 
 // 960x720, or 640x480 where the display's usable area is smaller than that.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "pc/frontends/tty/key_decoder.h"
 #include "pc/frontends/tty/tty_graphics.h"
@@ -104,7 +105,6 @@ public:
 private:
     ssize_t ReadAvailable();
     void Decode();
-    void HandleKey(const KeyEvent& key);
     void CheckResize();
     void QuerySize();
     void InvalidatePainters();
@@ -268,19 +268,27 @@ void TtyFrontEnd::Wait(double seconds) {
     FlushSixelIfDue();
 }
 
+// The keys of what was read go to the machine together, as one burst.
 void TtyFrontEnd::Decode() {
     bool idle = pendingSince_ >= 0 && Seconds() - pendingSince_ >= kEscapeWait;
+    std::vector<KeyEvent> keys;
     for (;;) {
         tty::Decoded d = tty::DecodeNext(input_, idle);
         switch (d.kind) {
             case tty::Decoded::Nothing:
                 pendingSince_ = -1;
+                PushKeys(keys);
                 return;
             case tty::Decoded::NeedMore:
                 if (pendingSince_ < 0) pendingSince_ = Seconds();
+                PushKeys(keys);
                 return;
             case tty::Decoded::Key:
-                HandleKey(d.key);
+                if (d.key.scan == kScanF12) {  // the screenshot key never reaches the program
+                    SaveScreenshot(ScreenshotFolder());
+                } else {
+                    keys.push_back(d.key);
+                }
                 break;
             case tty::Decoded::Ignored:
                 break;
@@ -299,14 +307,6 @@ void TtyFrontEnd::Decode() {
                 break;
         }
     }
-}
-
-void TtyFrontEnd::HandleKey(const KeyEvent& key) {
-    if (key.scan == kScanF12) {  // the screenshot key never reaches the program
-        SaveScreenshot(ScreenshotFolder());
-        return;
-    }
-    PushKey(key);
 }
 
 void TtyFrontEnd::CheckResize() {

@@ -1,4 +1,4 @@
-#include "main/document_list.h"
+#include "show/document_list.h"
 
 namespace zemro {
 

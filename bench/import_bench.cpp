@@ -1,0 +1,132 @@
+// Importing a station's .dly records against only reading the file.
+//
+// The file is made once per benchmark process in a temporary folder: 130 years
+// (1891..2020) of a synthetic station, each month with TMIN and TMAX lines among PRCP,
+// SNOW and SNWD lines, 7800 lines of 269 characters, about 2.1 MB.
+//
+// - BM_ReadDlyFile: every line through the importer's line reader, nothing parsed.
+// - BM_ImportDlyDryRun: zemro-import --dry-run: the file parsed, converted and merged
+//   against an empty data folder, nothing written.
+// - BM_ImportDly: zemro-import of the file into an empty data folder: parse, convert,
+//   merge and write the 130 annual files, each replaced atomically (written to a
+//   temporary file, flushed to the disk, renamed).
+// Counter "ratio" of the two imports: their time over the read-only pass timed in the
+// same iteration.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "hostcmd/import_command.h"
+#include "hostcmd/line_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFirstYear = 1891;
+constexpr int kYears = 130;
+
+class ImportFiles {
+public:
+    ImportFiles() {
+        std::string pattern = (fs::temp_directory_path() / "zemro-import-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+        dly_ = folder_ / "USW00000001.dly";
+        std::ofstream out(dly_);
+        uint32_t h = 12345;
+        for (int year = kFirstYear; year < kFirstYear + kYears; ++year)
+            for (int month = 1; month <= 12; ++month)
+                for (const char* element : {"PRCP", "SNOW", "TMAX", "TMIN", "SNWD"}) {
+                    char line[400];
+                    int at = std::snprintf(line, sizeof line, "USW00000001%04d%02d%s", year, month, element);
+                    for (int day = 1; day <= 31; ++day) {
+                        h = h * 1664525u + 1013904223u;
+                        const int season = (month >= 5 && month <= 9) ? 200 : 0;
+                        int value = element[1] == 'M' ? season + static_cast<int>(h >> 24) % 150 - (element[2] == 'I' ? 100 : 0)
+                                                      : static_cast<int>(h >> 25);
+                        if (day > 28 && month == 2) value = -9999;
+                        at += std::snprintf(line + at, sizeof line - at, "%5d  S", value);
+                    }
+                    out << line << '\n';
+                }
+    }
+    ~ImportFiles() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Dly() const { return dly_.string(); }
+    fs::path EmptyDataFolder() const {
+        const fs::path data = folder_ / "data";
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        fs::create_directory(data);
+        return data;
+    }
+
+private:
+    fs::path folder_, dly_;
+};
+
+const ImportFiles& Files() {
+    static const ImportFiles files;
+    return files;
+}
+
+double ReadOnly(const std::string& path) {
+    const auto start = Clock::now();
+    zemro::hostcmd::LineReader reader;
+    std::string error;
+    if (!reader.Open(path, error)) std::abort();
+    std::string_view line;
+    size_t bytes = 0;
+    while (reader.Next(line)) bytes += line.size();
+    benchmark::DoNotOptimize(bytes);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_ReadDlyFile(benchmark::State& state) {
+    const std::string path = Files().Dly();
+    for (auto _ : state) ReadOnly(path);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
+}
+BENCHMARK(BM_ReadDlyFile)->Unit(benchmark::kMillisecond);
+
+void ImportBenchmark(benchmark::State& state, bool dryRun) {
+    const std::string path = Files().Dly();
+    double importSeconds = 0, readSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path data = Files().EmptyDataFolder();
+        readSeconds += ReadOnly(path);
+        std::vector<std::string> words = {"--code=BNCH", "--data-dir=" + data.string(), path};
+        if (dryRun) words.push_back("--dry-run");
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        std::ostringstream out, err;
+        if (zemro::hostcmd::ImportMain(words, out, err) != 0) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        importSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["ratio"] = importSeconds / readSeconds;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
+}
+
+void BM_ImportDlyDryRun(benchmark::State& state) { ImportBenchmark(state, true); }
+BENCHMARK(BM_ImportDlyDryRun)->Unit(benchmark::kMillisecond);
+
+void BM_ImportDly(benchmark::State& state) { ImportBenchmark(state, false); }
+BENCHMARK(BM_ImportDly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

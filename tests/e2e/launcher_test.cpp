@@ -1,0 +1,74 @@
+// The launcher on an empty home: host options alone install on the first run and start
+// the program; a DOS command line runs that command; `dos` and --prompt give the prompt.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../pc/child_process.h"
+#include "pc/cp437.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pc::testing::ReadWholeFile;
+
+class Launcher : public ::testing::Test {
+protected:
+    Launcher() : home_("zemro-launcher") {}
+
+    fs::path drive() const { return home_.path() / "data" / "zemro" / "C"; }
+    fs::path dumps() const { return home_.path() / "dumps"; }
+
+    // Runs ./zemro with `words` before the headless options and the key script.
+    int Launch(const std::vector<std::string>& words, const std::string& keys) {
+        pc::testing::WriteWholeFile(home_.path() / "keys.txt", keys);
+        std::vector<std::string> args = {std::string(ZEMRO_SOURCE_DIR) + "/zemro"};
+        args.insert(args.end(), words.begin(), words.end());
+        args.insert(args.end(), {"--frontend=headless", "--keys=" + (home_.path() / "keys.txt").string(),
+                                 "--dump-dir=" + dumps().string(), "--linger=2"});
+        auto env = pc::testing::IsolatedEnvironment(home_.path());
+        env.emplace_back("ZEMRO_PC", ZEMRO_PC_BINARY);
+        pc::testing::ChildProcess child("bash", args, env, home_.path() / "errors.txt");
+        const int status = child.Wait();
+        errors_ = ReadWholeFile(home_.path() / "errors.txt");
+        return status;
+    }
+
+    // The text of a dump as one string (CP437).
+    std::string Screen(const std::string& dump) const {
+        return pc::Utf8ToCp437(ReadWholeFile(dumps() / (dump + ".txt")));
+    }
+
+    pc::testing::ScratchFolder home_;
+    std::string errors_;
+};
+
+TEST_F(Launcher, HostOptionsAloneInstallOnTheFirstRunThenStartTheProgram) {
+    ASSERT_EQ(Launch({}, "<dump first>Q"), 0) << errors_;
+    EXPECT_TRUE(fs::exists(drive() / "ZEMRO" / "ZEMRO2D.INI"));
+    EXPECT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
+    EXPECT_NE(Screen("first").find("MAIN MENU"), std::string::npos) << Screen("first");
+
+    // Later runs find the installation and go straight to the program.
+    ASSERT_EQ(Launch({"--adapter=ega"}, "<dump again>Q"), 0) << errors_;
+    EXPECT_NE(Screen("again").find("MAIN MENU"), std::string::npos) << Screen("again");
+}
+
+TEST_F(Launcher, ACommandLineRunsThatCommandAndInstallsNothing) {
+    ASSERT_EQ(Launch({"ECHO", "launched"}, ""), 0) << errors_;
+    EXPECT_NE(Screen("final").find("launched"), std::string::npos) << Screen("final");
+    EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
+}
+
+TEST_F(Launcher, DosAndPromptOpenTheDosPrompt) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"dos"}, {"--prompt"}}) {
+        SCOPED_TRACE(words[0]);
+        ASSERT_EQ(Launch(words, "<dump prompt>EXIT<Enter>"), 0) << errors_;
+        EXPECT_NE(Screen("prompt").find("C:\\>"), std::string::npos) << Screen("prompt");
+        EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Every #include "folder/..." under src/ must follow an edge of the layer table in
+// src/README.md: a file in folder A may include its own folder and the folders the
+// table lists for A, nothing else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "layer_table.h"
+
+namespace zemro {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(ZEMRO_SOURCE_DIR) / "src";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(IncludeLayers, TheTableIsReadable) {
+    const LayerTable table = ReadLayerTable(ReadText(kSource / "README.md"));
+    ASSERT_FALSE(table.empty()) << "no layer table found in src/README.md";
+    // Every folder the table names as an edge has its own row, and every folder of src/
+    // has one.
+    for (const auto& [folder, allowed] : table) {
+        for (const std::string& to : allowed) EXPECT_TRUE(table.count(to)) << folder << " -> " << to;
+    }
+    for (const auto& entry : fs::directory_iterator(kSource)) {
+        if (entry.is_directory()) EXPECT_TRUE(table.count(entry.path().filename().string())) << entry.path();
+    }
+}
+
+TEST(IncludeLayers, EveryIncludeFollowsTheTable) {
+    const LayerTable table = ReadLayerTable(ReadText(kSource / "README.md"));
+    std::vector<std::string> faults;
+    for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string file = fs::relative(entry.path(), kSource).generic_string();
+        for (const std::string& fault : IncludeFaults(file, ReadText(entry.path()), table)) faults.push_back(fault);
+    }
+    std::string report;
+    for (const std::string& fault : faults) report += "  " + fault + "\n";
+    EXPECT_TRUE(faults.empty()) << "includes against the layer table in src/README.md:\n" << report;
+}
+
+TEST(IncludeLayers, AWrongIncludeIsFound) {
+    const LayerTable table = {{"core", {"pc"}}, {"pc", {}}, {"util", {"core", "pc"}}, {"", {"core"}}};
+    struct Case { const char* file; const char* text; std::size_t faults; };
+    const Case cases[] = {
+        {"core/a.cpp", "#include \"core/b.h\"\n#include \"pc/dos.h\"\n#include <string>\n", 0},
+        {"core/a.cpp", "#include \"util/boxes.h\"\n", 1},
+        {"core/a.cpp", "  #  include   \"util/boxes.h\"  // spaced\n", 1},
+        {"pc/frontends/tty/x.cpp", "#include \"pc/machine.h\"\n#include \"core/settings.h\"\n", 1},
+        {"util/a.h", "#include \"gph/graph_model.h\"\n#include \"elic/pickers.h\"\n", 2},
+        {"main.cpp", "#include \"core/settings.h\"\n#include \"util/boxes.h\"\n", 1},
+        {"core/a.cpp", "// #include \"util/boxes.h\" in a comment line is not an include\n", 0},
+        {"core/a.cpp", "#include \"beside.h\"\n#include \"../util/boxes.h\"\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        EXPECT_EQ(IncludeFaults(c.file, c.text, table).size(), c.faults);
+    }
+}
+
+}  // namespace
+}  // namespace zemro

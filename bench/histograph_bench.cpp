@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/settings.h"
@@ -18,6 +19,7 @@
 #include "gph/draw_series.h"
 #include "gph/glyph_table.h"
 #include "gph/graph_load.h"
+#include "gph/graph_screen_state.h"
 #include "gph/graph_pictures.h"
 #include "gph/graph_state.h"
 #include "gph/quarter_table.h"
@@ -41,8 +43,7 @@ std::string LoadSampleGraph(fs::path& scratch) {
     scratch = pattern;
     pc::ResetDos();
     pc::ResetMachine();
-    zemro::ResetSettings();
-    zemro::ResetSharedState();
+    zemro::ResetProgramState();
     if (pc::MapDrive('A', sample, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
         return "cannot map the drives";
     if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, zemro::ScaleF, zemro::ScaleC) !=
@@ -60,21 +61,12 @@ std::string LoadSampleGraph(fs::path& scratch) {
 void RedrawHistograph() {
     using namespace zemro;
     pc::ClearGraphics(0);
-    DrawFrame();
-    TakeCleanFrame();
-    SetFooterRow();
-    ClearFooter();
-    DrawMonthAxis();
-    DrawHistoricalSeries(kFullYear);
-    ComputeCurrentDegreeDays();
-    Draw65Line();
-    ForgetPictureBeforeOverlay();
+    DegreeDaySums = {};
+    DrawGraphPass(GraphFrame::Redrawn);
     Settings.BasisOff = -1;
     ToggleBasis();
-    OverlayShown = true;
-    DrawOverlay(kFullYear);
-    Footer.currentDegreeDaysValid = Footer.showCurrentDegreeDays = Footer.showHistoricalDegreeDays = true;
-    DrawFooter(OverlayTitle("1993"), kFullYear);
+    ToggleOverlay();
+    DrawFooter(GraphScreen.title, kFullYear);
     DrawStatusLine(StatusKind::ExistingDatabase, "MNOQ00ZM.DBS");
 }
 

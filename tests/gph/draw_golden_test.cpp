@@ -10,6 +10,7 @@
 #include "gph/draw_overlay.h"
 #include "gph/draw_series.h"
 #include "gph/graph_load.h"
+#include "gph/graph_screen_state.h"
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
@@ -47,24 +48,11 @@ void DrawSampleHistograph() {
     SetDisplayMode(kInitialDisplayMode);
     ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
 
-    DrawFrame();
-    TakeCleanFrame();
-    SetFooterRow();
-    ClearFooter();
-    DrawMonthAxis();
-    DrawHistoricalSeries(kFullYear);
-    ComputeCurrentDegreeDays();
-    Draw65Line();
-    ForgetPictureBeforeOverlay();
+    DrawGraphPass(GraphFrame::Redrawn);
     Settings.BasisOff = -1;
     ToggleBasis();
-
-    OverlayShown = true;
-    DrawOverlay(kFullYear);
-    Footer.currentDegreeDaysValid = true;
-    Footer.showCurrentDegreeDays = Settings.DegreeDaysOff == 0;
-    Footer.showHistoricalDegreeDays = Settings.HistoricalOff == 0;
-    DrawFooter(OverlayTitle(BasisYears.texts[0]), kFullYear);
+    ToggleOverlay();
+    DrawFooter(GraphScreen.title, kFullYear);
     DrawStatusLine(StatusKind::ExistingDatabase, "MNOQ00ZM.DBS");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
@@ -30,9 +31,7 @@ protected:
     void SetUp() override {
         pc::ResetDos();
         pc::ResetMachine();
-        ResetSettings();
-        ResetSharedState();
-        ReleaseGraphTables();
+        ResetProgramState();
         ASSERT_EQ(pc::MapDrive('A', DistributionFolder(), true), pc::kDosOk) << DistributionFolder();
     }
     void TearDown() override { pc::ResetDos(); }

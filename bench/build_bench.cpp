@@ -27,16 +27,17 @@
 #include <system_error>
 #include <vector>
 
+#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
+#include "core/historical_table.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
-#include "gph/historical_table.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
@@ -85,8 +86,7 @@ public:
         if (!problem_.empty()) return problem_;
         pc::ResetDos();
         pc::ResetMachine();
-        zemro::ResetSettings();
-        zemro::ResetSharedState();
+        zemro::ResetProgramState();
         if (pc::MapDrive('C', folder_) != pc::kDosOk) return "cannot map drive C:";
         zemro::Settings.Locality = kLocality;
         zemro::DataDirectory = "C:\\";
@@ -242,7 +242,7 @@ void BM_BuildInMemory(benchmark::State& state) {
                 }
             }
         }
-        zemro::BuildHistoricalTable(zemro::ProgressMode::Graph);
+        zemro::BuildHistoricalTable(zemro::GraphBuildProgress());
         benchmark::DoNotOptimize(zemro::HistoricalTable);
     }
     zemro::ReleaseGraphTables();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/settings.h"
@@ -18,6 +19,7 @@
 #include "gph/draw_series.h"
 #include "gph/glyph_table.h"
 #include "gph/graph_load.h"
+#include "gph/graph_screen_state.h"
 #include "gph/graph_pictures.h"
 #include "gph/graph_state.h"
 #include "gph/quarter_table.h"
@@ -32,22 +34,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Drive A: the build's dist/ beside this program, drive C: a scratch folder for the
+// Drive A: the build's sample/ beside this program, drive C: a scratch folder for the
 // glyph file. Empty when the sample data is not there.
 std::string LoadSampleGraph(fs::path& scratch) {
-    const fs::path dist = fs::read_symlink("/proc/self/exe").parent_path() / "dist";
+    const fs::path sample = fs::read_symlink("/proc/self/exe").parent_path() / "sample";
     std::string pattern = (fs::temp_directory_path() / "zemro-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return "no scratch folder";
     scratch = pattern;
     pc::ResetDos();
     pc::ResetMachine();
-    zemro::ResetSettings();
-    zemro::ResetSharedState();
-    if (pc::MapDrive('A', dist, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
+    zemro::ResetProgramState();
+    if (pc::MapDrive('A', sample, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
         return "cannot map the drives";
     if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, zemro::ScaleF, zemro::ScaleC) !=
         zemro::DatabaseRead::Complete)
-        return "no sample database in " + dist.string();
+        return "no sample database in " + sample.string();
     if (zemro::PrepareGlyphTable("C:\\ZEMRO2D.AGI") != pc::kDosOk) return "cannot make the glyph file";
     zemro::WorkingYear = 1993;
     zemro::SetYearCalendar();
@@ -60,21 +61,12 @@ std::string LoadSampleGraph(fs::path& scratch) {
 void RedrawHistograph() {
     using namespace zemro;
     pc::ClearGraphics(0);
-    DrawFrame();
-    TakeCleanFrame();
-    SetFooterRow();
-    ClearFooter();
-    DrawMonthAxis();
-    DrawHistoricalSeries(kFullYear);
-    ComputeCurrentDegreeDays();
-    Draw65Line();
-    ForgetPictureBeforeOverlay();
+    DegreeDaySums = {};
+    DrawGraphPass(GraphFrame::Redrawn);
     Settings.BasisOff = -1;
     ToggleBasis();
-    OverlayShown = true;
-    DrawOverlay(kFullYear);
-    Footer.currentDegreeDaysValid = Footer.showCurrentDegreeDays = Footer.showHistoricalDegreeDays = true;
-    DrawFooter(OverlayTitle("1993"), kFullYear);
+    ToggleOverlay();
+    DrawFooter(GraphScreen.title, kFullYear);
     DrawStatusLine(StatusKind::ExistingDatabase, "MNOQ00ZM.DBS");
 }
 

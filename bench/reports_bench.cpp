@@ -22,6 +22,7 @@
 #include <system_error>
 #include <vector>
 
+#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -82,9 +83,7 @@ public:
         if (!problem_.empty()) return problem_;
         pc::ResetDos();
         pc::ResetMachine();
-        zemro::ResetSettings();
-        zemro::ResetSharedState();
-        zemro::SetScreenColours();
+        zemro::ResetProgramState();
         if (pc::MapDrive('C', folder_) != pc::kDosOk) return "cannot map drive C:";
         zemro::Settings.Locality = "MNOQ";
         zemro::Settings.CutoffDays = 21;

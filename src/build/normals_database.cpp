@@ -17,7 +17,8 @@
 #include "elic/pickers.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
-#include "gph/historical_table.h"
+#include "build/build_progress.h"
+#include "core/historical_table.h"
 #include "gph/preferences.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
@@ -176,7 +177,7 @@ bool SumNormals(const std::string& path) {
 // The smoothing levels, Esc stopping them.
 bool BuildLevels() {
     WithdrawOnEsc(true);
-    BuildHistoricalTable(ProgressMode::Rows);
+    BuildHistoricalTable(TextBuildProgress());
     WithdrawOnEsc(false);
     if (RunFlag == 0) return false;
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);

@@ -41,6 +41,14 @@ int CreateAnnualFile(std::string_view path) {
     return pc::ReplaceFile(path, bytes);
 }
 
+bool AnnualLengthFitsYear(std::string_view path, int year) {
+    int handle = 0;
+    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return false;
+    const int64_t length = pc::FileLength(handle);
+    pc::CloseFile(handle);
+    return length == 2 * static_cast<int64_t>(YearLengthOf(year));
+}
+
 int OpenAnnualFile(std::string_view path, int& handle) {
     return pc::OpenFile(path, pc::OpenMode::Binary, handle);
 }

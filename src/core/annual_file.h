@@ -72,6 +72,11 @@ int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
 // day pairs found.
 int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& daysRead);
 
+// True when the file holds exactly two bytes a day of its year's calendar (730 bytes, or
+// 732 for a leap year). A file of the other length is still read by ReadAnnualBySlots,
+// by its length, so its days from March on land one slot from where the year has them.
+bool AnnualLengthFitsYear(std::string_view path, int year);
+
 // True when the file exists and every byte of it is 255 (a year with nothing entered).
 bool AnnualFileEmpty(std::string_view path);
 

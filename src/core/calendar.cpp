@@ -7,10 +7,14 @@ namespace zemro {
 int16_t WorkingYear = 0;
 int16_t YearLength = 365;
 
+int16_t YearLengthOf(int year) {
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return leap ? 366 : 365;
+}
+
 int16_t SetYearCalendar() {
     const int y = WorkingYear;
-    const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-    YearLength = leap ? 366 : 365;
+    YearLength = YearLengthOf(y);
     // Integer division truncates toward zero, as the formula was written for; the
     // remainder is kept in 0..6 even for years the formula is not meant for.
     const int sum = (y - 1201) / 400 + (y - 1581) / 4 + y - (y - 1501) / 100 - 1577;

@@ -35,6 +35,9 @@ inline constexpr int16_t kLeapDaySlot = 366;
 extern int16_t WorkingYear;
 extern int16_t YearLength;
 
+// 365, or 366 for a leap year of the Gregorian rule.
+int16_t YearLengthOf(int year);
+
 // Sets YearLength from WorkingYear (Gregorian rule) and returns the weekday of
 // January 1, 1 = Sunday .. 7 = Saturday. Meant for years after 1582.
 int16_t SetYearCalendar();

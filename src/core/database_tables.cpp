@@ -1,6 +1,7 @@
 #include "core/database_tables.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zemro {
 
@@ -8,6 +9,10 @@ HistoricalEntry HistoricalTable[kSmoothingLevels][367];
 BasisYearList BasisYears;
 int16_t GraphPalette[16] = {};
 int16_t ColoursMenuItem = 0;
+
+DaySumEntry DaySums[367];
+
+void ClearDaySums() { std::fill(std::begin(DaySums), std::end(DaySums), DaySumEntry{}); }
 
 void ClearDatabaseTables() {
     for (auto& level : HistoricalTable) std::fill(std::begin(level), std::end(level), HistoricalEntry{});

@@ -39,6 +39,22 @@ extern int16_t GraphPalette[16];
 // The colours-menu item chosen last (stored with the database's options).
 extern int16_t ColoursMenuItem;
 
+// The sums of the basis years while a database is built from annual files, whole
+// degrees F. (The sums are kept wider than 16 bits so that no list of years can
+// overflow them.)
+struct DaySumEntry {
+    int32_t sumLow = 0;
+    int16_t lowCount = 0;
+    int32_t sumHigh = 0;
+    int16_t highCount = 0;
+    float avgLow = 0;
+    float avgHigh = 0;
+    float mean = 0;
+};
+extern DaySumEntry DaySums[367];  // slots 1..366
+
+void ClearDaySums();
+
 // Every statistic missing, no years, palette and item zero (for tests and new graphs).
 void ClearDatabaseTables();
 

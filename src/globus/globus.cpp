@@ -108,6 +108,7 @@ int Globus3dMain(const std::string& tail) {
     if (!pc::SetScreenMode(pc::kModeEga640x350)) return 1;
 
     const globus::GlobeGeometry globe;
+    const globus::GlobeView view(globe);
     globus::SetGlobePalette();
     globus::DrawBackdrop(globe);
     DrawTitle();
@@ -116,7 +117,7 @@ int Globus3dMain(const std::string& tail) {
     const double start = pc::Uptime();
     for (int frame = 1;; ++frame) {
         const double elapsed = pc::Uptime() - start;
-        globus::DrawGlobe(globe, kFirstLongitude - kDegreesPerSecond * elapsed);
+        view.Draw(kFirstLongitude - kDegreesPerSecond * elapsed);
         const double due = std::min(seconds, frame * kFrameSeconds);
         pc::Delay(std::max(0.0, due - (pc::Uptime() - start)));
         if (!pc::InKey().empty()) break;

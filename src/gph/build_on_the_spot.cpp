@@ -7,10 +7,10 @@
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_tables.h"
+#include "core/historical_table.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
-#include "gph/historical_table.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
 #include "util/pause.h"
@@ -35,38 +35,29 @@ void ShowYearLine(int year, int position, int count) {
 
 void ClearProgressRows() { pc::FillBox(PlotLeft, FooterRow, PlotRight, FooterRow + kProgressHeight - 1, 0); }
 
+// A year whose file has the other calendar's length goes in by its length; the user is
+// told which before the build goes on.
+void NameMisfitYear(int year) {
+    const std::string text = "  " + std::to_string(year) + ": FILE LENGTH DOES NOT MATCH ITS CALENDAR  ";
+    GraphText(CentredOnPlot(text), FooterRow + 8, kProgressColour, text, false);
+    Pause(1.5f);
+}
+
 // Lets the trap handlers run (Esc clears RunFlag) and tells whether to go on.
 bool StillRunning() {
     pc::ServeTrapKeys();
     return RunFlag != 0;
 }
 
-bool Counted(int16_t t) { return t >= ChartLowLimit && t <= ChartHighLimit; }
-
-void AddYear(const AnnualDayTable& slots) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const DayPair& day = slots[slot];
-        DaySumEntry& sums = DaySums[slot];
-        if (Counted(day.low)) {
-            sums.sumLow += day.low;
-            ++sums.lowCount;
-        }
-        if (Counted(day.high)) {
-            sums.sumHigh += day.high;
-            ++sums.highCount;
-        }
-    }
-}
+constexpr std::string_view kThinking = "THINKING";
+constexpr int kPlusColumnX = PlotCentre - 68;  // the row of "+" marks
 
 }  // namespace
 
-void SetBasisYears(int16_t currentYear, std::span<const int16_t> years) {
-    BasisYears = {};
-    BasisYears.years.push_back(currentYear);
-    for (int16_t year : years) {
-        if (year != currentYear) BasisYears.years.push_back(year);
-    }
-    for (int16_t year : BasisYears.years) BasisYears.texts.push_back(std::to_string(year));
+BuildProgress GraphBuildProgress() {
+    GraphText(CentredOnPlot(kThinking), FooterRow, kProgressColour, kThinking, false);
+    GraphText(kPlusColumnX, FooterRow + 8, 3, std::string(kBuildProgressSteps, '+'), false);
+    return [](int step) { GraphText(kPlusColumnX + 8 * step, FooterRow + 8, kProgressColour, "*", false); };
 }
 
 int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t& failedYear) {
@@ -88,6 +79,7 @@ int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t&
             ClearProgressRows();
             return error;
         }
+        if (!AnnualLengthFitsYear(path, years[i])) NameMisfitYear(years[i]);
         if (!StillRunning()) return 0;
     }
 
@@ -101,13 +93,13 @@ int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t&
             FillCurrentYearTable(loaded[i]);
         } else {
             ShowYearLine(years[i], ++position, others);
-            AddYear(loaded[i]);
+            AddYearToDaySums(loaded[i]);
         }
         if (!StillRunning()) return 0;
     }
 
     ClearProgressRows();
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
     if (RunFlag == 0) return 0;
     SetBasisYears(currentYear, years);
     return 0;

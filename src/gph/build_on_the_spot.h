@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <span>
 
+#include "core/historical_table.h"
+
 namespace zemro {
 
-// BasisYears: the current year as entry 0, then the other years in list order.
-void SetBasisYears(int16_t currentYear, std::span<const int16_t> years);
+// The build's progress on the graph screen: "THINKING" on the footer row and 17 "+"
+// below it, drawn at once; each step done turns its "+" into "*".
+BuildProgress GraphBuildProgress();
 
 // Reads DataDirectory + Locality + year + ".ZMS" for every year of the list, fills
 // CurrentYearTable from the current year and DaySums from the others (lows and highs

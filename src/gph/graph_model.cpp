@@ -16,7 +16,6 @@ static_assert(PlotCentre == 343 && Line65Row == 92 && TitleRow == 280 && FooterR
 static_assert(MenuColumn == 8 && BasisColumn == 589 && DegreeDayBoxTop == 78);
 
 CurrentYearEntry CurrentYearTable[367];
-DaySumEntry DaySums[367];
 DegreeDayTotals DegreeDaySums;
 GraphTextFunction GraphText = PrintGraphText;
 
@@ -38,7 +37,6 @@ void FillCurrentYearTable(const AnnualDayTable& slots) {
     }
 }
 
-void ClearDaySums() { std::fill(std::begin(DaySums), std::end(DaySums), DaySumEntry{}); }
 
 void ReleaseGraphTables() {
     ClearDatabaseTables();

@@ -79,20 +79,6 @@ struct CurrentYearEntry {
 };
 extern CurrentYearEntry CurrentYearTable[367];  // slots 1..366
 
-// The sums of the basis years while a database is built from annual files, whole
-// degrees F. (The sums are kept wider than 16 bits so that no list of years can
-// overflow them.)
-struct DaySumEntry {
-    int32_t sumLow = 0;
-    int16_t lowCount = 0;
-    int32_t sumHigh = 0;
-    int16_t highCount = 0;
-    float avgLow = 0;
-    float avgHigh = 0;
-    float mean = 0;
-};
-extern DaySumEntry DaySums[367];  // slots 1..366
-
 // Degree-day totals of the graph: the current year's (from CurrentYearTable) and the
 // historical ones (from the medians of the series drawn).
 struct DegreeDayTotals {
@@ -106,7 +92,6 @@ extern DegreeDayTotals DegreeDaySums;
 void ClearCurrentYearTable();
 // Every slot's low and high of a year read by day slots as screen rows.
 void FillCurrentYearTable(const AnnualDayTable& slots);
-void ClearDaySums();
 
 // Releases the graph's tables when its screen closes: statistics, years, current year,
 // day sums and degree-day totals back to empty.

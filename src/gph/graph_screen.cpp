@@ -143,30 +143,11 @@ bool DrawFirstFrame(const std::vector<int16_t>& years) {
     return RunFlag != 0;
 }
 
-void TakeFrame() {
-    TakeCleanFrame();
-    GraphScreen.captionInCleanFrame = CaptionShown();
-}
-
 void MainLoop() {
     GraphScreenRecord& g = GraphScreen;
     bool firstPass = true;
     while (!g.closing) {
-        BeginGraphPass();
-        if (g.wholeRedraw) {
-            ClearMonthStrip();
-            DrawFrame();
-            TakeFrame();
-        } else if (!firstPass) {
-            PutCleanFrameBack();
-        }
-        DrawMonthAxis();
-        g.title = HistoricalTitle();
-        DrawHistoricalSeries(kFullYear);
-        if (ScaleF != 0 && DegreeDaySums.currentHeating == 0 && DegreeDaySums.currentCooling == 0) {
-            ComputeCurrentDegreeDays();
-        }
-        FinishGraphPass();
+        DrawGraphPass(g.wholeRedraw ? GraphFrame::Redrawn : firstPass ? GraphFrame::AsDrawn : GraphFrame::PutBack);
 
         const bool enterFirst = firstPass || g.wholeRedraw;
         if (firstPass && Settings.BasisOff == 0) {
@@ -211,6 +192,30 @@ void MatchCaption(bool pictureHasCaption) {
 void PutCleanFrameBack() {
     PutCleanFrame();
     MatchCaption(GraphScreen.captionInCleanFrame);
+}
+
+void TakeFrame() {
+    TakeCleanFrame();
+    GraphScreen.captionInCleanFrame = CaptionShown();
+}
+
+void DrawGraphPass(GraphFrame frame) {
+    GraphScreenRecord& g = GraphScreen;
+    BeginGraphPass();
+    if (frame == GraphFrame::Redrawn) {
+        ClearMonthStrip();
+        DrawFrame();
+        TakeFrame();
+    } else if (frame == GraphFrame::PutBack) {
+        PutCleanFrameBack();
+    }
+    DrawMonthAxis();
+    g.title = HistoricalTitle();
+    DrawHistoricalSeries(kFullYear);
+    if (ScaleF != 0 && DegreeDaySums.currentHeating == 0 && DegreeDaySums.currentCooling == 0) {
+        ComputeCurrentDegreeDays();
+    }
+    FinishGraphPass();
 }
 
 void BeginGraphPass() {

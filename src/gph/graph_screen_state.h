@@ -72,6 +72,17 @@ int SmoothingKeyOf(const Key& key);
 void BeginGraphPass();
 void FinishGraphPass();
 
+// One drawing of the whole-year graph, as the screen does it for every redraw: the
+// pass's beginning, the frame (left as just drawn, put back clean, or drawn anew and
+// taken as the clean frame), the month axis, the historical series and its title, the
+// current degree-days when not yet counted, and the pass's end. The overlay, the menu
+// and the footer follow from the key loop.
+enum class GraphFrame { AsDrawn, PutBack, Redrawn };
+void DrawGraphPass(GraphFrame frame);
+
+// Takes the clean frame, noting whether the caption stands in it.
+void TakeFrame();
+
 // Puts the clean frame back and brings the caption on it in line with CaptionOff.
 void PutCleanFrameBack();
 

@@ -25,8 +25,11 @@ int PrinterDevice();
 // key. " on that row, waits for a key and returns 0.
 int16_t OpenPrinterChannel();
 
-// Closes the channel (if any) and sets the caller's variable to 0.
-void ClosePrinterChannel(int16_t& channel);
+// Closes the channel (if any), ending the print job, and sets the caller's variable to 0.
+// When the port cannot finish the job (a port that prints whole jobs), "PRINTING
+// FAILURE" on column 1 of failureRow (0: the cursor's row): Enter tries again, Esc gives
+// the job up.
+void ClosePrinterChannel(int16_t& channel, int failureRow = 0);
 
 // One line of screen text as the emulation prints it: trailing blanks removed, the
 // arrows 16, 17, 24, 25 replaced for every emulation and, for Epson and Other, every

@@ -83,8 +83,18 @@ int16_t OpenPrinterChannel() {
     return 0;
 }
 
-void ClosePrinterChannel(int16_t& channel) {
-    if (channel != 0) pc::ClosePrinter(channel);
+void ClosePrinterChannel(int16_t& channel, int failureRow) {
+    if (channel == 0) return;
+    // A port that prints whole jobs (as PDF, or through a print queue) does so now, and
+    // may fault like a write.
+    const int row = failureRow > 0 ? failureRow : pc::CursorRow();
+    while (pc::ClosePrinter(channel) != pc::kDosOk) {
+        pc::Locate(row, 1);
+        if (PrintingFailurePrompt() == 0) {
+            pc::DiscardPrinterJob(channel);
+            break;
+        }
+    }
     channel = 0;
 }
 

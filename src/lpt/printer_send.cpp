@@ -44,7 +44,8 @@ int16_t SendPrinterBytes(std::string_view bytes, int16_t channel, int failureRow
     while (pc::PrinterWrite(channel, bytes) != pc::kDosOk) {
         pc::Locate(failureRow, 1);
         if (PrintingFailurePrompt() == 0) {
-            pc::ClosePrinter(channel);
+            // What was printed before the withdrawal is kept, as on paper.
+            if (pc::ClosePrinter(channel) != pc::kDosOk) pc::DiscardPrinterJob(channel);
             return 0;
         }
     }

@@ -285,7 +285,7 @@ void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
     YearPrintout printout(days, summary, fileName, year, channel);
     printout.Run();
     channel = printout.channel();
-    ClosePrinterChannel(channel);
+    ClosePrinterChannel(channel, kFailureRow);
     SoundCue(kClick);
 }
 

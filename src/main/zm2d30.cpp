@@ -10,6 +10,7 @@
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "show/documents.h"
+#include "stup/run_setup.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
 #include "util/show_message.h"
@@ -53,16 +54,6 @@ void ShowUsageNotice() {
     for (const std::string& line : lines) PrintCentred(row++, line);
 }
 
-// The features that a command-line option starts but that this build does not have yet
-// report so on the screen and end.
-void ReportMissingFeature(const std::string& what) {
-    pc::Color(7, 0);
-    pc::Cls();
-    PrintCentred(1, " WEATHER HISTOGRAPH FACILITY ");
-    PrintCentred(12, what + " is not available in this edition.");
-    pc::Locate(14, 1);
-}
-
 void NormalRun() {
     InitializeProgram();
     ShowOpeningLogo(true);
@@ -95,7 +86,7 @@ int Zm2d30Main(const std::string& tail) {
         NormalRun();
     } else if (line.find("SETUP") != std::string::npos) {
         ShowOpeningLogo(false);
-        ReportMissingFeature("The setup procedure");
+        RunSetup();
     } else if (line.find("INTRO") != std::string::npos) {
         Settings.PrinterOther = -1;
         if (pc::FileExists("ZM2DFWD.MAN")) {

@@ -192,7 +192,7 @@ void RedirectScope::Close() {
     active_ = false;
     // The sink closes the file itself when a write failed.
     if (handle_ != 0 && g_sink.kind == kFile && g_sink.handle == handle_) CloseFile(handle_);
-    if (port_ != 0) ClosePrinter(port_);
+    if (port_ != 0 && ClosePrinter(port_) != kDosOk) DiscardPrinterJob(port_);
     port_ = 0;
     g_sink.kind = savedKind_;
     g_sink.handle = savedHandle_;

@@ -13,8 +13,9 @@ namespace pc {
 using ProgramMain = std::function<int(const std::string& tail)>;
 
 // Registers a program under its 8-character name (e.g. "ZM2D30"). The Z: drive then
-// holds NAME.EXE for it.
-void RegisterProgram(std::string_view name, ProgramMain main);
+// holds NAME.EXE for it, unless onProgramDrive is false (a program that only runs from
+// its own program file, such as a distribution disk's SETUP.COM).
+void RegisterProgram(std::string_view name, ProgramMain main, bool onProgramDrive = true);
 bool ProgramRegistered(std::string_view name);
 
 // The bytes of a program file that starts the built-in program `name`.

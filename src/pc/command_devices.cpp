@@ -48,8 +48,9 @@ int WriteDevice(DosDevice device, std::string_view bytes) {
         const int port = PrinterPortOf(device);
         if (const int error = OpenPrinter(port)) return error;
         const int error = PrinterWrite(port, bytes);
-        ClosePrinter(port);
-        return error;
+        const int closed = ClosePrinter(port);  // a sink of whole jobs prints them now
+        if (closed != kDosOk) DiscardPrinterJob(port);
+        return error != kDosOk ? error : closed;
     }
     default:
         return kDeviceTimeout;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -101,6 +102,26 @@ int ReadWholeFile(std::string_view dosPath, std::vector<uint8_t>& bytes);
 // Writes the file through a temporary file in the same folder and an atomic rename:
 // the old file stays whole until the new one is complete on the disk.
 int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes);
+
+namespace dosimpl {
+class ReplaceWriter;
+}
+// A file written piece by piece that takes the place of `dosPath` only when Commit
+// succeeds. Until then, and after any failure (or when abandoned by destruction), the
+// old file, if there was one, stays as it was and no part of the new one is visible.
+class FileReplacement {
+public:
+    FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+    int Begin(std::string_view dosPath);        // kPermissionDenied on a read-only drive, ...
+    int Write(const void* data, size_t count);  // kDiskFull etc.; a failure abandons the file
+    int Commit();
+
+private:
+    std::unique_ptr<dosimpl::ReplaceWriter> writer_;
+};
 
 // Removes from a directory the temporary files that replacements left behind when their
 // process was killed (hidden names of the replacement's own pattern whose process is

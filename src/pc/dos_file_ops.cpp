@@ -179,6 +179,35 @@ int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes) {
     return writer.Commit();
 }
 
+FileReplacement::FileReplacement() = default;
+FileReplacement::~FileReplacement() = default;
+
+int FileReplacement::Begin(std::string_view dosPath) {
+    writer_.reset();
+    ResolvedPath path;
+    if (const int error = ResolvePath(dosPath, path)) return error;
+    if (path.readOnly) return kPermissionDenied;
+    if (const int error = dosimpl::CheckChangeable(path.host)) return error;
+    auto writer = std::make_unique<dosimpl::ReplaceWriter>();
+    if (const int error = writer->Begin(path)) return error;
+    writer_ = std::move(writer);
+    return kDosOk;
+}
+
+int FileReplacement::Write(const void* data, size_t count) {
+    if (!writer_) return kBadFileNumber;
+    const int error = writer_->Write(data, count);
+    if (error != kDosOk) writer_.reset();
+    return error;
+}
+
+int FileReplacement::Commit() {
+    if (!writer_) return kBadFileNumber;
+    const int error = writer_->Commit();
+    writer_.reset();
+    return error;
+}
+
 int DeleteFile(std::string_view dosPath) {
     ResolvedPath path;
     if (const int error = ResolvePath(dosPath, path)) return error;

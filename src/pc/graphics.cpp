@@ -97,6 +97,16 @@ void PSet(int x, int y, int attribute) {
     detail::MarkFullRedraw();
 }
 
+void PSetRow(int x, int y, std::span<const uint8_t> attributes) {
+    auto& v = Video();
+    if (y < 0 || y >= v.height) return;
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        const long column = static_cast<long>(x) + static_cast<long>(i);
+        if (column >= 0 && column < v.width) v.frame[y * v.width + column] = PixelValue(attributes[i]);
+    }
+    detail::MarkFullRedraw();
+}
+
 int Point(int x, int y) {
     const auto& v = Video();
     if (x < 0 || x >= v.width || y < 0 || y >= v.height) return -1;

@@ -37,6 +37,9 @@ int PaletteEntry(int attribute);
 
 // Drawing. Coordinates outside the screen are clipped. Attributes are taken mod 16.
 void PSet(int x, int y, int attribute);
+// A run of pixels of row y from column x on, one attribute each (clipped to the screen):
+// what PSet does pixel by pixel, for pictures drawn whole.
+void PSetRow(int x, int y, std::span<const uint8_t> attributes);
 int Point(int x, int y);  // -1 outside the screen
 // A line whose pixels are drawn where the 16-bit style has a 1 bit, from bit 15 down,
 // the pattern running on along the line.

@@ -103,6 +103,7 @@ void SetPrinters(const HostSettings& settings, const fs::path& dataFolder) {
         if (!SetPrinterSink(port, sink, error))
             throw StartError{"--lpt" + std::to_string(port) + ": " + error};
     }
+    SetPrinterPaper(settings.paper);
 }
 
 void StartClock(const HostSettings& settings) {
@@ -144,14 +145,14 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const HostSettings& settings) {
         frontEnd = MakeHeadlessFrontEnd(options, error);
     } else if (settings.frontend == "sdl") {
 #ifdef ZEMRO_HAVE_SDL
-        frontEnd = MakeSdlFrontEnd(error);
+        frontEnd = MakeSdlFrontEnd(settings.verbose, error);
 #else
         error = "this build has no window front end (SDL2 was not found)";
 #endif
     } else {
 #ifdef ZEMRO_HAVE_SDL
         if (settings.frontend.empty() && HaveDisplay()) {
-            frontEnd = MakeSdlFrontEnd(error);
+            frontEnd = MakeSdlFrontEnd(settings.verbose, error);
             if (frontEnd) return frontEnd;
             std::cerr << "zemro-pc: " << error << "; using the terminal\n";
         }
@@ -232,8 +233,11 @@ int HostMain(int argc, char** argv) {
     frontEnd->Shutdown(status);
     AttachFrontEnd(nullptr);
     CloseAllFiles();
-    ClosePrinter(1);
-    ClosePrinter(2);
+    for (int port = 1; port <= 2; ++port) {
+        if (ClosePrinter(port) == kDosOk) continue;
+        std::cerr << "zemro-pc: the print job on LPT" << port << " could not be delivered\n";
+        DiscardPrinterJob(port);
+    }
     return status;
 }
 

@@ -123,6 +123,8 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
     } else if (name == "lpt1" || name == "lpt2") {
         if (value.empty()) return Bad(error, name, value, "a printer sink");
         settings.lpt[name == "lpt1" ? 0 : 1] = std::string(value);
+    } else if (name == "paper") {
+        if (!ParsePaper(value, settings.paper)) return Bad(error, name, value, "letter or a4");
     } else if (name == "adapter") {
         if (value == "ega") settings.adapter = Adapter::Ega;
         else if (value == "cga") settings.adapter = Adapter::Cga;
@@ -143,9 +145,6 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
         settings.time = seconds;
     } else if (name == "start") {
         settings.start = std::string(value);
-    } else if (name == "scale") {
-        if (value != "sharp" && value != "integer") return Bad(error, name, value, "sharp or integer");
-        settings.integerScale = value == "integer";
     } else if (name == "keys") {
         settings.keys = std::string(value);
     } else if (name == "dump-dir") {
@@ -239,13 +238,14 @@ const char* HostUsage() {
            "  --cd='C:\\ZEMRO'                start drive and directory\n"
            "  --start=COMMAND                the DOS command line run when none is given\n"
            "  --prompt                       the DOS prompt even when --start names a command\n"
-           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | none | fail:N[:SINK]\n"
+           "  --lpt1=SINK --lpt2=SINK        file:PATH | pipe:COMMAND | device:PATH | pdf:PATH |\n"
+           "                                 cups[:QUEUE] | none | fail:N[:SINK]\n"
+           "  --paper=letter|a4              paper of the pdf: and cups: sinks (default letter)\n"
            "  --adapter=ega|cga|mono         what graphics modes can be set\n"
            "  --free-memory=K                free memory DOS reports, in kilobytes\n"
            "  --date=YYYY-MM-DD --time=HH:MM:SS   start of the clock\n"
            "  --keys=FILE --dump-dir=DIR --sound-log=FILE --linger=S   headless scripting\n"
            "  --dos-fault=full:N|kill:N      after N more bytes written: disk full, or killed\n"
-           "  --scale=sharp|integer          window: sharp to fill it, or whole multiples only\n"
            "  --verbose                      say what the host lacks (e.g. an audio device)\n"
            "  --help                         this summary\n"
            "The same keys, without the dashes, can stand as key=value lines in\n"

@@ -10,6 +10,7 @@
 #include "pc/clock.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
+#include "pc/printer_pdf.h"
 
 namespace pc {
 
@@ -18,6 +19,7 @@ struct HostSettings {
     std::map<char, std::string> drives; // letter -> host folder
     std::string cd;                     // start drive and directory, e.g. "C:\ZEMRO"
     std::string lpt[2];                 // sinks; empty: the spool files
+    Paper paper = Paper::Letter;        // of the pdf: and cups: sinks
     std::optional<Adapter> adapter;
     std::optional<uint64_t> freeMemoryKilobytes;
     std::optional<Date> date;
@@ -27,7 +29,6 @@ struct HostSettings {
     DosFault dosFault;
     bool help = false;
     bool verbose = false;               // say what the host lacks (e.g. no audio device)
-    bool integerScale = false;          // the window: whole multiples only, black borders
     std::string start;                  // run when the command line is empty; empty: the prompt
     std::string commandLine;            // the DOS command line: the other words, blank-joined
 };

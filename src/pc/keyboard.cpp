@@ -14,8 +14,10 @@ namespace {
 // The BIOS buffer held 15 keys; it beeped at and dropped any further key.
 constexpr size_t kTypeAhead = 15;
 constexpr int kTrapKeys = 25;
-// Longest single sleep of WaitForKey, so trap handlers and the clock are looked at often.
-constexpr double kWaitSlice = 0.05;
+// Longest single sleep of a wait with no limit. Keys and trap keys end a front end's
+// wait as they arrive, and the front ends wake themselves for what they keep (blink, an
+// unfinished escape sequence), so nothing else needs the program awake meanwhile.
+constexpr double kLongestSleep = 3600;
 // The most keys of one burst kept back for the program (a paste can be long).
 constexpr size_t kBurstKeys = 4096;
 
@@ -179,9 +181,9 @@ bool WaitForKey(double seconds) {
         if (!g_buffer.empty() || handled) return !g_buffer.empty();
         // Without a front end no key can ever come: a limitless wait would never end.
         if (limitless && !CurrentFrontEnd()) return false;
-        const double left = limitless ? kWaitSlice : deadline - Uptime();
+        const double left = limitless ? kLongestSleep : deadline - Uptime();
         if (left <= 0) return false;
-        Idle(std::min(left, kWaitSlice));
+        Idle(std::min(left, kLongestSleep));
     }
 }
 

@@ -1,5 +1,6 @@
 // Printer ports LPT1 and LPT2: raw bytes to a spool file, a command, a device, nowhere
-// (never ready) or a fault injector.
+// (never ready) or a fault injector; or whole print jobs, through the printer emulator,
+// as PDF files or to the print queue.
 #include "printer.h"
 
 #include <fcntl.h>
@@ -14,23 +15,46 @@
 #include <optional>
 #include <string>
 
+#include "printer_delivery.h"
+
 namespace pc {
 namespace {
 
-enum class SinkKind { None, File, Pipe, Device, Fail };
+enum class SinkKind { None, File, Pipe, Device, Fail, Pdf, Cups };
 
 struct Port {
     std::string sink = "none";
     SinkKind kind = SinkKind::None;
-    std::string target;     // path or command
+    std::string target;     // path, command, PDF path pattern or queue
     long failAt = 0;        // fail:N: the write that fails; 0 none
     bool open = false;
     int fd = -1;
     pid_t child = -1;       // pipe: the command
     long writes = 0;        // writes since the port was opened
+    std::string job;        // pdf: and cups: the bytes of the job so far
+    int jobsPrinted = 0;    // pdf: jobs written, for the numbering of the files
 };
 
 std::array<Port, 2> g_ports;
+Paper g_paper = Paper::Letter;
+
+bool TakesWholeJobs(const Port& port) {
+    return port.kind == SinkKind::Pdf || port.kind == SinkKind::Cups;
+}
+
+// Delivers the job of a pdf: or cups: port; false when it could not be.
+bool DeliverJob(Port& port) {
+    const int number = static_cast<int>(&port - g_ports.data()) + 1;
+    bool printed = false;
+    std::string error;
+    const bool delivered =
+        port.kind == SinkKind::Pdf
+            ? WritePdfJob(port.job, PdfJobPath(port.target, port.jobsPrinted + 1), g_paper, printed, error)
+            : PrintPdfJob(port.job, port.target, "ZEMRO LPT" + std::to_string(number), g_paper,
+                          printed, error);
+    if (delivered && printed) ++port.jobsPrinted;
+    return delivered;
+}
 
 Port* PortOf(int port) { return port == 1 || port == 2 ? &g_ports[port - 1] : nullptr; }
 
@@ -96,6 +120,7 @@ void ClosePort(Port& port) {
     port.child = -1;
     port.open = false;
     port.writes = 0;
+    port.job.clear();
 }
 
 bool ParseSink(std::string_view text, Port& out, std::string& error) {
@@ -116,6 +141,16 @@ bool ParseSink(std::string_view text, Port& out, std::string& error) {
     } else if (auto device = value("device:")) {
         out.kind = SinkKind::Device;
         out.target = *device;
+    } else if (auto pdf = value("pdf:")) {
+        out.kind = SinkKind::Pdf;
+        out.target = *pdf;
+    } else if (text == "cups" || text.substr(0, 5) == "cups:") {
+        out.kind = SinkKind::Cups;
+        out.target = text.size() > 5 ? text.substr(5) : "";
+        if (text.size() >= 5 && !ValidQueueName(out.target)) {
+            error = "not a print queue name: " + std::string(text);
+            return false;
+        }
     } else if (auto rest = value("fail:")) {
         // fail:N alone discards the good writes; fail:N:SINK sends them to SINK.
         const std::size_t colon = rest->find(':');
@@ -138,12 +173,13 @@ bool ParseSink(std::string_view text, Port& out, std::string& error) {
         }
         out.failAt = n;
     } else {
-        error = "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, none, fail:N, "
-                "fail:N:SINK): " +
+        error = "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, pdf:PATH, "
+                "cups[:QUEUE], none, fail:N, fail:N:SINK): " +
                 std::string(text);
         return false;
     }
-    if (out.kind != SinkKind::None && out.kind != SinkKind::Fail && out.target.empty()) {
+    if (out.kind != SinkKind::None && out.kind != SinkKind::Fail && out.kind != SinkKind::Cups &&
+        out.target.empty()) {
         error = "printer sink needs a path or command: " + std::string(text);
         return false;
     }
@@ -188,6 +224,8 @@ int OpenPrinter(int port) {
             break;
         case SinkKind::None:  // opening a port never failed on the PC; writing does
         case SinkKind::Fail:
+        case SinkKind::Pdf:   // the job is kept until the port is closed
+        case SinkKind::Cups:
             break;
     }
     const bool needsFile = p->kind == SinkKind::File || p->kind == SinkKind::Device ||
@@ -207,20 +245,35 @@ int PrinterWrite(int port, std::string_view bytes) {
             return kDeviceTimeout;
         case SinkKind::Fail:
             return kDosOk;
+        case SinkKind::Pdf:
+        case SinkKind::Cups:
+            p->job += bytes;
+            return kDosOk;
         default:
             return WriteAll(p->fd, bytes) ? kDosOk : kDeviceFault;
     }
 }
 
-void ClosePrinter(int port) {
+int ClosePrinter(int port) {
+    Port* p = PortOf(port);
+    if (!p) return kBadFileNumber;
+    if (p->open && TakesWholeJobs(*p) && !DeliverJob(*p)) return kDeviceFault;
+    ClosePort(*p);
+    return kDosOk;
+}
+
+void DiscardPrinterJob(int port) {
     if (Port* p = PortOf(port)) ClosePort(*p);
 }
+
+void SetPrinterPaper(Paper paper) { g_paper = paper; }
 
 void ResetPrinters() {
     for (Port& port : g_ports) {
         ClosePort(port);
         port = Port{};
     }
+    g_paper = Paper::Letter;
 }
 
 }  // namespace pc

@@ -158,11 +158,11 @@ bool IsShortFileName(std::string_view name) {
 
 }  // namespace command
 
-void RegisterProgram(std::string_view name, ProgramMain main) {
+void RegisterProgram(std::string_view name, ProgramMain main, bool onProgramDrive) {
     std::string upper = command::Upper(name);
     if (!command::IsProgramName(upper))
         throw std::invalid_argument("program name is not a DOS name: " + std::string(name));
-    command::Registry()[upper] = {std::move(main), true};
+    command::Registry()[upper] = {std::move(main), onProgramDrive};
 }
 
 bool ProgramRegistered(std::string_view name) { return command::FindProgram(name) != nullptr; }

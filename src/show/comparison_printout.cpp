@@ -200,7 +200,7 @@ void PrintComparison() {
     ComparisonPrintout printout(channel, plan);
     printout.Run();
     channel = printout.channel();
-    ClosePrinterChannel(channel);
+    ClosePrinterChannel(channel, kFailureRow);
     ShowMessage(0, "");  // "PRINTING"
 }
 

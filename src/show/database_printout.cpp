@@ -197,7 +197,7 @@ void PrintDatabase() {
     } else {
         RunFlag = 0;
     }
-    ClosePrinterChannel(channel);
+    ClosePrinterChannel(channel, kFailureRow);
     SoundCue(kClick);
 }
 

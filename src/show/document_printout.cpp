@@ -185,7 +185,7 @@ void PrintDocument(int pageCount, const ManuscriptDocument& doc) {
     channel = printout.channel();
     ShowLinesToSend(0);
     if (finished && Settings.PrinterOther == 0) ResetPrinter(channel);
-    ClosePrinterChannel(channel);
+    ClosePrinterChannel(channel, kQuestionRow);
     Pause(0.4f);
     SoundCue(kClick);
 }

@@ -1,68 +1,51 @@
 #include "stup/default_installation.h"
 
 #include <string>
-#include <vector>
 
-#include "core/initialization.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "pc/command.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
-#include "stup/invocation_file.h"
-#include "stup/setup_defaults.h"
+#include "stup/install_files.h"
+#include "stup/setup_answers.h"
+#include "stup/setup_screen.h"
+#include "util/screen_colours.h"
 
 namespace zemro {
 
 namespace {
 
-constexpr const char* kProgramDirectory = "C:\\ZEMRO\\";
-
-int WriteText(const std::string& path, const std::string& text) {
-    const std::vector<uint8_t> bytes(text.begin(), text.end());
-    return pc::ReplaceFile(path, bytes);
-}
-
-// Sample data and documents shipped on the distribution drive A:.
-void CopyDistributionFiles() {
-    if (!pc::DriveMapped('A')) return;
-    for (const char* pattern : {"A:\\*.ZMS", "A:\\*.DBS", "A:\\*.MAN", "A:\\*.AGI"}) {
-        std::vector<pc::DirEntry> entries;
-        if (pc::ListFiles(pattern, entries) != pc::kDosOk) continue;
-        for (const pc::DirEntry& entry : entries) {
-            pc::CopyFile(std::string("A:\\") + entry.name, kProgramDirectory + entry.name);
-        }
-    }
-}
+constexpr char kDistributionDrive = 'A';
 
 }  // namespace
 
 bool MakeDefaultInstallation() {
-    pc::MakeDirectory("C:\\ZEMRO");
-    bool written = true;
-    for (const char* program : {"ZM2D30", "GLOBUS3D"}) {
-        if (!pc::ProgramRegistered(program)) continue;
-        written &= WriteText(kProgramDirectory + std::string(program) + ".EXE",
-                             pc::ProgramFileContents(program)) == pc::kDosOk;
-    }
-    CopyDistributionFiles();
-    written &= WriteText("C:\\ZEMRO.BAT", InvocationFileText('C', "C:\\ZEMRO")) == pc::kDosOk;
+    if (!pc::DriveMapped(kDistributionDrive)) return false;
+    const char drive = pc::CurrentDrive();
+    pc::SetCurrentDrive(kDistributionDrive);
+    pc::ChangeDirectory("A:\\");
 
     ResetSettings();
-    SetSetupDefaults();
-    ProgramDirectory = kProgramDirectory;
-    DataDirectory = kProgramDirectory;
-    written &= WriteInitialization() == pc::kDosOk;
-    return written;
+    SetScreenColours();
+    ShowSetupTitle();
+    int row = 3;
+    const bool installed = InstallFiles(DefaultAnswers(), row);
+    pc::SetCurrentDrive(drive);
+    return installed;
 }
 
 int ZmStartMain(const std::string& /*tail*/) {
-    if (!pc::FileExists(std::string(kProgramDirectory) + "ZEMRO2D.INI")) {
-        if (!MakeDefaultInstallation()) {
-            pc::Teletype("Unable to make the installation in C:\\ZEMRO.\r\n");
+    const SetupAnswers answers = DefaultAnswers();
+    if (!pc::FileExists(WithBackslash(answers.programDirectory) + "ZEMRO2D.INI")) {
+        if (!pc::DriveMapped(kDistributionDrive)) {
+            pc::Teletype("The distribution drive A: is missing: nothing was installed.\r\n");
             return 1;
         }
+        if (!MakeDefaultInstallation()) return 1;
     }
+    pc::Color(7, 0);
+    pc::Cls();
     pc::SetCurrentDrive('C');
     pc::ChangeDirectory("C:\\");
     return pc::Shell("ZEMRO");

@@ -20,6 +20,7 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "main/program_state.h"
 #include "pc/clock.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
@@ -55,17 +56,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         drive_ = pattern;
         ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
-        ResetSettings();
-        ResetSharedState();
-        ClearDatabaseTables();
-        SetScreenColours();
-        MessageMemory = {};
-        TrapCode = 0;
-        KeyDeadline = 0;
-        GeneralDeadline = 0;
-        DatabaseGraphicsMark = PrintTextMark;
-        WorkingYear = 0;
-        YearLength = 365;
+        ResetProgramState();
         DefineTrapKeys();
     }
     void TearDown() override {

@@ -7,13 +7,12 @@ namespace {
 
 class DocumentRuns : public ZemroRun {
 protected:
+    // The installation brings both documents.
     void InstallDocuments() {
         Install([] {
             Settings.LogoOff = -1;
             Settings.DemoOff = -1;
         });
-        for (const char* name : {"ZM2DTUT.MAN", "ZM2DFWD.MAN"})
-            fs::copy_file(fs::path(ZEMRO_DIST_DIR) / name, program() / name);
     }
     static std::string Trimmed(std::string row) {
         row.erase(row.find_last_not_of(' ') + 1);

@@ -37,11 +37,15 @@ protected:
     fs::path dumps() const { return home_.path() / "dumps"; }
     fs::path program() const { return drive() / "ZEMRO"; }
 
-    // Makes C:\ZEMRO as the first-run installation does, then lets `tweak` change the
-    // settings before the initialization file is written again.
+    // The distribution folder the build makes, drive A:.
+    static fs::path Distribution() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "dist"; }
+
+    // Makes C:\ZEMRO from A: as the first-run installation does, then lets `tweak` change
+    // the settings before the initialization file is written again.
     void Install(const std::function<void()>& tweak = {}) {
         pc::ResetDos();
         ASSERT_EQ(pc::MapDrive('C', drive()), pc::kDosOk);
+        ASSERT_EQ(pc::MapDrive('A', Distribution(), true), pc::kDosOk);
         if (!pc::ProgramRegistered("ZM2D30")) pc::RegisterProgram("ZM2D30", Zm2d30Main);
         ASSERT_TRUE(MakeDefaultInstallation());
         if (tweak) {
@@ -49,6 +53,13 @@ protected:
             ASSERT_EQ(WriteInitialization(), pc::kDosOk);
         }
         pc::ResetDos();
+    }
+
+    // Takes the MNOQ sample data the installation unpacked away again.
+    void RemoveSampleData() {
+        for (const auto& entry : fs::directory_iterator(program())) {
+            if (entry.path().filename().string().rfind("MNOQ", 0) == 0) fs::remove(entry.path());
+        }
     }
 
     // Runs a DOS command line from C:\ZEMRO with the key script; returns the exit status.

@@ -26,6 +26,8 @@ const Save kSaves[] = {
      "r<Enter><F10>FY<dump failed>x<Esc>q", "Unable to create C:\\ZEMRO\\MNOQ1993.ZMF."},
     {"database as text", "MNOQ00ZM.DBF", "", "dfy<wait 2><Esc>q", "dfy<dump failed> <Esc>q",
      "Cannot write C:\\ZEMRO\\MNOQ00ZM.DBF: "},
+    {"document as text", "LEARN.DOC", "", "u<Enter>fy<wait 2><Esc><Esc>q",
+     "u<Enter>fy<dump failed>x<Esc><Esc>q", "Unable to create LEARN.DOC: Disk full."},
     {"glyph file", "ZEMRO2D.AGI", "", "b<Enter><Enter><wait 2><Esc>Nq", "", ""},
     {"database", "MNOQ01ZM.DBS", "b<Enter><Enter><Esc>Nq", "b<Enter><Enter>S<Esc>Yq", "", ""},
     {"settings file", "ZEMRO2D.INI", "", "r<Enter><Esc>q", "", ""},
@@ -42,11 +44,9 @@ protected:
             Settings.DemoOff = -1;
             Settings.Locality = "MNOQ";
         });
-        const fs::path dist = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist";
-        for (const auto& entry : fs::directory_iterator(dist)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("MNOQ", 0) == 0) fs::copy_file(entry.path(), program() / name);
-        }
+        // The installation brings the documents and the glyph file; without the glyph
+        // file the first graph makes it.
+        fs::remove(program() / "ZEMRO2D.AGI");
     }
     void Prepare(const Save& save) {
         if (*save.prepare) {

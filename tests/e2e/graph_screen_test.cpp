@@ -15,11 +15,6 @@ protected:
             Settings.DemoOff = -1;
             Settings.Locality = "MNOQ";
         });
-        const fs::path dist = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist";
-        for (const auto& entry : fs::directory_iterator(dist)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("MNOQ", 0) == 0) fs::copy_file(entry.path(), program() / name);
-        }
     }
     std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
 

@@ -1,5 +1,6 @@
 // The launcher on an empty home: host options alone install on the first run and start
-// the program; a DOS command line runs that command; `dos` and --prompt give the prompt.
+// the program; a DOS command line runs that command; `dos` and --prompt give the prompt;
+// `setup` runs the setup procedure.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -69,6 +70,13 @@ TEST_F(Launcher, DosAndPromptOpenTheDosPrompt) {
         EXPECT_NE(Screen("prompt").find("C:\\>"), std::string::npos) << Screen("prompt");
         EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
     }
+}
+
+TEST_F(Launcher, SetupRunsFromAWorkingCopyOfTheDistributionDisk) {
+    ASSERT_EQ(Launch({"setup"}, "<dump first>"), 0) << errors_;
+    EXPECT_NE(Screen("first").find("WEATHER HISTOGRAPH FACILITY, version 3.0, SETUP PROCEDURE"), std::string::npos)
+        << Screen("first");
+    EXPECT_TRUE(fs::exists(home_.path() / "data" / "zemro" / "A" / "SETUP.COM"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ protected:
             Settings.DemoOff = -1;
             Settings.Locality = locality;
         });
+        RemoveSampleData();
         for (const std::string& name : annualFiles) {
             pc::testing::WriteWholeFile(program() / name, std::string(730, '\xFF'));
         }

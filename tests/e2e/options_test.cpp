@@ -17,7 +17,8 @@ protected:
             Settings.Locality = "MNOQ";
         });
         const fs::path dist = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist";
-        for (const std::string& name : distFiles) fs::copy_file(dist / name, program() / name);
+        for (const std::string& name : distFiles)
+            fs::copy_file(dist / name, program() / name, fs::copy_options::overwrite_existing);
     }
     std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
 };

@@ -16,11 +16,6 @@ protected:
             Settings.Locality = "MNOQ";
             Settings.CutoffDays = 21;
         });
-        const fs::path dist = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist";
-        for (const auto& entry : fs::directory_iterator(dist)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("MNOQ", 0) == 0) fs::copy_file(entry.path(), program() / name);
-        }
     }
     std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
     std::string Spool() const { return "--lpt1=file:" + (home_.path() / "lpt1.spool").string(); }

@@ -23,9 +23,11 @@ TEST_F(Zm2d30Start, AnyOtherCommandLineShowsTheUsageNotice) {
 
 TEST_F(Zm2d30Start, SetupAndIntroAreDispatched) {
     Install();
-    ASSERT_EQ(Run("", "ZM2D30 xsetupx"), 0) << errors_;
-    EXPECT_EQ(Rows("final")[11], Centred("The setup procedure is not available in this edition."));
+    ASSERT_EQ(Run("", "ZM2D30 xsetupx"), 0) << errors_;  // setup's first screen waits for a key
+    EXPECT_EQ(Rows("final")[0], Centred("WEATHER HISTOGRAPH FACILITY, version 3.0, SETUP PROCEDURE"));
+    EXPECT_EQ(Rows("final")[23].find("CAUTION:- Work from a COPY of the distribution disk!"), 14u);
 
+    fs::remove(program() / "ZM2DFWD.MAN");
     ASSERT_EQ(Run("", "ZM2D30 INTRO"), 0) << errors_;  // no document: nothing is shown
     for (const std::string& row : Rows("final")) EXPECT_EQ(row, "");
 }

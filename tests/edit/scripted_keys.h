@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "../support/scripted_front_end.h"
+#include "main/program_state.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "pc/machine.h"
@@ -32,12 +33,7 @@ class EditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pc::ResetMachine();
-        ResetSettings();
-        ResetSharedState();
-        SetScreenColours();
-        MessageMemory = {};
-        TrapCode = 0;
-        KeyDeadline = 0;
+        ResetProgramState();
         DefineTrapKeys();
         pc::AttachFrontEnd(&front_);
     }

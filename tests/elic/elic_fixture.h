@@ -69,13 +69,6 @@ protected:
         pc::AttachFrontEnd(&script_);
         DataDirectory = "C:\\";
         ProgramDirectory = "C:\\";
-        CurrentLocalityText.clear();
-        LocalityList.clear();
-        PickerList = PickerListRecord{};
-        FileNameText.clear();
-        DatabaseYearList.clear();
-        SubtitleText.clear();
-        DescriptionRow = 0;
     }
 
     // Appends keys to the script: "ab<Down><C-Esc>" types a, b, Down and Ctrl+Esc.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../support/scripted_front_end.h"
+#include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -53,12 +54,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         drive_ = pattern;
         ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
-        ResetSettings();
-        ResetSharedState();
-        SetScreenColours();
-        MessageMemory = {};
-        TrapCode = 0;
-        KeyDeadline = 0;
+        ResetProgramState();
         DefineTrapKeys();
         pc::AttachFrontEnd(&front_);
     }

@@ -41,6 +41,9 @@ public:
         return std::string("C:\\") + name;
     }
 
+    // The host path of a file written there, for readers that open host files.
+    std::string HostPath(const char* name) const { return (folder_ / name).string(); }
+
 private:
     std::filesystem::path folder_;
 };

@@ -10,6 +10,7 @@
 #include "core/database_tables.h"
 #include "gph/graph_load.h"
 #include "gph/graph_model.h"
+#include "pc/clock.h"
 #include "pc/keyboard.h"
 
 namespace zemro {
@@ -45,6 +46,25 @@ protected:
 
     int16_t failedYear = 0;
 };
+
+// A year whose file has the other calendar's length still goes in, by its length, but
+// the build stops on it for a moment to name it.
+TEST_F(BuildOnTheSpotTest, AYearOfTheOtherCalendarsLengthIsNamedAndGoesIn) {
+    PutYear(1993, {{1, {10, 30}}});
+    PutYear(1991, {{1, {20, 40}}});
+    double start = pc::Uptime();
+    ASSERT_EQ(Build({1993, 1991}, 1993), 0);
+    const double fitting = pc::Uptime() - start;
+
+    std::vector<uint8_t> bytes(732, 255);  // 1991 written as if it had a February 29
+    bytes[0] = 156 - 20;
+    bytes[1] = 156 - 40;
+    Put("TEST1991.ZMS", bytes);
+    start = pc::Uptime();
+    ASSERT_EQ(Build({1993, 1991}, 1993), 0);
+    EXPECT_NEAR(pc::Uptime() - start - fitting, 1.5, 0.01) << "the pause that names 1991";
+    EXPECT_FLOAT_EQ(HistoricalTable[0][1].low, 20 * 1.6f);
+}
 
 TEST_F(BuildOnTheSpotTest, BasisYearsAreAveragedAndTheCurrentYearIsTheOverlay) {
     PutYear(1993, {{1, {10, 30}}, {59, {20, 40}}, {60, {30, 50}}});

@@ -31,10 +31,6 @@ protected:
         ASSERT_EQ(PrepareGlyphTable("C:\\ZEMRO2D.AGI"), pc::kDosOk);
         ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
         UseGlyphWriter();
-        ResetGraphState();
-        ReleaseGraphPictures();
-        Footer = {};
-        ReleaseGraphTables();
         WorkingYear = 1993;
         YearLength = 365;
         SetDisplayMode(kInitialDisplayMode);

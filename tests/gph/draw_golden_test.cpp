@@ -10,6 +10,7 @@
 #include "gph/draw_overlay.h"
 #include "gph/draw_series.h"
 #include "gph/graph_load.h"
+#include "gph/graph_screen_state.h"
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build folder, beside the program; its dist/ holds the sample data.
+// The build folder, beside the program; its sample/ holds the sample data.
 fs::path BuildFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path(); }
 
 fs::path GoldenPicture() { return fs::path(ZEMRO_SOURCE_DIR) / "tests/gph/golden/histograph.png"; }
@@ -30,7 +31,7 @@ class DrawGoldenTest : public fixture::DrawTest {
 protected:
     void SetUp() override {
         fixture::DrawTest::SetUp();
-        ASSERT_EQ(pc::MapDrive('A', BuildFolder() / "dist", true), pc::kDosOk);
+        ASSERT_EQ(pc::MapDrive('A', BuildFolder() / "sample", true), pc::kDosOk);
         ASSERT_TRUE(pc::SetScreenMode(pc::kModeText));
     }
 };
@@ -47,24 +48,11 @@ void DrawSampleHistograph() {
     SetDisplayMode(kInitialDisplayMode);
     ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
 
-    DrawFrame();
-    TakeCleanFrame();
-    SetFooterRow();
-    ClearFooter();
-    DrawMonthAxis();
-    DrawHistoricalSeries(kFullYear);
-    ComputeCurrentDegreeDays();
-    Draw65Line();
-    ForgetPictureBeforeOverlay();
+    DrawGraphPass(GraphFrame::Redrawn);
     Settings.BasisOff = -1;
     ToggleBasis();
-
-    OverlayShown = true;
-    DrawOverlay(kFullYear);
-    Footer.currentDegreeDaysValid = true;
-    Footer.showCurrentDegreeDays = Settings.DegreeDaysOff == 0;
-    Footer.showHistoricalDegreeDays = Settings.HistoricalOff == 0;
-    DrawFooter(OverlayTitle(BasisYears.texts[0]), kFullYear);
+    ToggleOverlay();
+    DrawFooter(GraphScreen.title, kFullYear);
     DrawStatusLine(StatusKind::ExistingDatabase, "MNOQ00ZM.DBS");
 }
 

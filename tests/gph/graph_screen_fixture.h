@@ -27,6 +27,7 @@
 #include "gph/glyph_table.h"
 #include "gph/graph_model.h"
 #include "gph/graph_screen_state.h"
+#include "main/program_state.h"
 #include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/font.h"
@@ -244,16 +245,7 @@ protected:
         std::filesystem::create_directories(drive_ / "ZEMRO");
         std::filesystem::create_directories(drive_ / "DATA");
         ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
-        ResetSettings();
-        ResetSharedState();
-        ClearDatabaseTables();
-        SetScreenColours();
-        MessageMemory = {};
-        TrapCode = 0;
-        KeyDeadline = 0;
-        GeneralDeadline = 0;
-        WorkingYear = 0;
-        YearLength = 365;
+        ResetProgramState();
         DefineTrapKeys();
         ProgramDirectory = "C:\\ZEMRO\\";
         DataDirectory = "C:\\DATA\\";
@@ -261,8 +253,6 @@ protected:
         RunFlag = -1;
         Settings.Locality = "TEST";
         CurrentLocalityText = "TEST";
-        PickerList = PickerListRecord{};
-        FileNameText.clear();
     }
     void TearDown() override {
         pc::AttachFrontEnd(nullptr);

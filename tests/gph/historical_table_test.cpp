@@ -1,4 +1,4 @@
-#include "gph/historical_table.h"
+#include "core/historical_table.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "../core/core_fixture.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
+#include "build/build_progress.h"
+#include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
 #include "pc/text_screen.h"
 
@@ -94,7 +96,7 @@ TEST_F(HistoricalTableTest, LevelsAreWindowMeansOfTheDailyAverages) {
     }
     DaySums[366] = {999, 1, 999, 1};  // February 29 sums never count
 
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
 
     for (int level = 0; level < kSmoothingLevels; ++level) {
         for (int slot = 1; slot <= 365; ++slot) {
@@ -115,7 +117,7 @@ TEST_F(HistoricalTableTest, LevelsAreWindowMeansOfTheDailyAverages) {
 
 TEST_F(HistoricalTableTest, OneJanuaryLowSpreadsOverTheWindowsAcrossTheNewYear) {
     DaySums[1] = {20, 1, 0, 0};
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
 
     struct Case { int level; std::vector<int> carrying; };
     const Case cases[] = {{0, {1}}, {1, {365, 1, 2}}, {3, {363, 364, 365, 1, 2, 3, 4}}};
@@ -133,7 +135,7 @@ TEST_F(HistoricalTableTest, OneJanuaryLowSpreadsOverTheWindowsAcrossTheNewYear) 
 
 TEST_F(HistoricalTableTest, LeapDayWithoutItsNeighboursStaysMissing) {
     DaySums[59] = {30, 1, 40, 1};  // only February 28 has data, and only at level 0
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
     const HistoricalEntry& leap = HistoricalTable[0][366];
     EXPECT_EQ(leap.lowCount, 0);
     EXPECT_EQ(leap.low, -99.0f);
@@ -147,7 +149,7 @@ TEST_F(HistoricalTableTest, SevenDayCellCountsGoIntoTheCountByte) {
     for (int slot = 1; slot <= 365; ++slot) DaySums[slot] = {10, 1, 20, 1};
     DaySums[200].highCount = 0;
     DaySums[202].highCount = 0;
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
     EXPECT_EQ(HistoricalTable[3][201].lowCount, 7);
     EXPECT_EQ(HistoricalTable[3][201].highCount, 5);
 
@@ -160,7 +162,7 @@ TEST_F(HistoricalTableTest, SevenDayCellCountsGoIntoTheCountByte) {
 
 TEST_F(HistoricalTableTest, GraphProgressMarksEachStepAndEscStopsIt) {
     for (int slot = 1; slot <= 365; ++slot) DaySums[slot] = {10, 1, 20, 1};
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
     ASSERT_EQ(texts.size(), 2u + kBuildProgressSteps);
     EXPECT_EQ(texts[0].text, "THINKING");
     EXPECT_EQ(texts[0].x, 343 - 32);
@@ -183,7 +185,7 @@ TEST_F(HistoricalTableTest, GraphProgressMarksEachStepAndEscStopsIt) {
     texts.clear();
     for (int slot = 1; slot <= 365; ++slot) DaySums[slot] = {10, 1, 20, 1};
     stopAfterStars = 5;
-    BuildHistoricalTable(ProgressMode::Graph);
+    BuildHistoricalTable(GraphBuildProgress());
     EXPECT_EQ(texts.size(), 2u + 5u);
     EXPECT_EQ(RunFlag, 0);
     EXPECT_NE(HistoricalTable[3][100].low, 16.0f);
@@ -191,7 +193,7 @@ TEST_F(HistoricalTableTest, GraphProgressMarksEachStepAndEscStopsIt) {
 }
 
 TEST_F(HistoricalTableTest, RowProgressOnTheTextScreen) {
-    BuildHistoricalTable(ProgressMode::Rows);
+    BuildHistoricalTable(TextBuildProgress());
     EXPECT_EQ(ScreenText(3, 37, 44), "THINKING");
     EXPECT_EQ(ScreenText(4, 33, 49), std::string(17, '\x01'));
     EXPECT_EQ(pc::ScreenChar(4, 32), ' ');

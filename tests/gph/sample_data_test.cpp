@@ -1,4 +1,4 @@
-// The sample data made at build time for the distribution drive.
+// The sample data made at build time for the distribution drive's archive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
@@ -22,17 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The build folder's dist/, beside the program.
-fs::path DistributionFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "dist"; }
+// The build folder's sample/, beside the program.
+fs::path DistributionFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "sample"; }
 
 class SampleDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         pc::ResetDos();
         pc::ResetMachine();
-        ResetSettings();
-        ResetSharedState();
-        ReleaseGraphTables();
+        ResetProgramState();
         ASSERT_EQ(pc::MapDrive('A', DistributionFolder(), true), pc::kDosOk) << DistributionFolder();
     }
     void TearDown() override { pc::ResetDos(); }

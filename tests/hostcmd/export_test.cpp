@@ -18,7 +18,7 @@ using hostcmd::ImportMain;
 
 namespace fs = std::filesystem;
 
-fs::path SampleDatabase() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "dist" / "MNOQ00ZM.DBS"; }
+fs::path SampleDatabase() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "sample" / "MNOQ00ZM.DBS"; }
 
 class ExportTest : public fixture::HostToolTest {
 protected:

@@ -367,12 +367,6 @@ TEST_F(ImportTest, UnknownFormatsAndBadUsage) {
     }
 }
 
-}  // namespace
-}  // namespace zemro
-
-namespace zemro {
-namespace {
-
 TEST_F(ImportTest, BuildMakesTheNextFreeDatabaseFromTheOlderYears) {
     PutDataFile("MNOQ00ZM.DBS", std::vector<uint8_t>(6000, 200));  // number 00 is taken
     std::string csv = "date,tmin,tmax\n";
@@ -400,6 +394,25 @@ TEST_F(ImportTest, BuildMakesTheNextFreeDatabaseFromTheOlderYears) {
     EXPECT_EQ(single.status, 1);
     EXPECT_EQ(single.err, "zemro-import: --build: a database needs two years or more from 1795 to 2050\n");
     EXPECT_EQ(Import({"--code=ABCD", "--units=F", "--build", "--dry-run", Write("s.csv", "")}).status, 2);
+}
+
+TEST_F(ImportTest, ALargeFileShowsAProgressBarOnATerminalOnly) {
+    std::string csv = "date,tmin,tmax\n";
+    while (csv.size() < (5u << 20)) csv += "2001-01-01,30,50.000000000000000000000000000000000000000000000000\n";
+    const std::string path = Write("big.csv", csv);
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal);
+        std::ostringstream out, err;
+        ASSERT_EQ(ImportMain({"--code=MNOQ", "--units=F", DataDir(), path}, out, err, terminal), 0) << err.str();
+        const std::string bar = err.str();
+        if (terminal) {
+            EXPECT_EQ(bar.rfind("\r  " + path + "  [", 0), 0u) << bar.substr(0, 200);
+            EXPECT_GE(std::count(bar.begin(), bar.end(), '\r'), 3);  // redrawn as the file is read
+            EXPECT_EQ(bar.substr(bar.size() - 47), std::string(40, '#') + "] 100%\n");
+        } else {
+            EXPECT_EQ(bar, "");
+        }
+    }
 }
 
 }  // namespace

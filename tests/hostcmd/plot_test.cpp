@@ -17,7 +17,7 @@ using hostcmd::PlotMain;
 
 namespace fs = std::filesystem;
 
-fs::path SampleFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "dist"; }
+fs::path SampleFolder() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "sample"; }
 fs::path GoldenPicture() { return fs::path(ZEMRO_SOURCE_DIR) / "tests/gph/golden/histograph.png"; }
 
 class PlotTest : public fixture::HostToolTest {

@@ -18,6 +18,7 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "main/program_state.h"
 #include "pc/dos.h"
 #include "pc/machine.h"
 #include "pc/printer.h"
@@ -60,15 +61,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         ASSERT_EQ(pc::MapDrive('C', folder_), pc::kDosOk);
-        ResetSettings();
-        ResetSharedState();
+        ResetProgramState();
         DataDirectory = "C:\\";
-        SetScreenColours();
-        MessageMemory = {};
-        TrapCode = 0;
-        KeyDeadline = 0;
-        WorkingYear = 0;
-        YearLength = 365;
         DefineTrapKeys();
         pc::AttachFrontEnd(&front_);
         Bind(1, "file:" + Spool(1).string());

@@ -245,6 +245,41 @@ TEST_F(DosFiles, ReplaceFileLeavesTheOldFileWholeOnAFailedWrite) {
     EXPECT_EQ(ReplaceFile("\\NODIR\\X.TXT", Bytes("x")), kPathNotFound);
 }
 
+TEST_F(DosFiles, AFileReplacementWrittenInPiecesAppearsOnlyWhenCommitted) {
+    Put("ZM2D30.EXE", "old program");
+    {
+        FileReplacement file;
+        ASSERT_EQ(file.Begin("ZM2D30.EXE"), kDosOk);
+        ASSERT_EQ(file.Write("new ", 4), kDosOk);
+        ASSERT_EQ(file.Write("program", 7), kDosOk);
+        EXPECT_EQ(Host("ZM2D30.EXE"), "old program");
+        EXPECT_TRUE(FileExists("ZM2D30.EXE"));
+        ASSERT_EQ(file.Commit(), kDosOk);
+    }
+    EXPECT_EQ(Host("ZM2D30.EXE"), "new program");
+
+    // A fault in the second piece, or a replacement never committed, leaves the old file
+    // and no trace of the new one; writing after the fault is refused.
+    SetDosFault({DosFault::Kind::Error, 6, kDiskFull});
+    {
+        FileReplacement file;
+        ASSERT_EQ(file.Begin("ZM2D30.EXE"), kDosOk);
+        ASSERT_EQ(file.Write("third", 5), kDosOk);
+        EXPECT_EQ(file.Write(" program", 8), kDiskFull);
+        EXPECT_EQ(file.Write("x", 1), kBadFileNumber);
+        EXPECT_EQ(file.Commit(), kBadFileNumber);
+    }
+    SetDosFault({});
+    { FileReplacement file; ASSERT_EQ(file.Begin("NEW.TXT"), kDosOk); ASSERT_EQ(file.Write("x", 1), kDosOk); }
+    EXPECT_EQ(Host("ZM2D30.EXE"), "new program");
+    EXPECT_EQ(HostNames(), std::set<std::string>{"ZM2D30.EXE"});
+
+    ASSERT_EQ(MapDrive('A', drive_, true), kDosOk);
+    FileReplacement file;
+    EXPECT_EQ(file.Begin("A:\\ZM2D30.EXE"), kPermissionDenied);
+    EXPECT_EQ(file.Begin("C:\\NODIR\\X.TXT"), kPathNotFound);
+}
+
 TEST_F(DosFiles, AKillDuringReplaceLeavesTheOldOrTheNewFileNeverAPart) {
     const std::string oldBytes(3000, 'o');
     const std::string newBytes = std::string(5000, 'n') + "end";

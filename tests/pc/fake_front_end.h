@@ -2,6 +2,7 @@
 // times, and a record of what the machine presented and played.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -37,8 +38,10 @@ public:
         }
     }
 
+    // Ends early when the next key arrives, as a live front end's wait does.
     void Wait(double seconds) override {
         waits.push_back(seconds);
+        if (!keys.empty() && keys.front().at > now) seconds = std::min(seconds, keys.front().at - now);
         now += seconds;
         PollInput();
     }

@@ -18,7 +18,8 @@ TEST(HostOptions, ValuesAndTheDosCommandLine) {
     std::string error;
     ASSERT_TRUE(Parse({"--frontend=headless", "ZM2D30", "--drive=d:/tmp/x", "SETUP", "--cd",
                        "C:\\ZEMRO", "--free-memory=512", "--date=2000-02-29", "--time=23:59:30",
-                       "--adapter=cga", "--linger=0.5", "--dos-fault=kill:100", "--", "--X"},
+                       "--adapter=cga", "--linger=0.5", "--dos-fault=kill:100", "--paper=a4", "--",
+                       "--X"},
                       s, error))
         << error;
     EXPECT_EQ(s.frontend, "headless");
@@ -29,6 +30,7 @@ TEST(HostOptions, ValuesAndTheDosCommandLine) {
     EXPECT_EQ(s.date->year * 10000 + s.date->month * 100 + s.date->day, 20000229);
     EXPECT_EQ(s.time.value_or(0), 23 * 3600 + 59 * 60 + 30);
     EXPECT_EQ(s.adapter, pc::Adapter::Cga);
+    EXPECT_EQ(s.paper, pc::Paper::A4);
     EXPECT_EQ(s.linger, 0.5);
     EXPECT_EQ(s.dosFault.kind, pc::DosFault::Kind::Kill);
     EXPECT_EQ(s.dosFault.afterBytes, 100u);
@@ -41,13 +43,11 @@ TEST(HostOptions, StartCommandPromptAndFlags) {
         std::vector<const char*> args;
         const char* start;
         bool verbose;
-        bool integerScale;
     };
     const Case cases[] = {
-        {{"--start=ZMSTART"}, "ZMSTART", false, false},
-        {{"--start=ZMSTART", "--frontend=tty", "--prompt"}, "", false, false},
-        {{"--start", "ZMSTART SETUP", "--verbose", "--scale=integer"}, "ZMSTART SETUP", true, true},
-        {{"--scale=integer", "--scale=sharp"}, "", false, false},
+        {{"--start=ZMSTART"}, "ZMSTART", false},
+        {{"--start=ZMSTART", "--frontend=tty", "--prompt"}, "", false},
+        {{"--start", "ZMSTART SETUP", "--verbose"}, "ZMSTART SETUP", true},
     };
     for (const Case& c : cases) {
         pc::HostSettings s;
@@ -55,7 +55,6 @@ TEST(HostOptions, StartCommandPromptAndFlags) {
         ASSERT_TRUE(Parse(c.args, s, error)) << c.args[0] << ": " << error;
         EXPECT_EQ(s.start, c.start) << c.args[0];
         EXPECT_EQ(s.verbose, c.verbose) << c.args[0];
-        EXPECT_EQ(s.integerScale, c.integerScale) << c.args[0];
         EXPECT_EQ(s.commandLine, "") << c.args[0];
     }
 }
@@ -72,6 +71,7 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirName) {
         {{"--drive=1:/tmp"}, "--drive"},
         {{"--cd=ZEMRO"}, "--cd"},
         {{"--adapter=hercules"}, "--adapter"},
+        {{"--paper=legal"}, "--paper"},
         {{"--free-memory=-1"}, "--free-memory"},
         {{"--free-memory=12k"}, "--free-memory"},
         {{"--date=1999-13-01"}, "--date"},
@@ -86,7 +86,6 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirName) {
         {{"--dos-fault=burn:3"}, "--dos-fault"},
         {{"--help=yes"}, "--help"},
         {{"--prompt=no"}, "--prompt takes no value"},
-        {{"--scale=2"}, "--scale"},
         {{"--keys"}, "--keys needs a value"},
         {{"--keys", "--linger=1"}, "--keys needs a value"},
         {{"--lpt1="}, "--lpt1"},

@@ -228,10 +228,15 @@ TEST_F(KeyboardTest, WaitForKeyWaitsForTheKeyOrTheTimeLimit) {
     EXPECT_LT(Uptime(), 2.2) << "returns soon after the key arrived";
     EXPECT_EQ(InKey(), "y");
 
-    frontEnd.keys.push_back({3.0, BiosKey(0, 0, 'z')});
+    // With no limit the machine sleeps in the front end until the key comes: one wake-up.
+    frontEnd.keys.push_back({30.0, BiosKey(0, 0, 'z')});
+    frontEnd.waits.clear();
     EXPECT_TRUE(WaitForKey(-1)) << "negative: no limit";
     EXPECT_EQ(InKey(), "z");
-    for (double wait : frontEnd.waits) EXPECT_LE(wait, 0.25) << "waits in short sleeps";
+    EXPECT_EQ(frontEnd.waits.size(), 1u);
+    frontEnd.waits.clear();
+    EXPECT_FALSE(WaitForKey(10));
+    EXPECT_EQ(frontEnd.waits.size(), 1u) << "a time limit is one sleep too";
 }
 
 TEST_F(KeyboardTest, WaitForKeyEndsWhenATrapHandlerRan) {

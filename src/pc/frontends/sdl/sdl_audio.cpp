@@ -3,7 +3,11 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 
 namespace pc::sdl {
 namespace {
@@ -14,6 +18,27 @@ constexpr int16_t kAmplitude = 6000;  // about a fifth of full scale: a speaker,
 size_t SampleCount(double seconds, int sampleRate) {
     return seconds > 0 ? static_cast<size_t>(std::lround(seconds * sampleRate)) : 0;
 }
+
+// Standard error goes to /dev/null while it lives: the sound libraries under SDL print
+// their search for a device there (lines of errors on a machine without sound).
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
 
 }  // namespace
 
@@ -38,7 +63,17 @@ std::vector<int16_t> SquareWave(const Tune& tune, int sampleRate, int16_t amplit
     return samples;
 }
 
-SpeakerAudio::SpeakerAudio() {
+SpeakerAudio::SpeakerAudio(bool verbose) {
+    {
+        QuietStandardError quiet;
+        Open();
+    }
+    if (device_ == 0 && verbose) {
+        std::fprintf(stderr, "zemro-pc: no audio device (%s); the speaker is silent\n", SDL_GetError());
+    }
+}
+
+void SpeakerAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
     want.freq = kSampleRate;

@@ -13,10 +13,11 @@ namespace pc::sdl {
 std::vector<int16_t> SquareWave(const Tune& tune, int sampleRate, int16_t amplitude);
 
 // The default audio device, opened once; silent (every call does nothing) when the
-// machine has none.
+// machine has none. The sound libraries' own complaints while looking for a device are
+// kept off standard error; with `verbose` a missing device is said in one line.
 class SpeakerAudio {
 public:
-    SpeakerAudio();
+    explicit SpeakerAudio(bool verbose = false);
     ~SpeakerAudio();
     SpeakerAudio(const SpeakerAudio&) = delete;
     SpeakerAudio& operator=(const SpeakerAudio&) = delete;
@@ -28,6 +29,8 @@ public:
     void Stop();
 
 private:
+    void Open();
+
     uint32_t device_ = 0;  // SDL audio device id; 0 when none
     int sampleRate_ = 0;
 };

@@ -59,8 +59,9 @@ uint8_t ShiftState(SDL_Keymod mod) {
 
 class SdlFrontEnd final : public FrontEnd {
 public:
-    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer), start_(SDL_GetPerformanceCounter()),
+    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, bool verbose)
+        : window_(window), renderer_(renderer), audio_(std::make_unique<sdl::SpeakerAudio>(verbose)),
+          start_(SDL_GetPerformanceCounter()),
           frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_StartTextInput();
         Show();
@@ -241,7 +242,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
-    std::unique_ptr<sdl::SpeakerAudio> audio_ = std::make_unique<sdl::SpeakerAudio>();
+    std::unique_ptr<sdl::SpeakerAudio> audio_;
     sdl::KeyTranslator keys_;
     Uint64 start_;
     double frequency_;
@@ -265,7 +266,7 @@ void DefaultWindowSize(int& w, int& h) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(std::string& error) {
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(bool verbose, std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -289,7 +290,7 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(std::string& error) {
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<SdlFrontEnd>(window, renderer);
+    return std::make_unique<SdlFrontEnd>(window, renderer, verbose);
 }
 
 }  // namespace pc

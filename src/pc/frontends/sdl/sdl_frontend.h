@@ -8,7 +8,8 @@
 
 namespace pc {
 
-// nullptr with a one-line `error` when no display can be opened.
-std::unique_ptr<FrontEnd> MakeSdlFrontEnd(std::string& error);
+// nullptr with a one-line `error` when no display can be opened. `verbose`: say in one
+// line when there is no audio device (the speaker is then silent).
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd(bool verbose, std::string& error);
 
 }  // namespace pc

@@ -1,63 +1,37 @@
-#include "gph/historical_table.h"
+#include "core/historical_table.h"
 
 #include <cstdlib>
 #include <string>
 
+#include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_tables.h"
+#include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
-#include "gph/graph_model.h"
 #include "pc/keyboard.h"
-#include "pc/text_screen.h"
-#include "util/centre_text.h"
-#include "util/screen_colours.h"
 
 namespace zemro {
 
 namespace {
 
-constexpr std::string_view kThinking = "THINKING";
-constexpr int kPlusColumnX = PlotCentre - 68;  // the graph's row of "+" marks
-constexpr int kTextRow = 3;                    // the text screen's "THINKING"
-constexpr uint8_t kBullet = 249;
-constexpr uint8_t kMark = 1;
 constexpr float kMissing = NonTemperature;
 
-// The 17 progress marks, on the text screen or on the graph. Step marks the next one
-// and tells whether to go on: trap keys are served first, so Esc can clear RunFlag.
-class BuildProgress {
+// The build's steps: the caller's progress mark, then the trap keys are served (so Esc
+// can clear RunFlag) and the build goes on while RunFlag stands.
+class BuildSteps {
 public:
-    explicit BuildProgress(ProgressMode mode) : mode_(mode) {
-        if (mode_ == ProgressMode::Graph) {
-            GraphText(CentredOnPlot(kThinking), FooterRow, 5, kThinking, false);
-            GraphText(kPlusColumnX, FooterRow + 8, 3, std::string(kBuildProgressSteps, '+'), false);
-        } else {
-            pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
-            pc::Locate(kTextRow, CentreColumn(static_cast<int>(kThinking.size())));
-            pc::Print(kThinking);
-            pc::Locate(kTextRow + 1, BulletColumn());
-            pc::Print(std::string(kBuildProgressSteps, static_cast<char>(kBullet)));
-        }
-    }
+    explicit BuildSteps(const BuildProgress& progress) : progress_(progress) {}
 
     bool Step() {
-        if (mode_ == ProgressMode::Graph) {
-            GraphText(kPlusColumnX + 8 * done_, FooterRow + 8, 5, "*", false);
-        } else {
-            pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
-            pc::Locate(kTextRow + 1, BulletColumn() + done_);
-            pc::Print(std::string(1, static_cast<char>(kMark)));
-        }
+        if (progress_) progress_(done_);
         ++done_;
         pc::ServeTrapKeys();
         return RunFlag != 0;
     }
 
 private:
-    static int BulletColumn() { return CentreColumn(kBuildProgressSteps); }
-
-    ProgressMode mode_;
+    const BuildProgress& progress_;
     int done_ = 0;
 };
 
@@ -72,7 +46,7 @@ void ClearForSums() {
 int Neighbour(int o, int c) { return (o + c + 364) % 365 + 1; }
 
 // Step 1: each slot's averages over the years that have it.
-bool Average(BuildProgress& progress) {
+bool Average(BuildSteps& progress) {
     for (int slot = 1; slot <= 365; ++slot) {
         DaySumEntry& sums = DaySums[slot];
         if (sums.lowCount > 0) sums.avgLow = static_cast<float>(sums.sumLow) / sums.lowCount;
@@ -86,7 +60,7 @@ bool Average(BuildProgress& progress) {
 }
 
 // Step 2: the centre day into level 0 and the days at distance k = 1..3 into level k.
-bool GatherNeighbours(BuildProgress& progress) {
+bool GatherNeighbours(BuildSteps& progress) {
     for (int c = -3; c <= 3; ++c) {
         const int k = std::abs(c);
         for (int slot = 1; slot <= 365; ++slot) {
@@ -119,7 +93,7 @@ bool GatherNeighbours(BuildProgress& progress) {
 }
 
 // Step 3: level k adds level k - 1, so it holds the sums over the 2k + 1 days.
-bool Accumulate(BuildProgress& progress) {
+bool Accumulate(BuildSteps& progress) {
     for (int slot = 1; slot <= 365; ++slot) {
         for (int k = 1; k < kSmoothingLevels; ++k) {
             HistoricalEntry& entry = HistoricalTable[k][slot];
@@ -153,7 +127,7 @@ void InterpolateLeapDay(HistoricalEntry* level) {
 }
 
 // Step 4: sums to averages in PlotValues, missing where nothing was summed.
-bool Scale(BuildProgress& progress) {
+bool Scale(BuildSteps& progress) {
     for (auto& level : HistoricalTable) {
         HistoricalEntry& leap = level[kLeapDaySlot];
         leap.low = leap.high = leap.median = kMissing;
@@ -171,14 +145,39 @@ bool Scale(BuildProgress& progress) {
 
 }  // namespace
 
-void BuildHistoricalTable(ProgressMode mode) {
-    BuildProgress progress(mode);
+void BuildHistoricalTable(const BuildProgress& mark) {
+    BuildSteps progress(mark);
     ClearForSums();
     if (!Average(progress) || !GatherNeighbours(progress) || !Accumulate(progress) || !Scale(progress)) {
         return;
     }
     if (!progress.Step()) return;
     ClearDaySums();
+}
+
+void AddYearToDaySums(const AnnualDayTable& slots) {
+    const auto counted = [](int16_t t) { return t >= ChartLowLimit && t <= ChartHighLimit; };
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const DayPair& day = slots[slot];
+        DaySumEntry& sums = DaySums[slot];
+        if (counted(day.low)) {
+            sums.sumLow += day.low;
+            ++sums.lowCount;
+        }
+        if (counted(day.high)) {
+            sums.sumHigh += day.high;
+            ++sums.highCount;
+        }
+    }
+}
+
+void SetBasisYears(int16_t currentYear, std::span<const int16_t> years) {
+    BasisYears = {};
+    BasisYears.years.push_back(currentYear);
+    for (int16_t year : years) {
+        if (year != currentYear) BasisYears.years.push_back(year);
+    }
+    for (int16_t year : BasisYears.years) BasisYears.texts.push_back(std::to_string(year));
 }
 
 }  // namespace zemro

@@ -1,0 +1,158 @@
+// Delivering a print job as a PDF: to a file, atomically, or to lp.
+#include "printer_delivery.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "printer_emulator.h"
+
+namespace pc {
+namespace {
+
+// The job's pages as a PDF; `pdf` stays empty for a job that prints nothing.
+bool Render(std::string_view bytes, Paper paper, std::string& pdf, std::string& error) {
+    PrinterEmulator printer;
+    printer.Feed(bytes);
+    const std::vector<PrintedPage> pages = printer.Finish();
+    pdf.clear();
+    return pages.empty() || RenderPdf(pages, paper, pdf, error);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+}  // namespace
+
+std::string PdfJobPath(std::string_view pattern, int number) {
+    std::string path(pattern);
+    const std::string digits = std::to_string(number);
+    if (path.find("%n") != std::string::npos) {
+        for (size_t at = path.find("%n"); at != std::string::npos; at = path.find("%n", at + digits.size()))
+            path.replace(at, 2, digits);
+        return path;
+    }
+    if (number == 1) return path;
+    // Before the extension of the file's own name; a name without one gets it at the end.
+    const size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
+    const size_t dot = path.rfind('.');
+    const bool extension = dot != std::string::npos && dot > nameStart;
+    path.insert(extension ? dot : path.size(), "-" + digits);
+    return path;
+}
+
+bool ValidQueueName(std::string_view queue) {
+    if (queue.empty() || queue.front() == '-') return false;
+    for (const char c : queue) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == 127 || c == '/' || c == '#') return false;
+    }
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    error.clear();
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = SystemError(path);
+        return false;
+    }
+    // A new file gets the usual permissions, not the temporary file's private ones.
+    const bool written = fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    if (!written) error = SystemError(path);
+    close(fd);
+    if (written && rename(temporary.c_str(), path.c_str()) != 0) error = SystemError(path);
+    if (!error.empty()) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WritePdfJob(std::string_view bytes, const std::string& path, Paper paper, bool& printed,
+                 std::string& error) {
+    std::string pdf;
+    printed = false;
+    if (!Render(bytes, paper, pdf, error)) return false;
+    if (pdf.empty()) return true;
+    printed = WriteFileAtomically(path, pdf, error);
+    return printed;
+}
+
+bool PrintPdfJob(std::string_view bytes, const std::string& queue, const std::string& title,
+                 Paper paper, bool& printed, std::string& error) {
+    std::string pdf;
+    printed = false;
+    if (!Render(bytes, paper, pdf, error)) return false;
+    if (pdf.empty()) return true;
+
+    // lp ending early must turn our writes into errors, not kill the machine.
+    signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        error = SystemError("pipe");
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+    // lp's "request id is ..." must not land on the terminal the PC is drawn on.
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<const char*> argv = {"lp", "-t", title.c_str()};
+    if (!queue.empty()) argv.insert(argv.end(), {"-d", queue.c_str()});
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    const int failed = posix_spawnp(&child, "lp", &actions, &attributes,
+                                    const_cast<char* const*>(argv.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(ends[0]);
+    if (failed != 0) {
+        close(ends[1]);
+        error = std::string("lp: ") + std::strerror(failed);
+        return false;
+    }
+    const bool sent = WriteAll(ends[1], pdf);
+    close(ends[1]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "lp did not take the job";
+        return false;
+    }
+    printed = true;
+    return true;
+}
+
+}  // namespace pc

@@ -41,12 +41,8 @@ int CreateAnnualFile(std::string_view path) {
     return pc::ReplaceFile(path, bytes);
 }
 
-bool AnnualLengthFitsYear(std::string_view path, int year) {
-    int handle = 0;
-    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return false;
-    const int64_t length = pc::FileLength(handle);
-    pc::CloseFile(handle);
-    return length == 2 * static_cast<int64_t>(YearLengthOf(year));
+bool AnnualLengthFitsYear(int64_t fileBytes, int year) {
+    return fileBytes == 2 * static_cast<int64_t>(YearLengthOf(year));
 }
 
 int OpenAnnualFile(std::string_view path, int& handle) {
@@ -93,11 +89,12 @@ int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay) {
 }
 
 int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
-                      const std::function<void(int day)>& perDay) {
+                      const std::function<void(int day)>& perDay, int64_t* fileBytes) {
     slots.fill(kMissingPair);
     std::vector<uint8_t> bytes;
     const int error = pc::ReadWholeFile(path, bytes);
     if (error != pc::kDosOk) return error;
+    if (fileBytes) *fileBytes = static_cast<int64_t>(bytes.size());
     // Leap-ness is decided by the length of the file, not by its year.
     const int length = bytes.size() == kLeapAnnualSize ? 366 : 365;
     const int days = std::min(length, static_cast<int>(bytes.size() / 2));

@@ -63,19 +63,21 @@ int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay);
 
 // Reads a file into day slots: days 1..59 to slots 1..59, February 29 of a 732-byte file
 // to slot 366, the other days to slots 60..365. Missing slots are NonTemperature.
-// perDay, when given, is called after each day read with its day number.
+// perDay, when given, is called after each day read with its day number; fileBytes,
+// when given, receives the file's length.
 int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
-                      const std::function<void(int day)>& perDay = {});
+                      const std::function<void(int day)>& perDay = {}, int64_t* fileBytes = nullptr);
 
 // Reads a file month by month until its end; February has 29 days when the file is
 // 732 bytes long. Days the file does not hold are NonTemperature. daysRead counts the
 // day pairs found.
 int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& daysRead);
 
-// True when the file holds exactly two bytes a day of its year's calendar (730 bytes, or
-// 732 for a leap year). A file of the other length is still read by ReadAnnualBySlots,
-// by its length, so its days from March on land one slot from where the year has them.
-bool AnnualLengthFitsYear(std::string_view path, int year);
+// True when a file of that many bytes holds exactly two bytes a day of the year's
+// calendar (730, or 732 for a leap year). A file of the other length is still read by
+// ReadAnnualBySlots, by its length, so its days from March on land one slot from where
+// the year has them.
+bool AnnualLengthFitsYear(int64_t fileBytes, int year);
 
 // True when the file exists and every byte of it is 255 (a year with nothing entered).
 bool AnnualFileEmpty(std::string_view path);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/annual_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "edit/number_field.h"
@@ -84,7 +85,7 @@ void EntryScreen(std::string_view path) {
     }
     DrawEntryScreen();
     // A file of the other calendar's length is edited by this year's calendar; said once.
-    if (!EntryState.assembling && EntryState.fileLength != 2 * static_cast<int64_t>(YearLength)) {
+    if (!EntryState.assembling && !AnnualLengthFitsYear(EntryState.fileLength, WorkingYear)) {
         ShowNotice("NOTICE:- " + FileNameOf(path) + " is " + std::to_string(EntryState.fileLength) +
                    " bytes long; " + std::to_string(WorkingYear) + " has " + std::to_string(YearLength) +
                    " days.");

@@ -73,13 +73,14 @@ int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t&
     for (int i = 0; i < count; ++i) {
         ShowYearLine(years[i], i + 1, count);
         const std::string path = DataDirectory + AnnualFileName(Settings.Locality.Trimmed(), years[i]);
-        const int error = ReadAnnualBySlots(path, loaded[i]);
+        int64_t fileBytes = 0;
+        const int error = ReadAnnualBySlots(path, loaded[i], {}, &fileBytes);
         if (error != 0) {
             failedYear = years[i];
             ClearProgressRows();
             return error;
         }
-        if (!AnnualLengthFitsYear(path, years[i])) NameMisfitYear(years[i]);
+        if (!AnnualLengthFitsYear(fileBytes, years[i])) NameMisfitYear(years[i]);
         if (!StillRunning()) return 0;
     }
 

@@ -5,23 +5,19 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "gph/degree_days.h"
 #include "gph/display_mode.h"
 #include "gph/draw_footer.h"
-#include "gph/draw_frame.h"
-#include "gph/draw_overlay.h"
-#include "gph/draw_series.h"
 #include "gph/glyph_table.h"
 #include "gph/glyph_writer.h"
 #include "gph/graph_load.h"
 #include "gph/graph_model.h"
 #include "gph/graph_pictures.h"
+#include "gph/graph_screen_state.h"
 #include "gph/graph_state.h"
 #include "gph/graph_view.h"
 #include "gph/quarter_table.h"
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
-#include "gph/title_texts.h"
 #include "pc/dos.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
@@ -85,25 +81,14 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
         return false;
     }
     UseGlyphWriter();
-    DrawFrame();
-    TakeCleanFrame();
-    SetFooterRow();
-    ClearFooter();
-    DrawMonthAxis();
-    DrawHistoricalSeries(kFullYear);
-    if (ScaleF != 0) ComputeCurrentDegreeDays();
-    Draw65Line();
-    ForgetPictureBeforeOverlay();
+    GraphScreen = {};
+    DrawGraphPass(GraphFrame::Redrawn);
     if (Settings.BasisOff == 0) {
         Settings.BasisOff = -1;
         ToggleBasis();
     }
-    OverlayShown = overlay;
-    if (overlay) DrawOverlay(kFullYear);
-    Footer.currentDegreeDaysValid = overlay;
-    Footer.showCurrentDegreeDays = overlay && Settings.DegreeDaysOff == 0;
-    Footer.showHistoricalDegreeDays = Settings.HistoricalOff == 0;
-    DrawFooter(overlay ? OverlayTitle(BasisYears.texts[0]) : HistoricalTitle(), kFullYear);
+    if (overlay) ToggleOverlay();
+    DrawFooter(GraphScreen.title, kFullYear);
     DrawStatusLine(StatusKind::ExistingDatabase, request.databaseName);
 
     picture = pc::Render(pc::TakePicture());

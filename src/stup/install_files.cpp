@@ -5,7 +5,6 @@
 
 #include "core/initialization.h"
 #include "core/program_files.h"
-#include "core/settings.h"
 #include "core/shared_state.h"
 #include "pc/command.h"
 #include "pc/dos.h"
@@ -18,7 +17,6 @@
 #include "stup/setup_screen.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
-#include "util/sound_cue.h"
 
 namespace zemro {
 
@@ -30,19 +28,23 @@ int WriteTextFile(const std::string& path, const std::string& text) {
     return pc::ReplaceFile(path, bytes);
 }
 
-// The stop of the installation: what failed, in words, with its drive and file.
-bool ReportFault(int& row, int error, const std::string& path, bool reading) {
-    const std::string drive = path.substr(0, 1);
-    const std::string what = pc::DosErrorText(error) + " on drive " + drive + ":  " + path +
-                             (reading ? " could not be read." : " could not be written.");
+// The stop of the installation: what failed on `row`, the notice below it, and a key.
+bool StopInstallation(int& row, const std::string& what) {
     pc::Beep();
-    CentreInColour(++row, ScreenColours.AlertColour, what);
+    CentreInColour(row, ScreenColours.AlertColour, what);
     CentreInColour(++row, ScreenColours.AlertColour,
                    "The installation is not complete.  Press any key to quit. ");
     pc::ShowCursor(true);
     WaitForAnyKey();
     pc::ShowCursor(false);
     return false;
+}
+
+// A file that could not be read or written: the error in words, its drive and file.
+bool ReportFault(int& row, int error, const std::string& path, bool reading) {
+    const std::string what = pc::DosErrorText(error) + " on drive " + path.substr(0, 1) + ":  " + path +
+                             (reading ? " could not be read." : " could not be written.");
+    return StopInstallation(++row, what);
 }
 
 // Whether an existing target may be replaced; a missing one may.
@@ -112,15 +114,8 @@ bool Extract(int& row) {
     CentreInColour(++row, ScreenColours.MessageColour, "Extracting the sample MNOQ data files.");
     const int status = pc::Shell(std::string(kSampleArchive) + " > NUL");
     BlankRow(row);
-    if (status != 0 || !pc::FileExists(DataDirectory + std::string(kSampleLastFile))) {
-        pc::Beep();
-        CentreInColour(row, ScreenColours.AlertColour,
-                       "Unable to extract the sample MNOQ data files into " + DataDirectory);
-        CentreInColour(++row, ScreenColours.AlertColour,
-                       "The installation is not complete.  Press any key to quit. ");
-        WaitForAnyKey();
-        return false;
-    }
+    if (status != 0 || !pc::FileExists(DataDirectory + std::string(kSampleLastFile)))
+        return StopInstallation(row, "Unable to extract the sample MNOQ data files into " + DataDirectory);
     pc::DeleteFile(DataDirectory + std::string(kSampleArchiveFile));
     CentreInColour(row, ScreenColours.MessageColour, "Extracted the sample MNOQ data files.");
     return true;

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "../support/scripted_front_end.h"
+#include "../support/temp_drive.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -52,20 +54,14 @@ protected:
         pc::ResetDos();
         pc::ResetMachine();
         pc::AttachFrontEnd(&feed_);
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemro-core-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        drive_ = pattern;
-        ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
+        temp_.emplace("zemro-core");
+        drive_ = temp_->path();
         ResetProgramState();
         DefineTrapKeys();
     }
     void TearDown() override {
         pc::AttachFrontEnd(nullptr);
-        pc::ResetDos();
-        std::error_code ec;
-        std::filesystem::permissions(drive_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(drive_, ec);
+        temp_.reset();
     }
 
     void Type(const pc::KeyEvent& key) { feed_.keys.push_back(key); }
@@ -88,6 +84,7 @@ protected:
     }
 
     KeyFeed feed_;
+    std::optional<testing::TempDrive> temp_;
     std::filesystem::path drive_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../core/core_fixture.h"
+#include "../support/annual_bytes.h"
 #include "core/database_tables.h"
 #include "gph/graph_load.h"
 #include "gph/graph_model.h"
@@ -28,12 +29,10 @@ protected:
     // An annual file of the year with the given days (day of the year -> low, high)
     // and every other value missing.
     void PutYear(int year, const std::map<int, std::pair<int, int>>& days) {
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-        std::vector<uint8_t> bytes(leap ? 732 : 730, 255);
-        for (const auto& [day, pair] : days) {
-            bytes[2 * (day - 1)] = static_cast<uint8_t>(156 - pair.first);
-            bytes[2 * (day - 1) + 1] = static_cast<uint8_t>(156 - pair.second);
-        }
+        const std::vector<uint8_t> bytes = testing::AnnualYearBytes(year, [&days](int d) {
+            const auto found = days.find(d);
+            return found == days.end() ? std::pair<int, int>{-99, -99} : found->second;
+        });
         Put("TEST" + std::to_string(year) + ".ZMS", bytes);
     }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,7 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/annual_bytes.h"
 #include "../support/scripted_front_end.h"
+#include "../support/temp_drive.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -239,12 +242,10 @@ protected:
         pc::ResetMachine();
         pc::SetAdapter(pc::Adapter::Ega);
         pc::AttachFrontEnd(&script_);
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemro-graph-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        drive_ = pattern;
+        temp_.emplace("zemro-graph");
+        drive_ = temp_->path();
         std::filesystem::create_directories(drive_ / "ZEMRO");
         std::filesystem::create_directories(drive_ / "DATA");
-        ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
         ResetProgramState();
         DefineTrapKeys();
         ProgramDirectory = "C:\\ZEMRO\\";
@@ -256,9 +257,7 @@ protected:
     }
     void TearDown() override {
         pc::AttachFrontEnd(nullptr);
-        pc::ResetDos();
-        std::error_code ec;
-        std::filesystem::remove_all(drive_, ec);
+        temp_.reset();
     }
 
     // Runs a feature under the script; every key of the script must have been used.
@@ -283,14 +282,10 @@ protected:
     // An annual file TEST<year>.ZMS in the data directory; day(d) gives day d's low and
     // high in degrees F (-99 missing).
     void PutYear(int year, const std::function<DayPair(int)>& day) {
-        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-        const int days = leap ? 366 : 365;
-        std::vector<uint8_t> bytes;
-        for (int d = 1; d <= days; ++d) {
+        const std::vector<uint8_t> bytes = testing::AnnualYearBytes(year, [&day](int d) {
             const DayPair pair = day(d);
-            bytes.push_back(pair.low == -99 ? 255 : static_cast<uint8_t>(156 - pair.low));
-            bytes.push_back(pair.high == -99 ? 255 : static_cast<uint8_t>(156 - pair.high));
-        }
+            return std::pair<int, int>{pair.low, pair.high};
+        });
         Put("DATA/TEST" + std::to_string(year) + ".ZMS", bytes);
     }
 
@@ -307,6 +302,7 @@ protected:
     static std::string Cp437(std::string_view utf8) { return pc::Utf8ToCp437(utf8); }
 
     GraphScript script_;
+    std::optional<testing::TempDrive> temp_;
     std::filesystem::path drive_;
 };
 

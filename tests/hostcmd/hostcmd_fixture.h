@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/annual_bytes.h"
 #include "pc/dos.h"
 
 namespace zemro::fixture {
@@ -88,14 +89,6 @@ struct HostFolder {
 
 class HostToolTest : public ::testing::Test, public HostFolder {};
 
-// An annual file's bytes from whole-degree values, missing as -99: 156 - t, 255.
-inline std::vector<uint8_t> AnnualBytes(const std::vector<std::pair<int, int>>& days) {
-    std::vector<uint8_t> bytes;
-    for (const auto& [low, high] : days) {
-        bytes.push_back(low == -99 ? 255 : static_cast<uint8_t>(156 - low));
-        bytes.push_back(high == -99 ? 255 : static_cast<uint8_t>(156 - high));
-    }
-    return bytes;
-}
+using testing::AnnualBytes;
 
 }  // namespace zemro::fixture

@@ -162,6 +162,19 @@ TEST_F(InstallFilesTest, AMissingArchiveIsReportedAndTheRestStands) {
     EXPECT_EQ(Line(6), "");
 }
 
+TEST_F(InstallFilesTest, ADamagedArchiveStopsWithItsNotice) {
+    std::string archive = Host(a() / "MNOQ---@.EXE");
+    archive.resize(archive.size() / 2);
+    pc::testing::WriteWholeFile(a() / "MNOQ---@.EXE", archive);
+    Keys(" ");
+    int row = 3;
+    EXPECT_FALSE(InstallFiles(DefaultAnswers(), row));
+    EXPECT_EQ(front_.seen.at(0).Line(7), Centred("Unable to extract the sample MNOQ data files into C:\\ZEMRO\\"));
+    EXPECT_EQ(front_.seen.at(0).Line(8), Centred("The installation is not complete.  Press any key to quit. "));
+    EXPECT_TRUE(fs::exists(c() / "ZEMRO" / "MNOQ---@.EXE"));  // kept: it did not work
+    EXPECT_FALSE(fs::exists(c() / "ZEMRO" / "MNOQ1993.ZMS"));
+}
+
 // Disk full at a byte inside each file written: the installation stops with the error,
 // the drive and the file on the screen, and no file is left part written.
 TEST_F(InstallFilesTest, ADiskFullStopsWithTheErrorAndNoPartFile) {

@@ -6,6 +6,11 @@
 #include "pc/printer_emulator.h"
 #include "pc/printer_pdf.h"
 
+// Cairo's font lookup leaves fontconfig allocations (its parsed configuration, the first
+// font pattern) that live to the end of the process and are never freed; a fixed few
+// hundred bytes however many pages are rendered. The leak check at exit ignores them.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view job(reinterpret_cast<const char*>(data + 1), size - 1);

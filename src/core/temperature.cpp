@@ -30,20 +30,28 @@ int16_t StoredTemperature(float typed, bool celsius) {
     return RoundHalfEven(fahrenheit);
 }
 
-float ShownDegrees(float stored) {
-    if (stored == static_cast<float>(NonTemperature) || !Settings.DataInCelsius) return stored;
-    float celsius = 0;
-    ConvertTemperature(stored, false, celsius);
-    return celsius;
+float ShownDegrees(float stored, bool celsius) {
+    if (stored == static_cast<float>(NonTemperature) || !celsius) return stored;
+    float degrees = 0;
+    ConvertTemperature(stored, false, degrees);
+    return degrees;
+}
+
+float ShownDegrees(float stored) { return ShownDegrees(stored, Settings.DataInCelsius != 0); }
+
+int ShownSpread(int degreesF) {
+    return Settings.DataInCelsius ? RoundHalfEven(static_cast<float>(degreesF) / 1.8f) : degreesF;
 }
 
 std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit"; }
 
 std::string UnitSign() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
 
-int16_t ShownTemperature(int16_t stored) {
-    if (stored == NonTemperature || !Settings.DataInCelsius) return stored;
-    return RoundHalfEven(ShownDegrees(stored));
+int16_t ShownTemperature(int16_t stored, bool celsius) {
+    if (stored == NonTemperature || !celsius) return stored;
+    return RoundHalfEven(ShownDegrees(stored, true));
 }
+
+int16_t ShownTemperature(int16_t stored) { return ShownTemperature(stored, Settings.DataInCelsius != 0); }
 
 }  // namespace zemro

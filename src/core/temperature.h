@@ -23,14 +23,20 @@ void ConvertTemperature(float value, bool toFahrenheit, float& result);
 // unchanged. The data-entry field and the importer both store values through it.
 int16_t StoredTemperature(float typed, bool celsius);
 
-// A stored temperature or average (degrees F) in the user's data units: unchanged for
-// Fahrenheit data, in degrees C (not rounded) for Celsius data. NonTemperature comes back
-// as NonTemperature.
+// A stored temperature or average (degrees F) in degrees C (celsius, not rounded) or
+// unchanged in F. NonTemperature comes back as NonTemperature. The one-argument form
+// follows the user's data units (DataInCelsius).
+float ShownDegrees(float stored, bool celsius);
 float ShownDegrees(float stored);
 
-// A stored whole-degree temperature in the data units, rounded half to even;
-// NonTemperature for a missing value.
+// A stored whole-degree temperature in C (celsius) or F, rounded half to even;
+// NonTemperature for a missing value. The one-argument form follows the data units.
+int16_t ShownTemperature(int16_t stored, bool celsius);
 int16_t ShownTemperature(int16_t stored);
+
+// A difference of temperatures (whole degrees F, as the big-spread alert is set) in the
+// data units: a C degree is 1.8 F degrees, rounded half to even; no offset applies.
+int ShownSpread(int degreesF);
 
 // "Celsius" or "Fahrenheit", and "°C" or "°F" (CP437), after DataInCelsius.
 std::string UnitWord();

@@ -58,8 +58,7 @@ void BigSpreadNotice(const EntryCell& cell, int16_t value) {
     const EntryDay& day = EntryDays[cell.day];
     if (cell.column != kHighColumn || Settings.RangeAlert == 0) return;
     if (value == NonTemperature || day.Low == NonTemperature) return;
-    int amount = Settings.RangeAlert;
-    if (Settings.DataInCelsius) amount = RoundHalfEven(static_cast<float>(amount) / 1.8f);
+    const int amount = ShownSpread(Settings.RangeAlert);
     if (ShownTemperature(value) - ShownTemperature(day.Low) <= amount) return;
     const EntryCell lowCell{cell.day, kLowColumn};
     DrawValue(lowCell, day.Low, FieldAttribute(ScreenColours.TextColour));

@@ -119,8 +119,7 @@ void DrawDay(int day) {
 void ShowBottomLine() {
     const std::string unit = UnitSign();
     if (Settings.RangeAlert != 0) {
-        int amount = Settings.RangeAlert;
-        if (Settings.DataInCelsius) amount = RoundHalfEven(static_cast<float>(amount) / 1.8f);
+        const int amount = ShownSpread(Settings.RangeAlert);
         pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
         PrintAt(25, 2, FormatUsing("Big-spread alert is set at ##&.", amount, unit));
     } else {

@@ -24,9 +24,7 @@ std::string BaseName(const std::string& dosPath) { return dosPath.substr(dosPath
 std::string AnnualValue(int16_t t, bool celsius) {
     if (t == NonTemperature) return "";
     if (!celsius) return std::to_string(t);
-    float c = 0;
-    ConvertTemperature(static_cast<float>(t), false, c);
-    return DecimalText(c, 1);
+    return DecimalText(ShownDegrees(static_cast<float>(t), true), 1);
 }
 
 // A stored PlotValue in degrees: F exactly (x 0.625), or C to two decimals.
@@ -34,9 +32,7 @@ std::string PlotValueText(const std::optional<int>& value, bool celsius) {
     if (!value) return "";
     const double fahrenheit = *value * 0.625;
     if (!celsius) return DecimalText(fahrenheit, 3);
-    float c = 0;
-    ConvertTemperature(static_cast<float>(fahrenheit), false, c);
-    return DecimalText(c, 2);
+    return DecimalText(ShownDegrees(static_cast<float>(fahrenheit), true), 2);
 }
 
 std::string JsonValue(const std::string& text) { return text.empty() ? "null" : text; }

@@ -204,13 +204,13 @@ private:
         const ComparisonMonth& m = year.Months[month_];
         const int cutoff = Settings.CutoffDays;
         std::string row = year.YearText() + "   ";
-        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ConvertedDegrees(m.ExtremeHigh, celsius_));
+        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ShownTemperature(m.ExtremeHigh, celsius_));
         row += "   ";
-        row += m.ExtremeLow < 212 ? FormatUsing("####", ConvertedDegrees(m.ExtremeLow, celsius_)) : "    ";
+        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownTemperature(m.ExtremeLow, celsius_)) : "    ";
         row += "    ";
         const bool highs = m.HighCount >= cutoff, lows = m.LowCount >= cutoff;
-        row += highs ? FormatUsing("####.#&", ConvertedDegrees(m.HighAverage, celsius_), "  ") : std::string(8, ' ');
-        row += lows ? FormatUsing("####.#&", ConvertedDegrees(m.LowAverage, celsius_), "    ") : std::string(10, ' ');
+        row += highs ? FormatUsing("####.#&", ShownDegrees(m.HighAverage, celsius_), "  ") : std::string(8, ' ');
+        row += lows ? FormatUsing("####.#&", ShownDegrees(m.LowAverage, celsius_), "    ") : std::string(10, ' ');
         if (highs && lows && !celsius_) {
             row += DegreeDayField(m.CoolingDegreeDays) + std::string(6, ' ') +
                    DegreeDayField(m.HeatingDegreeDays);

@@ -145,11 +145,11 @@ private:
         const ComparisonMonth& m = year.Months[month];
         std::string row = std::string(13, ' ') + year.YearText();
         if (m.HighCount > 0 && m.LowCount > 0) {
-            row += "   " + RightAligned(ConvertedDegrees(m.ExtremeHigh, celsius_), 4) + "   " + RightAligned(ConvertedDegrees(m.ExtremeLow, celsius_), 4);
+            row += "   " + RightAligned(ShownTemperature(m.ExtremeHigh, celsius_), 4) + "   " + RightAligned(ShownTemperature(m.ExtremeLow, celsius_), 4);
         }
         const int cutoff = Settings.CutoffDays;
         if (m.HighCount >= cutoff && m.LowCount >= cutoff) {
-            row += "    " + Tenths(ConvertedDegrees(m.HighAverage, celsius_)) + "  " + Tenths(ConvertedDegrees(m.LowAverage, celsius_));
+            row += "    " + Tenths(ShownDegrees(m.HighAverage, celsius_)) + "  " + Tenths(ShownDegrees(m.LowAverage, celsius_));
             if (!celsius_ && (m.CoolingDegreeDays > 0 || m.HeatingDegreeDays > 0)) {
                 row += "    " + (m.CoolingDegreeDays < 1 ? "    -" : RightAligned(m.CoolingDegreeDays, 5));
                 row += m.HeatingDegreeDays < 1 ? "         -" : "     " + RightAligned(m.HeatingDegreeDays, 5);

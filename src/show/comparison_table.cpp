@@ -15,17 +15,6 @@ constexpr int kDegreeDayBase = 65;
 
 }  // namespace
 
-int16_t ConvertedDegrees(int16_t fahrenheit, bool celsius) {
-    return celsius ? RoundHalfEven(ConvertedDegrees(static_cast<float>(fahrenheit), true)) : fahrenheit;
-}
-
-float ConvertedDegrees(float fahrenheit, bool celsius) {
-    if (!celsius) return fahrenheit;
-    float c = 0;
-    ConvertTemperature(fahrenheit, false, c);
-    return c;
-}
-
 bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                      const std::function<bool()>& stillRunning) {
     const bool leap = bytes.size() == kLeapAnnualSize;

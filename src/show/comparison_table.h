@@ -40,9 +40,4 @@ extern std::vector<ComparisonYear> ComparisonTable;
 bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                      const std::function<bool()>& stillRunning = {});
 
-// A temperature of the table (degrees F) in degrees F or, with celsius, degrees C (the
-// comparison's screen has units of its own); whole degrees are rounded, halves to even.
-int16_t ConvertedDegrees(int16_t fahrenheit, bool celsius);
-float ConvertedDegrees(float fahrenheit, bool celsius);
-
 }  // namespace zemro

@@ -41,9 +41,24 @@ TEST(ShownTemperature, DataUnitsWithTheMissingValueKept) {
         Settings.DataInCelsius = c.celsius ? -1 : 0;
         EXPECT_NEAR(ShownDegrees(c.stored), c.degrees, 1e-4) << c.stored << " " << c.celsius;
         EXPECT_EQ(ShownTemperature(static_cast<int16_t>(c.stored)), c.whole) << c.stored << " " << c.celsius;
+        // The explicit unit flag wins over the data units.
+        Settings.DataInCelsius = c.celsius ? 0 : -1;
+        EXPECT_NEAR(ShownDegrees(c.stored, c.celsius), c.degrees, 1e-4) << c.stored << " " << c.celsius;
+        EXPECT_EQ(ShownTemperature(static_cast<int16_t>(c.stored), c.celsius), c.whole) << c.stored;
     }
     Settings.DataInCelsius = 0;
     EXPECT_NEAR(ShownDegrees(55.25f), 55.25f, 0);  // averages keep their fraction
+}
+
+TEST(ShownSpread, ADifferenceHasNoOffset) {
+    struct Case { int degreesF; bool celsius; int shown; };
+    const Case cases[] = {{20, false, 20}, {20, true, 11}, {18, true, 10}, {9, true, 5},
+                          {27, true, 15}, {0, true, 0}};
+    for (const Case& c : cases) {
+        Settings.DataInCelsius = c.celsius ? -1 : 0;
+        EXPECT_EQ(ShownSpread(c.degreesF), c.shown) << c.degreesF << " " << c.celsius;
+    }
+    Settings.DataInCelsius = 0;
 }
 
 TEST(ComputeEntryLimits, FollowTheDataUnits) {

@@ -5,16 +5,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../support/scripted_front_end.h"
+#include "../support/temp_drive.h"
 #include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/settings.h"
@@ -50,19 +51,15 @@ protected:
     void SetUp() override {
         pc::ResetDos();
         pc::ResetMachine();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemro-entry-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        drive_ = pattern;
-        ASSERT_EQ(pc::MapDrive('C', drive_), pc::kDosOk);
+        temp_.emplace("zemro-entry");
+        drive_ = temp_->path();
         ResetProgramState();
         DefineTrapKeys();
         pc::AttachFrontEnd(&front_);
     }
     void TearDown() override {
         pc::AttachFrontEnd(nullptr);
-        pc::ResetDos();
-        std::error_code ec;
-        std::filesystem::remove_all(drive_, ec);
+        temp_.reset();
     }
 
     // A year file on C: whose first days hold `days`; every later value is missing.
@@ -85,14 +82,8 @@ protected:
     }
     static uint8_t Byte(int16_t t) { return t == -99 ? 255 : static_cast<uint8_t>(156 - t); }
 
-    void PutHost(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(drive_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::vector<uint8_t> Host(const std::string& name) const {
-        std::ifstream in(drive_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void PutHost(const std::string& name, const std::vector<uint8_t>& bytes) { temp_->Put(name, bytes); }
+    std::vector<uint8_t> Host(const std::string& name) const { return temp_->Read(name); }
 
     // Runs the screen on the file with the keys of the script.
     void Run(const std::string& path, std::string_view script) {
@@ -128,7 +119,8 @@ protected:
     }
 
     ScriptedKeys front_;
-    std::filesystem::path drive_;
+    std::optional<testing::TempDrive> temp_;
+    std::filesystem::path drive_;  // the drive's host folder
 };
 
 }  // namespace zemro::entry_test

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -11,12 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <stdexcept>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../support/annual_bytes.h"
+#include "../support/temp_drive.h"
 #include "pc/dos.h"
 
 namespace zemro::fixture {
@@ -28,20 +27,8 @@ struct ToolRun {
 
 // A temporary folder with an empty data folder in it, removed afterwards.
 struct HostFolder {
-    HostFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemro-host-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        folder_ = pattern;
-        data_ = folder_ / "data";
-        std::filesystem::create_directory(data_);
-    }
-    ~HostFolder() {
-        pc::ResetDos();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    HostFolder(const HostFolder&) = delete;
-    HostFolder& operator=(const HostFolder&) = delete;
+    HostFolder() { std::filesystem::create_directory(data_); }
+    ~HostFolder() { pc::ResetDos(); }
 
     // Writes a file of the test folder and returns its path.
     std::string Write(const std::string& name, const std::string& text) {
@@ -84,7 +71,9 @@ struct HostFolder {
 
     std::string DataDir() const { return "--data-dir=" + data_.string(); }
 
-    std::filesystem::path folder_, data_;
+    zemro::testing::TempFolder temp_{"zemro-host"};
+    const std::filesystem::path folder_ = temp_.path();
+    const std::filesystem::path data_ = folder_ / "data";
 };
 
 class HostToolTest : public ::testing::Test, public HostFolder {};

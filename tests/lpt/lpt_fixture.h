@@ -5,16 +5,17 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../support/scripted_front_end.h"
+#include "../support/temp_drive.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -57,10 +58,8 @@ protected:
         pc::ResetDos();
         pc::ResetMachine();
         pc::ResetPrinters();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zemro-lpt-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        ASSERT_EQ(pc::MapDrive('C', folder_), pc::kDosOk);
+        drive_.emplace("zemro-lpt");
+        folder_ = drive_->path();
         ResetProgramState();
         DataDirectory = "C:\\";
         DefineTrapKeys();
@@ -71,9 +70,7 @@ protected:
     void TearDown() override {
         pc::AttachFrontEnd(nullptr);
         pc::ResetPrinters();
-        pc::ResetDos();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        drive_.reset();
     }
 
     void Bind(int port, const std::string& sink) {
@@ -99,7 +96,8 @@ protected:
     static int Attr(int foreground, int background) { return background * 16 + foreground; }
 
     ScriptedKeys front_;
-    std::filesystem::path folder_;
+    std::optional<testing::TempDrive> drive_;
+    std::filesystem::path folder_;  // the drive's host folder
 };
 
 }  // namespace zemro::lpt_test

@@ -20,6 +20,7 @@
 #include "gph/graph_model.h"
 #include "gph/graph_state.h"
 #include "gph/preferences.h"
+#include "hostcmd/plot_picture.h"
 #include "pc/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/graphics.h"
@@ -98,15 +99,7 @@ bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, c
     ApplyPreferences(ScaleF, ScaleC, 15, true);
     if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
 
-    if (const int failure = PrepareGlyphTable(BuildMachine::GlyphPath()); failure != pc::kDosOk) {
-        error = "cannot make the graph's characters: " + pc::DosErrorText(failure);
-        return false;
-    }
-    if (!pc::SetScreenMode(pc::kModeEga640x350)) {
-        error = "the virtual PC has no EGA graphics";
-        return false;
-    }
-    UseGlyphWriter();
+    if (!EnterGraphScreenMode(BuildMachine::GlyphPath(), error)) return false;
     const std::vector<int16_t> list(years.begin(), years.end());
     WorkingYear = list.front();
     SetYearCalendar();

@@ -6,15 +6,7 @@
 
 namespace zemro::hostcmd {
 
-int YearDays(int year) {
-    const int16_t savedYear = WorkingYear, savedLength = YearLength;
-    WorkingYear = static_cast<int16_t>(year);
-    SetYearCalendar();
-    const int days = YearLength;
-    WorkingYear = savedYear;
-    YearLength = savedLength;
-    return days;
-}
+int YearDays(int year) { return YearLengthOf(year); }
 
 int DayOfYear(int year, int month, int day) {
     if (year < 1583 || year > 9999 || month < 1 || month > 12 || day < 1) return 0;

@@ -48,6 +48,19 @@ DatabaseRead LoadDatabaseOnly(const std::string& path, int year, int16_t& scaleF
 
 }  // namespace
 
+bool EnterGraphScreenMode(const std::string& glyphPath, std::string& error) {
+    if (const int failure = PrepareGlyphTable(glyphPath); failure != pc::kDosOk) {
+        error = "cannot make the graph's characters: " + pc::DosErrorText(failure);
+        return false;
+    }
+    if (!pc::SetScreenMode(pc::kModeEga640x350)) {
+        error = "the virtual PC has no EGA graphics";
+        return false;
+    }
+    UseGlyphWriter();
+    return true;
+}
+
 bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& error) {
     RunFlag = -1;
     ResetGraphState();
@@ -72,15 +85,7 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
     LoadQuarterTable();
     ChooseLevel(request.level);
 
-    if (const int failure = PrepareGlyphTable(ProgramDirectory + std::string(GlyphFile)); failure != pc::kDosOk) {
-        error = "cannot make the graph's characters: " + pc::DosErrorText(failure);
-        return false;
-    }
-    if (!pc::SetScreenMode(pc::kModeEga640x350)) {
-        error = "the virtual PC has no EGA graphics";
-        return false;
-    }
-    UseGlyphWriter();
+    if (!EnterGraphScreenMode(ProgramDirectory + std::string(GlyphFile), error)) return false;
     GraphScreen = {};
     DrawGraphPass(GraphFrame::Redrawn);
     if (Settings.BasisOff == 0) {

@@ -23,6 +23,10 @@ struct PlotRequest {
     std::optional<int16_t> scaleC;
 };
 
+// Makes (or loads) the glyph file at glyphPath, sets EGA graphics and the graph's glyph
+// writer, as the graph screen does on opening; false with a message when it cannot.
+bool EnterGraphScreenMode(const std::string& glyphPath, std::string& error);
+
 // Loads and draws; the machine must have EGA graphics and ProgramDirectory a writable
 // drive for the glyph file. False with `error` when a file cannot be read.
 bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& error);

@@ -58,17 +58,6 @@ bool DeliverJob(Port& port) {
 
 Port* PortOf(int port) { return port == 1 || port == 2 ? &g_ports[port - 1] : nullptr; }
 
-// Writes all bytes, resuming after interruptions and partial writes.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
 // Starts `/bin/sh -c command` reading from a new pipe; the write end, or -1.
 int StartCommand(const std::string& command, pid_t& child) {
     // A command that ends early must turn our writes into errors, not kill the machine.

@@ -28,6 +28,10 @@ bool Render(std::string_view bytes, Paper paper, std::string& pdf, std::string& 
     return pages.empty() || RenderPdf(pages, paper, pdf, error);
 }
 
+std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+}  // namespace
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = write(fd, bytes.data(), bytes.size());
@@ -37,10 +41,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
-
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
-
-}  // namespace
 
 std::string PdfJobPath(std::string_view pattern, int number) {
     std::string path(pattern);

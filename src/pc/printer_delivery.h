@@ -9,6 +9,10 @@
 
 namespace pc {
 
+// Writes all bytes to a host file descriptor, resuming after interruptions and partial
+// writes; false when a write fails.
+bool WriteAll(int fd, std::string_view bytes);
+
 // The file of job `number` (1, 2, ...) for a pdf: path: every "%n" becomes the number;
 // without one, the first job takes the path itself and later ones "-2", "-3", ... before
 // the extension ("out.pdf", "out-2.pdf").

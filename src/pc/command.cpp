@@ -200,12 +200,8 @@ void RedirectScope::Close() {
 
 std::string DeviceFaultText(std::string_view device) {
     const bool serial = DeviceNamed(device) == DosDevice::Auxiliary;
-    if (!device.empty() && device.back() == ':') device.remove_suffix(1);
-    if (const size_t split = device.find_last_of("\\:"); split != std::string_view::npos)
-        device.remove_prefix(split + 1);
-    device = device.substr(0, device.find('.'));
     return std::string(serial ? "Not ready" : "Write fault") + " error writing device " +
-           Upper(device);
+           DeviceStem(device);
 }
 
 std::string CurrentProgramFile() { return g_programFile; }

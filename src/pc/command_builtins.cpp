@@ -327,7 +327,7 @@ void CopyWithDevice(CommandShell& shell, const std::vector<std::string>& words) 
     std::string bytes;
     if (from != DosDevice::None) {
         if (ReadDevice(shell, from, bytes) != kDosOk) {
-            shell.Fail("Not ready error reading device " + Upper(words[0]));
+            shell.Fail("Not ready error reading device " + DeviceStem(words[0]));
             return ConsoleLine(FilesLine(0, "copied"));
         }
     } else {

@@ -4,6 +4,7 @@
 // processor sends redirection, COPY and TYPE to the device itself.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -16,6 +17,10 @@ enum class DosDevice {
     Printer2,   // LPT2
     Auxiliary,  // AUX, COM1: no serial device is attached, so never ready
 };
+
+// The last component of a DOS path without drive, extension or trailing colon, in
+// capitals: "PRN" for "C:\\DATA\\prn.txt" and for "PRN:".
+std::string DeviceStem(std::string_view dosPath);
 
 // The device a DOS path names by its last component, or None.
 DosDevice DeviceNamed(std::string_view dosPath);

@@ -55,6 +55,28 @@ protected:
         pc::ResetDos();
     }
 
+    // The installation with the sample locality MNOQ current and the opening logo and the
+    // closing picture turned off, as most runs want it.
+    void InstallSample(const std::function<void()>& tweak = {}) {
+        Install([&] {
+            Settings.LogoOff = -1;
+            Settings.DemoOff = -1;
+            Settings.Locality = "MNOQ";
+            if (tweak) tweak();
+        });
+    }
+
+    // A file of C:\ZEMRO as it stands.
+    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
+
+    // The dump of a graphics screen has no text rows.
+    bool Graphics(const std::string& dump) const {
+        for (const std::string& row : Rows(dump)) {
+            if (!row.empty()) return false;
+        }
+        return true;
+    }
+
     // Takes the MNOQ sample data the installation unpacked away again.
     void RemoveSampleData() {
         for (const auto& entry : fs::directory_iterator(program())) {

@@ -39,11 +39,7 @@ protected:
         std::error_code ec;
         fs::remove_all(drive(), ec);
         fs::create_directories(drive());
-        Install([] {
-            Settings.LogoOff = -1;
-            Settings.DemoOff = -1;
-            Settings.Locality = "MNOQ";
-        });
+        ZemroRun::InstallSample();
         // The installation brings the documents and the glyph file; without the glyph
         // file the first graph makes it.
         fs::remove(program() / "ZEMRO2D.AGI");

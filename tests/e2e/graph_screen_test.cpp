@@ -7,25 +7,7 @@
 namespace zemro::e2e {
 namespace {
 
-class GraphRuns : public ZemroRun {
-protected:
-    void InstallSample() {
-        Install([] {
-            Settings.LogoOff = -1;
-            Settings.DemoOff = -1;
-            Settings.Locality = "MNOQ";
-        });
-    }
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
-
-    // The dump of a graphics screen has no text rows.
-    bool Graphics(const std::string& dump) const {
-        for (const std::string& row : Rows(dump)) {
-            if (!row.empty()) return false;
-        }
-        return true;
-    }
-};
+using GraphRuns = ZemroRun;
 
 TEST_F(GraphRuns, BuildSaveAndRecallWithF2) {
     InstallSample();

@@ -18,7 +18,6 @@ protected:
             pc::testing::WriteWholeFile(program() / name, std::string(730, '\xFF'));
         }
     }
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
 };
 
 TEST_F(MenuDispatch, AccessDosRunsCommandsUntilExit) {

@@ -9,23 +9,10 @@
 namespace zemro::e2e {
 namespace {
 
-class NormalsRoad : public ZemroRun {
-protected:
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
-    bool Graphics(const std::string& dump) const {
-        for (const std::string& row : Rows(dump)) {
-            if (!row.empty()) return false;
-        }
-        return true;
-    }
-};
+using NormalsRoad = ZemroRun;
 
 TEST_F(NormalsRoad, ANormalsDatabaseForANewLocalityIsGraphedAndRecalled) {
-    Install([] {
-        Settings.LogoOff = -1;
-        Settings.DemoOff = -1;
-        Settings.Locality = "MNOQ";
-    });
+    InstallSample();
     const std::string keys =
         // Graph menu, "Create a built-up database.": the code, the years, the list, the lines.
         "gc<dump code>ZZTP<Enter>1991<Enter>1933<Enter>y<dump list><Enter>y"

@@ -20,7 +20,6 @@ protected:
         for (const std::string& name : distFiles)
             fs::copy_file(dist / name, program() / name, fs::copy_options::overwrite_existing);
     }
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
 };
 
 TEST_F(OptionRuns, EpsonDraftOnLpt2ReachesTheSettingsFileAndThePrintout) {

@@ -10,14 +10,8 @@ namespace {
 class TextReportRuns : public ZemroRun {
 protected:
     void InstallSample() {
-        Install([] {
-            Settings.LogoOff = -1;
-            Settings.DemoOff = -1;
-            Settings.Locality = "MNOQ";
-            Settings.CutoffDays = 21;
-        });
+        ZemroRun::InstallSample([] { Settings.CutoffDays = 21; });
     }
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
     std::string Spool() const { return "--lpt1=file:" + (home_.path() / "lpt1.spool").string(); }
     std::string Printed() const { return pc::testing::ReadWholeFile(home_.path() / "lpt1.spool"); }
 

@@ -162,9 +162,11 @@ bool PdfDocument::Finish(std::string& error) {
         cairo_surface_finish(cairo_->surface.get());
         status = cairo_surface_status(cairo_->surface.get());
     }
-    if (status != CAIRO_STATUS_SUCCESS) givenUp_ = true;
+    if (status != CAIRO_STATUS_SUCCESS) {
+        givenUp_ = true;
+        error = cairo_status_to_string(status);
+    }
     cairo_.reset();
-    if (status != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(status);
     return status == CAIRO_STATUS_SUCCESS;
 }
 

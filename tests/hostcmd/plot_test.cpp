@@ -61,6 +61,22 @@ TEST_F(PlotTest, ScaleGivesCrispBlocksOfTheSamePicture) {
     EXPECT_FALSE(small.pixels == Picture(GoldenPicture()).pixels);  // the unsmoothed series
 }
 
+// --units chooses the scales over the database's own: each choice draws other labels.
+TEST_F(PlotTest, UnitsChooseTheScales) {
+    const std::string sample = (SampleFolder() / "MNOQ00ZM.DBS").string();
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const char* units : {"--units=F", "--units=C", "--units=both"}) {
+        SCOPED_TRACE(units);
+        const fs::path png = folder_ / "units.png";
+        const auto run = RunTool(PlotMain, {sample, units, "-o", png.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        pictures.push_back(Picture(png).pixels);
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
+}
+
 TEST_F(PlotTest, RefusalsAndMissingFiles) {
     const std::string sample = (SampleFolder() / "MNOQ00ZM.DBS").string();
     const std::string png = (folder_ / "x.png").string();

@@ -38,6 +38,8 @@ TEST_F(PlotTest, TheSampleDatabaseIsTheGoldenHistograph) {
     const pc::RgbImage actual = Picture(png), expected = Picture(GoldenPicture());
     ASSERT_EQ(actual.width, 640);
     ASSERT_EQ(actual.height, 350);
+    // Readable by others, as a picture for a web page must be.
+    EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms(0644));
     EXPECT_TRUE(actual.pixels == expected.pixels) << "the plot differs from " << GoldenPicture() << "; see " << png;
     if (actual.pixels == expected.pixels) fs::remove(png);
 }

@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/temperature.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 
@@ -34,7 +36,7 @@ void AppendLine(std::vector<uint8_t>& bytes, const std::string& text, std::size_
 
 DatabaseMarkFunction DatabaseGraphicsMark = PrintTextMark;
 
-void PrintTextMark(int) { pc::Print("\x01"); }
+void PrintTextMark(int) { pc::Print(std::string(1, pc::kWhiteSmilingFace)); }
 
 uint8_t EncodeDatabaseValue(float plotValue) {
     if (std::isnan(plotValue)) return 255;

@@ -205,9 +205,8 @@ void SaveNormalsDatabase(const std::string& name, const std::vector<int16_t>& ye
     }
 
     pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
-    PrintAt(6, 37, std::string(8, kBullet));
-    pc::Locate(6, 37);
-    if (const int error = WriteDatabase(path)) {
+    ProgressBullets bullets(6, 37, 8);
+    if (const int error = WriteDatabase(path, [&bullets] { bullets.Mark(); })) {
         ReportFailure(10, name + " NOT SAVED:- " + pc::DosErrorText(error) + " (error #" + std::to_string(error) + ").");
         return;
     }

@@ -15,7 +15,6 @@ void ResetCoreState() {
     ClearDaySums();
     WorkingYear = 0;
     YearLength = 365;
-    DatabaseGraphicsMark = PrintTextMark;
 }
 
 }  // namespace zemro

@@ -70,28 +70,20 @@ std::array<uint8_t, 16> EncodeDatabaseOptions(const DatabaseOptions& options);
 // kDatabaseMaxYears of them, in their order.
 void AppendDatabaseYears(std::vector<uint8_t>& bytes, std::span<const int16_t> years);
 
-// Draws one progress mark of WriteDatabase at graphics position x on pixel row 340.
-// The graph screen sets it to its glyph writer; by default it prints character 1 at the
-// cursor.
-using DatabaseMarkFunction = void (*)(int x);
-extern DatabaseMarkFunction DatabaseGraphicsMark;
-void PrintTextMark(int x);
+// The caller's progress display of a long read or write, called at each of its steps.
+using ProgressStep = std::function<void()>;
 
 // Writes the whole file from HistoricalTable, the options fields of Settings,
 // GraphPalette, ColoursMenuItem, BasisYears from entry 1 (years 1795..2050 only) and
 // Settings' Caption and CreditLine. The file is replaced atomically: a failure leaves the
-// old file whole. After every 183 day slots a progress mark: with progressX >= 0 a
-// graphics mark at progressX (moving 8 pixels right each time), else character 1 at the
-// cursor. A DOS error number or 0.
-int WriteDatabase(std::string_view path, int progressX = -1);
-
-// The caller's progress display of a long read, called at each of its steps.
-using ReadStep = std::function<void()>;
+// old file whole. Calls mark after every 183 day slots written (eight times in all). A DOS
+// error number or 0.
+int WriteDatabase(std::string_view path, const ProgressStep& mark = {});
 
 // Reads the statistics from the current position of the open file into HistoricalTable,
 // calling mark every progressStep day slots (0: never). Slots past the end of a short
 // file are missing. Stops when RunFlag is cleared (the Esc trap).
-DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ReadStep& mark = {});
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ProgressStep& mark = {});
 
 // Reads what follows the statistics, the open file positioned at the signature: the
 // options into Settings (the two scale bits into scaleF and scaleC instead), the palette,
@@ -100,7 +92,7 @@ DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ReadStep
 // each up to its byte 0 and cut to its length, calling busyStep at each reading step.
 // Fields a short file does not hold are left as they were. Closes the file.
 DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
-                                const ReadStep& busyStep = {});
+                                const ProgressStep& busyStep = {});
 
 // The years of a database straight from its year count and year bytes.
 DatabaseRead ReadDatabaseYearList(std::string_view path, std::vector<int16_t>& years);

@@ -30,14 +30,14 @@ bool StillRunning() {
 // One reading step of the header: the caller's progress, then whether to go on.
 class HeaderSteps {
 public:
-    explicit HeaderSteps(const ReadStep& step) : step_(step) {}
+    explicit HeaderSteps(const ProgressStep& step) : step_(step) {}
     bool Step() {
         if (step_) step_();
         return StillRunning();
     }
 
 private:
-    const ReadStep& step_;
+    const ProgressStep& step_;
 };
 
 int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
@@ -63,7 +63,7 @@ bool ReadLine(ByteReader& reader, std::size_t limit, HeaderSteps& busy, std::str
 
 }  // namespace
 
-DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ReadStep& mark) {
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ProgressStep& mark) {
     std::vector<uint8_t> bytes(kDatabaseStatisticsBytes);
     std::size_t got = 0;
     if (pc::ReadFile(handle, bytes.data(), bytes.size(), got) != pc::kDosOk) {
@@ -94,7 +94,7 @@ DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ReadStep
 }
 
 DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
-                                const ReadStep& busyStep) {
+                                const ProgressStep& busyStep) {
     std::vector<uint8_t> bytes(kHeaderReadLimit);
     std::size_t got = 0;
     const int error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);

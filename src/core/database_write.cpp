@@ -2,13 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/temperature.h"
-#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 
@@ -33,10 +31,6 @@ void AppendLine(std::vector<uint8_t>& bytes, const std::string& text, std::size_
 }
 
 }  // namespace
-
-DatabaseMarkFunction DatabaseGraphicsMark = PrintTextMark;
-
-void PrintTextMark(int) { pc::Print(std::string(1, pc::kWhiteSmilingFace)); }
 
 uint8_t EncodeDatabaseValue(float plotValue) {
     if (std::isnan(plotValue)) return 255;
@@ -77,7 +71,7 @@ void AppendDatabaseYears(std::vector<uint8_t>& bytes, std::span<const int16_t> y
     bytes.insert(bytes.end(), kept.begin(), kept.end());
 }
 
-int WriteDatabase(std::string_view path, int progressX) {
+int WriteDatabase(std::string_view path, const ProgressStep& mark) {
     std::vector<uint8_t> bytes;
     bytes.reserve(kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + 104);
 
@@ -88,13 +82,7 @@ int WriteDatabase(std::string_view path, int progressX) {
             bytes.push_back(EncodeDatabaseValue(e.low));
             bytes.push_back(EncodeDatabaseValue(e.high));
             bytes.push_back(EncodeDatabaseValue(e.median));
-            if (slot % kSlotsPerMark != 0) continue;
-            if (progressX >= 0) {
-                DatabaseGraphicsMark(progressX);
-                progressX += 8;
-            } else {
-                PrintTextMark(progressX);
-            }
+            if (slot % kSlotsPerMark == 0 && mark) mark();
         }
     }
 

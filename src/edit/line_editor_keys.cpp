@@ -84,7 +84,8 @@ void InsertFromBonepile(LineEditorState& state, int maxLength) {
 void ZapOrUnzap(LineEditorState& state) {
     std::swap(state.working, state.zapSlot);
     if (!state.zapSlot.empty()) state.working.clear();
-    // The cursor stays within the text and the position after it.
+    // The cursor stays where it was while that is within the text or right after it;
+    // past an emptied line it comes back to the line's end, so typing lands where it shows.
     state.cursor = std::min(state.cursor, Length(state) + 1);
 }
 

@@ -11,6 +11,7 @@
 #include "pc/clock.h"
 #include "pc/graphics.h"
 #include "pc/keyboard.h"
+#include "pc/machine.h"
 #include "pc/text_screen.h"
 
 namespace {
@@ -117,7 +118,8 @@ int Globus3dMain(const std::string& tail) {
     const double start = pc::Uptime();
     for (int frame = 1;; ++frame) {
         const double elapsed = pc::Uptime() - start;
-        view.Draw(kFirstLongitude - kDegreesPerSecond * elapsed);
+        // A frame is drawn only when it may be seen before the next one replaces it.
+        if (pc::PictureSeenWithin(kFrameSeconds)) view.Draw(kFirstLongitude - kDegreesPerSecond * elapsed);
         const double due = std::min(seconds, frame * kFrameSeconds);
         pc::Delay(std::max(0.0, due - (pc::Uptime() - start)));
         if (!pc::InKey().empty()) break;

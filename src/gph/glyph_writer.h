@@ -4,11 +4,10 @@
 
 namespace zemro {
 
-// Graph texts (GraphText) go through the GlyphTable, and so do the progress marks of
-// a database written from the graph screen: a "*" in colour 6 on the status row.
+// Graph texts (GraphText) go through the GlyphTable.
 void UseGlyphWriter();
 
-// Back to the stand-in writers used away from the graph screen.
+// Back to the stand-in writer used away from the graph screen.
 void UseStandInWriter();
 
 }  // namespace zemro

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/colour_roles.h"
+#include "gph/graph_model.h"
 #include "gph/graph_screen_state.h"
 #include "gph/graph_state.h"
 #include "pc/dos.h"
@@ -58,9 +59,12 @@ bool SaveGraph() {
     const std::string busy = "Creating built-up database " + name + std::string(kDots);
     ShowStatusText(HighlightColour, busy);
     SoundCue(kClick);
-    // The marks go over the dots, one for every 183 day slots written.
+    // A "*" goes over each dot, one for every 183 day slots written.
     const int firstDotX = StatusTextX(busy) + 8 * static_cast<int>(busy.size() - kDots.size() + 1);
-    const int error = WriteDatabase(path, firstDotX);
+    const int error = WriteDatabase(path, [x = firstDotX]() mutable {
+        GraphText(x, StatusRow, HighlightColour, "*", false);
+        x += 8;
+    });
     ExchangeScales();
     EraseStatusText(busy);
 

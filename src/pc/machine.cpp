@@ -50,6 +50,8 @@ void Idle(double seconds) {
 
 void PresentIfDue() { Present(false); }
 
+bool PictureSeenWithin(double seconds) { return !g_frontEnd || g_frontEnd->PictureSeenWithin(seconds); }
+
 void PowerOff(int status) { throw MachineStop{status}; }
 
 void ResetMachine() {

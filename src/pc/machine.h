@@ -68,6 +68,13 @@ public:
     // Shows the picture. Called only when something changed, at most ~60 times a second.
     virtual void Present(const Picture& picture) = 0;
 
+    // Whether the picture may be seen within `seconds` from now. A window or a terminal
+    // always shows it; a scripted run only when a dump can fall due in that time.
+    virtual bool PictureSeenWithin(double seconds) {
+        (void)seconds;
+        return true;
+    }
+
     // Tones from the speaker; background tunes must not block the caller.
     virtual void PlayTones(std::string_view mml, const Tune& tune) { (void)mml; (void)tune; }
 
@@ -85,6 +92,10 @@ void Idle(double seconds);
 
 // Presents the picture now when it changed and ~1/60 s has passed since the last present.
 void PresentIfDue();
+
+// Whether what is drawn now may be seen within `seconds`: an animation may skip drawing
+// a frame nobody will see. True without a front end (tests read the screen).
+bool PictureSeenWithin(double seconds);
 
 // Builds the picture of the current video state with the damage since the last call,
 // and marks it shown. Front ends that redraw on their own (window expose) use

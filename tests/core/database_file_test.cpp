@@ -62,7 +62,6 @@ void FillGraph() {
 
 TEST_F(DatabaseFileTest, WriteLaysOutEveryPart) {
     FillGraph();
-    pc::Locate(3, 1);
     ASSERT_EQ(WriteDatabase("C:\\MNOQ00ZM.DBS"), pc::kDosOk);
     const std::vector<uint8_t> bytes = Host("MNOQ00ZM.DBS");
     const std::string caption = "Normal temperatures";
@@ -92,17 +91,12 @@ TEST_F(DatabaseFileTest, WriteLaysOutEveryPart) {
     EXPECT_EQ(std::string(bytes.begin() + 5907, bytes.begin() + 5907 + caption.size()), caption);
     EXPECT_EQ(bytes[5907 + caption.size()], 0);
     EXPECT_EQ(bytes.back(), 0);
-
-    // Eight progress marks, one per 183 slots, at the cursor.
-    EXPECT_EQ(ScreenText(3, 1, 9), std::string(8, '\x01') + " ");
 }
 
-TEST_F(DatabaseFileTest, EmptyCaptionIsASingleZeroAndGraphicsMarksMoveRight) {
-    static std::vector<int> marks;
-    marks.clear();
-    DatabaseGraphicsMark = [](int x) { marks.push_back(x); };
-    ASSERT_EQ(WriteDatabase("C:\\E.DBS", 100), pc::kDosOk);
-    EXPECT_EQ(marks, (std::vector<int>{100, 108, 116, 124, 132, 140, 148, 156}));
+TEST_F(DatabaseFileTest, EmptyCaptionIsASingleZeroAndAMarkEvery183Slots) {
+    int marks = 0;
+    ASSERT_EQ(WriteDatabase("C:\\E.DBS", [&marks] { ++marks; }), pc::kDosOk);
+    EXPECT_EQ(marks, 8);
     const std::vector<uint8_t> bytes = Host("E.DBS");
     ASSERT_EQ(bytes.size(), 5907u);
     EXPECT_EQ(bytes[5904], '0');

@@ -121,13 +121,9 @@ TEST_F(DrawTextsTest, FrameSwitchesGraphTextsToTheGlyphTable) {
     UseStandInWriter();
     DrawFrame();
     EXPECT_EQ(GraphText, &WriteGlyphText);
-    pc::ClearGraphics(0);
-    DatabaseGraphicsMark(200);
-    EXPECT_EQ(ReadText(200, 340, "*", 6), "*");
 
     UseStandInWriter();
     EXPECT_EQ(GraphText, &PrintGraphText);
-    EXPECT_EQ(DatabaseGraphicsMark, &PrintTextMark);
 }
 
 }  // namespace

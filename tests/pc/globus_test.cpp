@@ -2,6 +2,8 @@
 // a key, and gives the text screen back exactly as it found it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -183,6 +185,42 @@ TEST_F(Globus3d, ShowsAShadedGlobeThatTurns) {
     size_t changed = 0;
     for (size_t i = 0; i < first.pixels.size(); ++i) changed += first.pixels[i] != last.pixels[i];
     EXPECT_GT(changed, first.pixels.size() / 100) << "the globe did not turn";
+}
+
+// Sees the picture only around one moment, as a scripted run with one dump does
+// (a moment below 0: every moment, as a window does).
+class GlanceRecorder : public FrameRecorder {
+public:
+    explicit GlanceRecorder(double glanceAt) : glanceAt_(glanceAt) {}
+    std::vector<double> times;  // when each recorded frame was presented
+    void Present(const Picture& picture) override {
+        FrameRecorder::Present(picture);
+        times.resize(frames.size(), now);
+    }
+    bool PictureSeenWithin(double seconds) override {
+        return glanceAt_ < 0 || (now <= glanceAt_ && glanceAt_ <= now + seconds);
+    }
+
+private:
+    double glanceAt_;
+};
+
+TEST_F(Globus3d, FramesNobodySeesAreNotDrawnAndTheSeenOneIsExact) {
+    GlanceRecorder window(-1), glance(0.5);
+    for (GlanceRecorder* recorder : {&window, &glance}) {
+        testing::ScopedFrontEnd attached(*recorder);
+        EXPECT_EQ(Globus3dMain("/T1"), 0);
+    }
+    ASSERT_GE(window.frames.size(), 10u);
+    ASSERT_EQ(glance.frames.size(), 2u) << "the backdrop, then the one frame the glance sees";
+    const double shownAt = glance.times.back();
+    EXPECT_LE(shownAt, 0.5);
+    EXPECT_GT(shownAt, 0.5 - 1.0 / 15);
+    const auto same = std::find_if(window.times.begin(), window.times.end(),
+                                   [&](double t) { return std::abs(t - shownAt) < 1e-9; });
+    ASSERT_NE(same, window.times.end());
+    EXPECT_TRUE(window.frames[static_cast<size_t>(same - window.times.begin())].pixels ==
+                glance.frames.back().pixels);
 }
 
 TEST(Globus3dBinary, HeadlessRunEndsByItselfAfterShowingTheGlobe) {

@@ -272,6 +272,32 @@ TEST_F(HeadlessRun, DelaysAfterTheScriptCountTowardsTheLinger) {
     EXPECT_TRUE(fs::exists(Dump("final.png")));
 }
 
+TEST_F(HeadlessRun, ThePictureIsSeenOnlyWhenADumpCanFallDue) {
+    const struct {
+        const char* script;
+        double linger, delay, within;
+        bool seen;
+    } cases[] = {
+        {"<dump now>", 30, 0, 0, true},
+        {"<wait 1><dump later>", 30, 0, 0.5, false},
+        {"<wait 1><dump later>", 30, 0, 1, true},
+        {"<wait 1><dump later>", 30, 0.75, 0.25, true},  // the wait runs from its start
+        {"<wait 1><wait 1><dump later>", 30, 0, 1.5, false},
+        {"x<dump after>", 30, 0, 0, true},                 // a key takes no time
+        {"x<wait 3>", 30, 0, 5, false},                    // no dump in the script
+        {"", 2, 0, 1.5, false},                            // the final dump at the linger's end
+        {"", 2, 0.5, 1.5, true},
+    };
+    for (const auto& c : cases) {
+        Start(c.script, c.linger);
+        pc::Delay(c.delay);
+        EXPECT_EQ(pc::PictureSeenWithin(c.within), c.seen)
+            << c.script << " after " << c.delay << " s, within " << c.within << " s";
+    }
+    pc::AttachFrontEnd(nullptr);
+    EXPECT_TRUE(pc::PictureSeenWithin(0)) << "without a front end the screen is read by tests";
+}
+
 TEST_F(HeadlessRun, SoundLogHasOneLinePerTune) {
     Start("<wait 1>");
     pc::Play("MS o2 T220 L64 F G");

@@ -79,6 +79,25 @@ public:
 
     void Present(const Picture&) override {}
 
+    // Dumps are the only eyes: the picture is seen when a dump step comes before the next
+    // `seconds` have passed, counting the waits ahead of it (keys take no time), or when
+    // the script has run out and the final dump falls due in that time.
+    bool PictureSeenWithin(double seconds) override {
+        if (dumpDir_.empty()) return false;
+        constexpr double kSlack = 1e-6;  // a dump due right at the end still counts
+        const double horizon = now_ + seconds + kSlack;
+        double reached = reachedAt_;  // the earliest time the step at hand is reached
+        for (size_t i = next_; i < steps_.size(); ++i) {
+            const ScriptStep& step = steps_[i];
+            if (step.kind == ScriptStep::Kind::Dump) return true;
+            if (i > next_) reached = std::max(reached, now_);
+            if (step.kind != ScriptStep::Kind::Wait) continue;
+            reached += step.seconds;
+            if (reached > horizon) return false;
+        }
+        return std::max(reached, now_) + linger_ - lingered_ <= horizon;
+    }
+
     void PlayTones(std::string_view mml, const Tune& tune) override {
         if (!soundLog_.is_open()) return;
         std::string text(mml);

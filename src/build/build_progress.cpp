@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/centre_text.h"
 #include "util/screen_colours.h"
@@ -13,8 +14,8 @@ namespace {
 
 constexpr std::string_view kThinking = "THINKING";
 constexpr int kTextRow = 3;
-constexpr char kBullet = '\xF9';
-constexpr char kMark = '\x01';
+constexpr char kBullet = pc::kBulletOperator;
+constexpr char kMark = pc::kWhiteSmilingFace;
 
 int BulletColumn() { return CentreColumn(kBuildProgressSteps); }
 

@@ -20,6 +20,7 @@
 #include "build/build_progress.h"
 #include "core/historical_table.h"
 #include "gph/preferences.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
 #include "pc/text_screen.h"
@@ -37,8 +38,8 @@ namespace {
 constexpr std::string_view kScratchStem = "BA$E.RAW";
 constexpr int kScratchDays = 365;
 constexpr int kScratchBytes = 2 * kScratchDays;
-constexpr char kBullet = '\xF9';
-constexpr char kMark = '\x01';
+constexpr char kBullet = pc::kBulletOperator;
+constexpr char kMark = pc::kWhiteSmilingFace;
 
 // The bullets a step fills with marks as it goes.
 class ProgressBullets {

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "edit/compose_line.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/screen_colours.h"
@@ -25,7 +26,8 @@ void ShowLines() {
     PrintCentred(16, "(If either or both of the lines is missing, it is a blank line.)");
     PrintCentred(1, "Create a built-up database.");
     DrawBox(11, 3, 15, 78, 2);
-    PrintAt(13, 3, "\xC7" + std::string(74, '\xC4') + "\xB6");
+    PrintAt(13, 3,
+            pc::kVerticalDoubleRightSingle + std::string(74, pc::kSingleHorizontal) + pc::kVerticalDoubleLeftSingle);
     pc::Color(kBlack, kLightGrey);
     PrintCentred(12, Settings.Caption.Trimmed());
     PrintCentred(14, Settings.CreditLine.Trimmed());

@@ -39,8 +39,20 @@ float ShownDegrees(float stored, bool celsius) {
 
 float ShownDegrees(float stored) { return ShownDegrees(stored, Settings.DataInCelsius != 0); }
 
+namespace {
+
+constexpr float kFahrenheitPerCelsiusDegree = 1.8f;
+
+}  // namespace
+
 int ShownSpread(int degreesF) {
-    return Settings.DataInCelsius ? RoundHalfEven(static_cast<float>(degreesF) / 1.8f) : degreesF;
+    const float degrees = static_cast<float>(degreesF);
+    return Settings.DataInCelsius ? RoundHalfEven(degrees / kFahrenheitPerCelsiusDegree) : degreesF;
+}
+
+int16_t StoredSpread(int typed) {
+    const float degrees = static_cast<float>(typed);
+    return Settings.DataInCelsius ? RoundHalfEven(degrees * kFahrenheitPerCelsiusDegree) : RoundHalfEven(degrees);
 }
 
 std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit"; }

@@ -38,6 +38,10 @@ int16_t ShownTemperature(int16_t stored);
 // data units: a C degree is 1.8 F degrees, rounded half to even; no offset applies.
 int ShownSpread(int degreesF);
 
+// A difference typed in the data units, as it is stored: whole degrees F, rounded half
+// to even.
+int16_t StoredSpread(int typed);
+
 // "Celsius" or "Fahrenheit", and "°C" or "°F" (CP437), after DataInCelsius.
 std::string UnitWord();
 std::string UnitSign();

@@ -17,9 +17,8 @@ namespace zemro {
 
 namespace {
 
-constexpr char kSpaceDot = '\xFA';   // a significant blank in the line
-constexpr char kPileBlank = '\xF9';  // a blank in the bonepile
-constexpr char kRule = '\xC4';
+constexpr char kSpaceDot = pc::kMiddleDot;        // a significant blank in the line
+constexpr char kPileBlank = pc::kBulletOperator;  // a blank in the bonepile
 
 // The editing keys table, rows 19 to 25: the left column from column 2, the right one
 // from column 47 (UTF-8 here, CP437 on the screen).
@@ -114,7 +113,7 @@ void DrawLineEditorScreen(const LineEditorLayout& layout, std::string_view label
     DrawBox(row - 2, layout.boxLeft, row + 2, layout.boxRight, 2);
 
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-    const std::string rule(32, kRule);
+    const std::string rule(32, pc::kSingleHorizontal);
     PrintCentred(18, rule + " Editing keys." + rule);
     for (std::size_t i = 0; i < kKeysLeft.size(); ++i) {
         const int tableRow = 19 + static_cast<int>(i);

@@ -11,6 +11,7 @@
 #include "edit/show_temperature.h"
 #include "edit/right_justify.h"
 #include "elic/entry_tables.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/centre_text.h"
 #include "util/number_format.h"
@@ -30,10 +31,13 @@ constexpr int kFrameLeft = 2;
 struct FrameRow {
     char left, fill, junction, right;
 };
-constexpr FrameRow kTopRow = {'\xC9', '\xCD', '\xCB', '\xBB'};        // 201 205 203 187
-constexpr FrameRow kSeparatorRow = {'\xCC', '\xCD', '\xCE', '\xB9'};  // 204 205 206 185
-constexpr FrameRow kInsideRow = {'\xBA', ' ', '\xBA', '\xBA'};        // 186 blanks 186
-constexpr FrameRow kBottomRow = {'\xC8', '\xCD', '\xCA', '\xBC'};     // 200 205 202 188
+constexpr FrameRow kTopRow = {pc::kDoubleDownRight, pc::kDoubleHorizontal, pc::kDoubleDownHorizontal,
+                              pc::kDoubleDownLeft};  // ╔═╦╗
+constexpr FrameRow kSeparatorRow = {pc::kDoubleVerticalRight, pc::kDoubleHorizontal,
+                                    pc::kDoubleVerticalHorizontal, pc::kDoubleVerticalLeft};  // ╠═╬╣
+constexpr FrameRow kInsideRow = {pc::kDoubleVertical, ' ', pc::kDoubleVertical, pc::kDoubleVertical};  // ║ ║║
+constexpr FrameRow kBottomRow = {pc::kDoubleUpRight, pc::kDoubleHorizontal, pc::kDoubleUpHorizontal,
+                                 pc::kDoubleUpLeft};  // ╚═╩╝
 
 // Rows 5 and 13 divide the headings and the two weeks of each day column.
 const FrameRow& FrameRowAt(int row) {

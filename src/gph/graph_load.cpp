@@ -1,9 +1,12 @@
 #include "gph/graph_load.h"
 
+#include <string>
+
 #include "core/annual_file.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
 #include "util/busy_display.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/keyboard.h"
 #include "pc/text_screen.h"
@@ -15,13 +18,15 @@ namespace {
 constexpr int kDaysPerMark = 45;
 constexpr int kSlotsPerMark = 183;
 
+void PrintProgressMark() { pc::Print(std::string(1, pc::kWhiteSmilingFace)); }
+
 }  // namespace
 
 int ReadCurrentYear(std::string_view path, int progressStep) {
     ClearCurrentYearTable();
     AnnualDayTable slots;
     const int error = ReadAnnualBySlots(path, slots, [progressStep](int day) {
-        if (progressStep > 0 && day % progressStep == 0) pc::Print("\x01");
+        if (progressStep > 0 && day % progressStep == 0) PrintProgressMark();
     });
     if (error != pc::kDosOk) return error;
     FillCurrentYearTable(slots);
@@ -38,7 +43,7 @@ DatabaseRead LoadDatabaseGraph(std::string_view databasePath, std::string_view y
     if (pc::OpenFile(databasePath, pc::OpenMode::Input, handle) != pc::kDosOk) {
         return DatabaseRead::Unreadable;
     }
-    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kSlotsPerMark, [] { pc::Print("\x01"); });
+    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kSlotsPerMark, PrintProgressMark);
     if (statistics != DatabaseRead::Complete) {
         pc::CloseFile(handle);
         return statistics;

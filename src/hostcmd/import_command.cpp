@@ -12,6 +12,8 @@
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_years.h"
+#include "pc/dos.h"
+#include "pc/host_options.h"
 
 namespace zemro::hostcmd {
 namespace {
@@ -29,7 +31,8 @@ constexpr const char* kUsage =
     "                    missing days are filled)\n"
     "  --dry-run         read and report, write nothing\n"
     "  --build           then build the next free database XXXXnnZM.DBS from the years\n"
-    "                    imported, the newest of them as its current year\n";
+    "                    imported, the newest of them as its current year\n"
+    "  --dos-fault=full:N|kill:N  after N more bytes written: disk full, or killed (tests)\n";
 
 // Inputs this large show a progress bar on a terminal.
 constexpr int64_t kProgressBarBytes = 4 << 20;
@@ -55,13 +58,14 @@ struct ImportRequest {
     std::string hostDataDir;
     std::vector<std::string> files;
     bool build = false;
+    pc::DosFault fault;
 };
 
 bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request, bool& help,
                   std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir"}, {"replace", "dry-run", "build", "help"},
+    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir", "dos-fault"}, {"replace", "dry-run", "build", "help"},
                           line, error))
         return Usage(err, error);
     help = line.Has("help");
@@ -90,6 +94,11 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
     request.build = line.Has("build");
     if (request.build && request.plan.dryRun) return Usage(err, "--build writes a database; it cannot go with --dry-run");
     request.hostDataDir = line.Value("data-dir");
+    if (line.values.count("dos-fault") != 0) {
+        pc::HostSettings host;
+        if (!pc::ApplyHostOption("dos-fault", line.Value("dos-fault"), host, error)) return Usage(err, error);
+        request.fault = host.dosFault;
+    }
     request.files = line.arguments;
     return true;
 }
@@ -141,6 +150,7 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         err << "zemro-import: " << error << '\n';
         return kExitFailure;
     }
+    pc::SetDosFault(request.fault);
 
     DailyRecords records;
     std::vector<std::pair<std::string, FileReport>> reports;

@@ -1,13 +1,14 @@
 #include "lpt/page_conventions.h"
 
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/centre_text.h"
 
 namespace zemro {
 namespace {
 
-constexpr char kPageToSend = '\x01';  // white smiling face
-constexpr char kPageSent = '\x02';    // black smiling face
+constexpr char kPageToSend = pc::kWhiteSmilingFace;
+constexpr char kPageSent = pc::kBlackSmilingFace;
 
 }  // namespace
 

@@ -13,6 +13,10 @@
 
 namespace zemro {
 
+// ESC "@": puts the printer back to its power-on settings; the start-up sequence begins
+// with it and the closing reset is it.
+inline constexpr std::string_view kPrinterInitialise = "\x1b@";
+
 // "PRN" when PortPRN is set, else "LPT2" when PortLPT2 is set, else "LPT1".
 std::string PrinterPortName();
 
@@ -47,7 +51,8 @@ int16_t SendPrinterLine(std::string_view text, int16_t channel, int failureRow);
 // Sends the bytes once, unchanged and without the retry prompt; a fault is ignored.
 void SendPrinterDirect(std::string_view bytes, int16_t channel);
 
-// Sends ESC "@". When that fails the channel is closed and the variable set to 0.
+// Sends kPrinterInitialise. When that fails the channel is closed and the variable set
+// to 0.
 void ResetPrinter(int16_t& channel);
 
 // "PRINTING FAILURE.  <Esc>:Withdraw   <Enter>:Try again" on the cursor's row, with a

@@ -26,14 +26,14 @@ struct ModeCommand {
 constexpr ModeCommand kIbmMode{'I', 2, 0};
 constexpr ModeCommand kEpsonMode{'x', 1, 0};
 
-constexpr std::string_view kInitialise = "\x1b@";
+constexpr char kEscape = '\x1b';
 constexpr std::string_view kCancelPerforationSkip = "\x1bO";
 // The Other printer gets no control codes: an empty line and a line end.
 constexpr std::string_view kOtherStartup = "\r\n\r\n";
 
 std::string ModeBytes() {
     const ModeCommand& mode = Settings.PrinterEpson ? kEpsonMode : kIbmMode;
-    return std::string(kCancelPerforationSkip) + '\x1b' + mode.letter +
+    return std::string(kCancelPerforationSkip) + kEscape + mode.letter +
            (Settings.DraftQuality ? mode.draft : mode.best) + '\r';
 }
 
@@ -58,7 +58,7 @@ int16_t OpenPrinterChannel() {
         usable = pc::PrinterWrite(device, kOtherStartup) == pc::kDosOk;
     } else if (usable) {
         // A printer that does not take the initialisation gets nothing more.
-        usable = pc::PrinterWrite(device, kInitialise) == pc::kDosOk &&
+        usable = pc::PrinterWrite(device, kPrinterInitialise) == pc::kDosOk &&
                  pc::PrinterWrite(device, ModeBytes()) == pc::kDosOk;
     }
     Pause(0.5f);

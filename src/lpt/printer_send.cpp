@@ -61,7 +61,7 @@ void SendPrinterDirect(std::string_view bytes, int16_t channel) {
 }
 
 void ResetPrinter(int16_t& channel) {
-    if (pc::PrinterWrite(channel, "\x1b@") == pc::kDosOk) return;
+    if (pc::PrinterWrite(channel, kPrinterInitialise) == pc::kDosOk) return;
     ClosePrinterChannel(channel);
 }
 

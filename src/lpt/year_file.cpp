@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kMonthsRow = 14;
 constexpr int kMonthsColumn = 34;
-constexpr char kMonthToWrite = '\x01';
-constexpr char kMonthWritten = '\x02';
+constexpr char kMonthToWrite = pc::kWhiteSmilingFace;
+constexpr char kMonthWritten = pc::kBlackSmilingFace;
 
 void AddLine(std::string& text, std::string_view line) {
     text += line;

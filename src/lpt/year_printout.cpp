@@ -12,6 +12,7 @@
 #include "lpt/printer_channel.h"
 #include "lpt/program_notice.h"
 #include "lpt/year_values.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/centre_text.h"
 #include "util/locality_box.h"
@@ -33,9 +34,9 @@ constexpr int kRowMarks = 16;     // print rows of the longest month
 constexpr int kHeaderLines = 13;  // PageLineCount after a page header
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kSecondMonthGap = "\r\n\n\n\n";  // counts as 5 lines
-constexpr char kOddMonthMark = '\x01';
-constexpr char kEvenMonthMark = '\x02';
-constexpr char kRowsToSendMark = '\xFA';  // middle dot
+constexpr char kOddMonthMark = pc::kWhiteSmilingFace;
+constexpr char kEvenMonthMark = pc::kBlackSmilingFace;
+constexpr char kRowsToSendMark = pc::kMiddleDot;
 
 // Centred on the printed line: 40 - LEN\2 leading blanks.
 std::string Centred(std::string_view text) {
@@ -101,7 +102,7 @@ std::string ColumnHeading() {
 }
 
 std::string ColumnUnderline() {
-    const std::string half = std::string(10, ' ') + std::string(25, '\xC4');
+    const std::string half = std::string(10, ' ') + std::string(25, pc::kSingleHorizontal);
     return half + half;
 }
 

@@ -7,7 +7,6 @@
 #include "core/temperature.h"
 #include "edit/number_field.h"
 #include "menu/options_menu.h"
-#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
@@ -21,7 +20,6 @@ namespace zemro {
 namespace {
 
 constexpr int R = 11;  // the row of the prompt
-constexpr float kDegreesCToF = 1.8f;
 
 constexpr std::string_view kExplanation[] = {
     "Set this big-spread alert to warn you when a high temperature",
@@ -46,7 +44,7 @@ bool RangeAlertFits(int value, bool celsius) {
 
 void SetRangeAlert() {
     const bool celsius = Settings.DataInCelsius != 0;
-    const std::string unit = pc::Utf8ToCp437(celsius ? "°C" : "°F");
+    const std::string unit = UnitSign();
     ShowTitleScreen();
     int row = 3;
     for (std::string_view line : kExplanation) PrintAt(row++, 10, line);
@@ -61,7 +59,7 @@ void SetRangeAlert() {
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>:WITHDRAW");
 
-    int16_t shown = celsius ? RoundHalfEven(Settings.RangeAlert / kDegreesCToF) : Settings.RangeAlert;
+    int16_t shown = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
     for (;;) {
         int column = fieldColumn;
         int width = 2;
@@ -85,7 +83,7 @@ void SetRangeAlert() {
         ShowMessage(R + 6, "Is " + std::to_string(value) + unit + " OK? (Y/N) ");
         int16_t escAllowed = -1;
         if (AskYesNo(escAllowed) != 0) {
-            Settings.RangeAlert = celsius ? RoundHalfEven(value * kDegreesCToF) : value;
+            Settings.RangeAlert = StoredSpread(value);
             return;
         }
         ShowMessage(0, "");

@@ -115,10 +115,10 @@ void DrawFrames(const ParameterGrid& grid) {
     for (int g = 1; g < groups; ++g) DrawBox(kTopRow + 2 * g, grid.left, kTopRow + 2 * g + 2, grid.right, 4);
     for (const int column : {grid.right - 21, grid.right - 14, grid.right - 7}) {
         for (int row = kTopRow; row <= last + 1; ++row) {
-            char junction = '\xBA';                              // a group row
-            if (row == kTopRow) junction = '\xCB';
-            else if (row == last + 1) junction = '\xCA';
-            else if ((row - kTopRow) % 2 == 0) junction = '\xCE';  // between groups
+            char junction = pc::kDoubleVertical;  // a group row
+            if (row == kTopRow) junction = pc::kDoubleDownHorizontal;
+            else if (row == last + 1) junction = pc::kDoubleUpHorizontal;
+            else if ((row - kTopRow) % 2 == 0) junction = pc::kDoubleVerticalHorizontal;  // between groups
             PrintAt(row, column, std::string(1, junction));
         }
     }

@@ -150,20 +150,21 @@ private:
         DrawBox(R - 6, 11, U + 1, 70, 2);
         PrintAt(R - 3, 24, "EXTREME         AVERAGE        ");
         PrintAt(R - 2, kTableLeft, "YEAR    HIGH    LOW     HIGH    LOW    ");
-        const std::string rule = "\xC7" + std::string(58, '\xC4') + "\xB6";
+        const std::string rule =
+            pc::kVerticalDoubleRightSingle + std::string(58, pc::kSingleHorizontal) + pc::kVerticalDoubleLeftSingle;
         PrintAt(R - 4, 11, rule);
         PrintAt(R - 1, 11, rule);
         for (const int column : {19, 35, 51}) {
-            PrintAt(R - 4, column, "\xC2");
-            PrintAt(R - 3, column, "\xB3");
-            PrintAt(R - 2, column, "\xB3");
-            PrintAt(R - 1, column, "\xC1");
+            PrintAt(R - 4, column, std::string(1, pc::kSingleDownHorizontal));
+            PrintAt(R - 3, column, std::string(1, pc::kSingleVertical));
+            PrintAt(R - 2, column, std::string(1, pc::kSingleVertical));
+            PrintAt(R - 1, column, std::string(1, pc::kSingleUpHorizontal));
         }
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        PrintAt(U + 2, 13, "\x19 \x18");
+        PrintAt(U + 2, 13, pc::Utf8ToCp437("↓ ↑"));
         if (scroll_ > 0) {
             pc::Print(" Scroll years.");
-            PrintAt(U + 2, 53, "\x1B \x1A");
+            PrintAt(U + 2, 53, pc::Utf8ToCp437("← →"));
         }
         pc::Print(" Change month.");
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);

@@ -124,7 +124,7 @@ private:
             pc::Utf8ToCp437("  YEAR │  HIGH    LOW  │  HIGH    LOW  │"),
             pc::Utf8ToCp437("───────┴───────────────┴───────────────┴───────────────────")};
         const std::string margin(11, ' ');
-        if (!SendLine(margin + std::string(59, '\xC4')) ||
+        if (!SendLine(margin + std::string(59, pc::kSingleHorizontal)) ||
             !SendLine(CentreText(MonthCapitals(month) + " " + UnitSign())) ||
             !SendLine(margin + lines[0]) ||
             !SendLine(margin + lines[1] + (celsius_ ? "" : "    DEGREE DAYS")) ||

@@ -9,6 +9,7 @@
 #include "lpt/page_conventions.h"
 #include "lpt/printer_channel.h"
 #include "lpt/program_notice.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
@@ -32,8 +33,8 @@ constexpr int kPromptRow = 8;
 constexpr int kPagesRow = 9;
 constexpr int kLinesRow = 11;
 constexpr int kFailureRow = 18;
-constexpr char kToSend = '\x01';
-constexpr char kSent = '\x02';
+constexpr char kToSend = pc::kWhiteSmilingFace;
+constexpr char kSent = pc::kBlackSmilingFace;
 const std::string kLineEnd = "\r\n";
 
 // Centred on the printed line: 40 - LEN\2 leading blanks.

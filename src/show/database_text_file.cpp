@@ -8,6 +8,7 @@
 #include "core/temperature.h"
 #include "elic/pickers.h"
 #include "lpt/program_notice.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/speaker.h"
 #include "pc/text_screen.h"
@@ -31,8 +32,8 @@ constexpr int kSectionsColumn = 38;
 constexpr int kDaysRow = 10;
 constexpr int kDaysColumn = 10;
 constexpr int kDaysPerMark = 6;
-constexpr char kToWrite = '\x01';
-constexpr char kWritten = '\x02';
+constexpr char kToWrite = pc::kWhiteSmilingFace;
+constexpr char kWritten = pc::kBlackSmilingFace;
 
 void AddLine(std::string& text, std::string_view line) {
     text += line;

@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/pickers.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
@@ -58,12 +59,12 @@ void ShowFixedTexts() {
         PrintAt(24, 40, FormatUsing("### years: too many to list then all.", count));
     }
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintAt(24, 2, "<\x19 \x18> <PgDn PgUp>,etc <Esc>:Exit");
+    PrintAt(24, 2, pc::Utf8ToCp437("<↓ ↑> <PgDn PgUp>,etc <Esc>:Exit"));
     PrintAt(3, 56, "BASIS");
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     PrintAt(4, 4, "DAY     Low    High    Median");
     PrintAt(4, 47, "Years in this database.");
-    PrintAt(23, 11, "\xB5");
+    PrintAt(23, 11, std::string(1, pc::kVerticalSingleLeftDouble));
     PrintCentred(25, "NOTICE: -99.0 represents a non-temperature.");
     for (int i = 1; i <= count && i <= kYearsShown; ++i) {
         PrintAt(kFirstDayRow + (i - 1) % kDaysPerBox, 38 + 6 * ((i - 1) / kDaysPerBox),
@@ -80,7 +81,7 @@ void ShowBox(int s, int f) {
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     PrintAt(23, 12, "Box " + std::to_string((f - 1) / kDaysPerBox + kBoxesPerSection * s + 1) + " of 88");
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-    pc::Print("\xC6\xCD");
+    pc::Print(pc::Utf8ToCp437("╞═"));
     int note = 0;
     for (int row = kFirstDayRow; row <= kLastDayRow; ++row) {
         const int d = f + row - kFirstDayRow;

@@ -11,6 +11,7 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/pickers.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "util/get_key.h"
@@ -30,8 +31,8 @@ constexpr int kDaysPerMark = 60;
 constexpr int64_t kLongestDatabase =
     kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
 constexpr int kProgressMarks = 24;
-constexpr char kProgressDot = '\xF9';
-constexpr char kConvertedMark = '\x02';
+constexpr char kProgressDot = pc::kBulletOperator;
+constexpr char kConvertedMark = pc::kBlackSmilingFace;
 
 // A stored PlotValue as degrees F; NonTemperature stays.
 float Degrees(float plotValue) {

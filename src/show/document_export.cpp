@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/temperature.h"
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "show/documents.h"
@@ -30,7 +31,7 @@ std::vector<uint8_t> ExportText(int lineCount, const ManuscriptDocument& doc) {
     for (int i = 1; i <= lineCount; ++i) {
         bytes.push_back(' ');
         for (const char c : doc.lines[static_cast<std::size_t>(i)].text)
-            bytes.push_back(c == '\x10' ? '>' : c == '\0' ? ' ' : static_cast<uint8_t>(c));
+            bytes.push_back(c == pc::kBlackRightPointer ? '>' : c == '\0' ? ' ' : static_cast<uint8_t>(c));
         bytes.push_back('\r');
         bytes.push_back('\n');
     }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "lpt/page_conventions.h"
 #include "lpt/printer_channel.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "show/documents.h"
 #include "util/deadline.h"
@@ -55,7 +56,7 @@ void ShowLinesToSend(int lines) {
 bool ConfirmPrintout(int pageCount) {
     const int pages = std::abs(pageCount);
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
-    PrintAt(20, 2, std::string(78, '\xF7'));
+    PrintAt(20, 2, std::string(78, pc::kAlmostEqualTo));
     for (int row = 21; row <= 24; ++row) BlankRow(row);
     BlankBottomRow();
     PrintCentred(25, "<Esc=withdraw>");

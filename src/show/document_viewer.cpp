@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/shared_state.h"
+#include "pc/cp437.h"
 #include "show/document_list.h"
 #include "pc/text_screen.h"
 #include "show/documents.h"
@@ -26,7 +27,7 @@ std::string Trimmed(const std::string& text) {
 
 void ShowKeyLine() {
     pc::Color(kBlack, kLightGrey);
-    PrintAt(25, 3, "<\x19\x18> <PgDn PgUp> <End Home> <P=Printout> <F=File>" +
+    PrintAt(25, 3, pc::Utf8ToCp437("<↓↑> <PgDn PgUp> <End Home> <P=Printout> <F=File>") +
                        std::string(17, ' ') + "<Esc=EXIT>");
 }
 
@@ -40,7 +41,7 @@ void ShowViewerFrame() {
     pc::Cls();
     ShowKeyLine();
     pc::Color(ScreenColours.BackgroundColour, kLightGrey);
-    PrintAt(1, 2, std::string(78, '\xDC'));
+    PrintAt(1, 2, std::string(78, pc::kLowerHalfBlock));
 }
 
 void ShowLines(const ManuscriptDocument& doc, int first) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pc/cp437.h"
 #include "pc/dos.h"
 #include "pc/text_screen.h"
 #include "show/manuscript.h"
@@ -17,7 +18,7 @@ namespace zemro {
 namespace {
 
 constexpr int kProgressRow = 13;
-constexpr char kProgressMark = '\x01';
+constexpr char kProgressMark = pc::kWhiteSmilingFace;
 
 void ReportNotFound(const std::string& path) {
     pc::Locate(25, 1);

@@ -6,9 +6,10 @@
 
 namespace zemro {
 
-// The built-in program ZMSTART: when C:\ZEMRO\ZEMRO2D.INI is missing it installs from
-// the distribution drive A: into C:\ZEMRO, as setup does for program and data files in
-// C:\ZEMRO; then it runs ZEMRO.BAT from C:\.
+// The built-in program ZMSTART: it runs ZEMRO.BAT from the root of the drive where setup
+// finds one that starts ZM2D30 (drives F to A). When there is none and
+// C:\ZEMRO\ZEMRO2D.INI is missing, it first installs from the distribution drive A: into
+// C:\ZEMRO, as setup does for program and data files in C:\ZEMRO.
 int ZmStartMain(const std::string& tail);
 
 // The installation step alone, from A:\ with the default answers, on a screen of its

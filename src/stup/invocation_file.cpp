@@ -1,5 +1,7 @@
 #include "stup/invocation_file.h"
 
+#include "pc/cp437.h"
+
 namespace zemro {
 
 namespace {
@@ -45,7 +47,7 @@ std::string InvocationFileText(char programDrive, const std::string& programDire
         if (entry[0] == '-' && !hardDisk) continue;
         for (const char* p = entry + 1; *p != '\0'; ++p) {
             if (*p == '*') {
-                text += '\xFF';
+                text += pc::kNoBreakSpace;
             } else if (*p == '&') {
                 text += programDrive;
             } else if (*p == '}') {

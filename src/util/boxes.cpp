@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 
 namespace zemro {
@@ -13,8 +14,12 @@ namespace {
 struct BoxLine {
     char topLeft, horizontal, topRight, bottomLeft, bottomRight, vertical, teeLeft, teeRight;
 };
-constexpr BoxLine kSingle = {'\xDA', '\xC4', '\xBF', '\xC0', '\xD9', '\xB3', '\xC3', '\xB4'};
-constexpr BoxLine kDouble = {'\xC9', '\xCD', '\xBB', '\xC8', '\xBC', '\xBA', '\xCC', '\xB9'};
+constexpr BoxLine kSingle = {pc::kSingleDownRight,     pc::kSingleHorizontal, pc::kSingleDownLeft,
+                             pc::kSingleUpRight,       pc::kSingleUpLeft,     pc::kSingleVertical,
+                             pc::kSingleVerticalRight, pc::kSingleVerticalLeft};
+constexpr BoxLine kDouble = {pc::kDoubleDownRight,     pc::kDoubleHorizontal, pc::kDoubleDownLeft,
+                             pc::kDoubleUpRight,       pc::kDoubleUpLeft,     pc::kDoubleVertical,
+                             pc::kDoubleVerticalRight, pc::kDoubleVerticalLeft};
 
 }  // namespace
 

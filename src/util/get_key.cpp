@@ -56,7 +56,7 @@ int GetKey(std::string& text, int& code) {
         const double left = KeyDeadline > 0 ? KeyDeadline - pc::Uptime() : -1;
         // Without a front end no key can ever come: that counts as the time-out.
         if ((KeyDeadline > 0 && left <= 0) || (left < 0 && !pc::CurrentFrontEnd())) {
-            key.assign(1, static_cast<char>(0xFF));
+            key.assign(1, static_cast<char>(kKeyTimedOut));
             break;
         }
         pc::WaitForKey(left);

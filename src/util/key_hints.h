@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "pc/cp437.h"
+
 namespace zemro {
 
 // Down, right, left and up arrows, each followed by a blank.
-inline const std::string ArrowKeysHint = "\x19 \x1A \x1B \x18 ";
+inline const std::string ArrowKeysHint = pc::Utf8ToCp437("↓ → ← ↑ ");
 // The picture of the Enter key followed by a blank.
-inline const std::string EnterKeyHint = "\x11\xCD\xBC ";
+inline const std::string EnterKeyHint = pc::Utf8ToCp437("◄═╝ ");
 
 }  // namespace zemro

@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "pc/cp437.h"
 #include "pc/text_screen.h"
 #include "util/boxes.h"
 #include "util/get_key.h"
@@ -24,9 +25,8 @@ bool RecallDatabasePossible = false;
 
 namespace {
 
-constexpr char kDoubleVertical = '\xBA';
-constexpr char kBorderJoin = '\xB9';   // the connector meeting the left border
-constexpr char kBarMark = '\xD7';      // the border beside the highlighted item
+constexpr char kBorderJoin = pc::kDoubleVerticalLeft;           // the connector meeting the left border
+constexpr char kBarMark = pc::kVerticalDoubleHorizontalSingle;  // the border beside the highlighted item
 
 char Capital(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -112,8 +112,8 @@ void Unhighlight(const MenuLayout& layout, int index) {
     ShowMessage(0, "");
     Colour(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     const bool connector = DescriptionRow != 0 && row == layout.connectorRow;
-    PrintAt(row, layout.column - 2, std::string(1, connector ? kBorderJoin : kDoubleVertical));
-    PrintAt(row, layout.column + menu.width + 1, std::string(1, kDoubleVertical));
+    PrintAt(row, layout.column - 2, std::string(1, connector ? kBorderJoin : pc::kDoubleVertical));
+    PrintAt(row, layout.column + menu.width + 1, std::string(1, pc::kDoubleVertical));
     DrawItem(layout, index, false);
 }
 
@@ -121,11 +121,12 @@ void DrawDescriptionBox(const MenuLayout& layout) {
     const int column = layout.column - 10;
     Colour(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     DrawBox(DescriptionRow - 1, 1, DescriptionRow + 1, 80, 1);
-    PrintAt(layout.connectorRow, column, "\xC9" + std::string(7, '\xCD') + kBorderJoin);
+    static const std::string connector = pc::Utf8ToCp437("╔═══════╣");
+    PrintAt(layout.connectorRow, column, connector);
     for (int row = layout.connectorRow + 1; row <= DescriptionRow - 2; ++row) {
-        PrintAt(row, column, std::string(1, kDoubleVertical));
+        PrintAt(row, column, std::string(1, pc::kDoubleVertical));
     }
-    PrintAt(DescriptionRow - 1, column, "\xD0");
+    PrintAt(DescriptionRow - 1, column, std::string(1, pc::kUpDoubleHorizontalSingle));
 }
 
 // The index of the first item whose letter is `letter` (a capital), or -1.
@@ -178,7 +179,7 @@ int RunMenu(const MenuDefinition& menu, MenuMode mode, int& defaultItem) {
     const bool mainMenu = mode == MenuMode::MainWithHints || mode == MenuMode::MainWithShortCuts;
     if (mode == MenuMode::MainWithHints) {
         Colour(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        PrintCentred(menu.lastRow + 2, "\x19 \x18 SELECT     " + EnterKeyHint + "ACCEPT ");
+        PrintCentred(menu.lastRow + 2, pc::Utf8ToCp437("↓ ↑ SELECT     ") + EnterKeyHint + "ACCEPT ");
         PrintCentred(menu.lastRow + 3, "or press a highlighted letter ");
         descriptionRow = menu.lastRow + 5;
     } else if (mode == MenuMode::Subtitled) {

@@ -79,4 +79,14 @@ TEST_F(Launcher, SetupRunsFromAWorkingCopyOfTheDistributionDisk) {
     EXPECT_TRUE(fs::exists(home_.path() / "data" / "zemro" / "A" / "SETUP.COM"));
 }
 
+// An installation that setup made elsewhere is the one later runs start: no second copy
+// in C:\ZEMRO, and no question about its ZEMRO.BAT.
+TEST_F(Launcher, AfterSetupIntoAnotherDirectoryTheLauncherStartsThatInstallation) {
+    ASSERT_EQ(Launch({"setup"}, "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>YI "), 0) << errors_;
+    ASSERT_TRUE(fs::exists(drive() / "WX" / "ZEMRO2D.INI"));
+    ASSERT_EQ(Launch({}, "<dump menu>Q"), 0) << errors_;
+    EXPECT_NE(Screen("menu").find("MAIN MENU"), std::string::npos) << Screen("menu");
+    EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
+}
+
 }  // namespace

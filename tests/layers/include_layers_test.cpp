@@ -4,52 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "layer_table.h"
+#include "source_tree.h"
 
 namespace zemro {
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(ZEMRO_SOURCE_DIR) / "src";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(IncludeLayers, TheTableIsReadable) {
-    const LayerTable table = ReadLayerTable(ReadText(kSource / "README.md"));
+    const LayerTable table = ReadLayerTable(ReadText(kSourceFolder / "README.md"));
     ASSERT_FALSE(table.empty()) << "no layer table found in src/README.md";
     // Every folder the table names as an edge has its own row, and every folder of src/
     // has one.
     for (const auto& [folder, allowed] : table) {
         for (const std::string& to : allowed) EXPECT_TRUE(table.count(to)) << folder << " -> " << to;
     }
-    for (const auto& entry : fs::directory_iterator(kSource)) {
-        if (entry.is_directory()) EXPECT_TRUE(table.count(entry.path().filename().string())) << entry.path();
+    for (const auto& entry : std::filesystem::directory_iterator(kSourceFolder)) {
+        if (entry.is_directory()) {
+            EXPECT_TRUE(table.count(entry.path().filename().string())) << entry.path();
+        }
     }
 }
 
 TEST(IncludeLayers, EveryIncludeFollowsTheTable) {
-    const LayerTable table = ReadLayerTable(ReadText(kSource / "README.md"));
+    const LayerTable table = ReadLayerTable(ReadText(kSourceFolder / "README.md"));
     std::vector<std::string> faults;
-    for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string file = fs::relative(entry.path(), kSource).generic_string();
-        for (const std::string& fault : IncludeFaults(file, ReadText(entry.path()), table)) faults.push_back(fault);
+    for (const std::string& file : SourceFiles()) {
+        for (const std::string& fault : IncludeFaults(file, ReadText(kSourceFolder / file), table)) faults.push_back(fault);
     }
     std::string report;
     for (const std::string& fault : faults) report += "  " + fault + "\n";

@@ -142,5 +142,36 @@ TEST_F(MainMenuTest, TextMenuKeepsAnActionHighlightedAndWithdrawsToMainMenu) {
     EXPECT_TRUE(ScriptDone());
 }
 
+// The picker names the action; a database viewed gives its caption and options to the
+// report only, and the settings are as before once the menu is left.
+TEST_F(MainMenuTest, TextMenuPickerNamesTheActionAndSettingsComeBack) {
+    BasisYears.years = {1993, 1991, 1990};
+    Settings.Caption = "Readings at the old mill";
+    ASSERT_EQ(WriteDatabase("C:\\MNOQ00ZM.DBS"), pc::kDosOk);
+    ASSERT_EQ(WriteDatabase("C:\\MNOQ01ZM.DBS"), pc::kDosOk);
+    ClearDatabaseTables();
+    Settings.Caption = "Before";
+    const std::pair<const char*, const char*> actions[] = {
+        {"p", "Print which built-up database in text format?"},
+        {"f", "File which built-up database in text format?"},
+        {"v", "Display which built-up database in text format?"},
+    };
+    for (const auto& [key, heading] : actions) {
+        Keys(key);
+        Then([heading = std::string(heading)] { EXPECT_TRUE(ShowsCentred(3, heading)) << Row(3); });
+        if (std::string(key) != "v") Keys("<Esc>");
+    }
+    // The first database, viewed: the check runs once the view has taken Down.
+    Keys("<Enter><Down>");
+    Then([&] {
+        EXPECT_NE(Row(2).find("Contents of database MNOQ00ZM.DBS"), std::string::npos) << Row(2);
+        EXPECT_EQ(Settings.Caption.Trimmed(), "Readings at the old mill");
+    });
+    Keys("<Esc>m");
+    TextSubmenu();
+    EXPECT_EQ(Settings.Caption.Trimmed(), "Before");
+    EXPECT_TRUE(ScriptDone());
+}
+
 }  // namespace
 }  // namespace zemro::elic_test

@@ -53,14 +53,15 @@ inline void WriteWholeFile(const fs::path& file, const std::string& text) {
 class ChildProcess {
 public:
     // Starts `program` with `args`; `env` entries (NAME, value) are set in the child,
-    // its standard input and output go to /dev/null and standard error to `errors`.
+    // its standard input comes from /dev/null, its standard output goes to `output`
+    // and its standard error to `errors`.
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::pair<std::string, std::string>>& env,
-                 const fs::path& errors) {
+                 const fs::path& errors, const fs::path& output = "/dev/null") {
         pid_ = fork();
         if (pid_ != 0) return;
         for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        if (!freopen("/dev/null", "r", stdin) || !freopen("/dev/null", "w", stdout) ||
+        if (!freopen("/dev/null", "r", stdin) || !freopen(output.c_str(), "w", stdout) ||
             !freopen(errors.c_str(), "w", stderr)) {
             _exit(126);
         }

@@ -163,10 +163,11 @@ TEST(ParseManuscript, RefusesEachKindOfDamage) {
     }
 }
 
-// The contents as the writer lays them out, with the fields in three modes.
+// The contents as the writer lays them out, with the fields in three modes. The second
+// heading is on screen page 2 but, with no page break before it, on printed page 1.
 TEST(FillTocPageNumbers, WritesScreenPagesPrintoutPagesOrEmptyFields) {
     const auto written = WriteManuscript(
-        "Title\n.contents\n\n.heading One\ntext\n.page\n" + std::string(30, '\n') +
+        "Title\n.contents\n\n.heading One\ntext\n" + std::string(30, '\n') +
         ".heading Two\nmore\n");
     ASSERT_TRUE(written.error.empty()) << written.error;
     ManuscriptDocument doc;
@@ -175,8 +176,8 @@ TEST(FillTocPageNumbers, WritesScreenPagesPrintoutPagesOrEmptyFields) {
     EXPECT_EQ(doc.contents[1].line, 2);
     EXPECT_EQ(doc.contents[2].line, 3);
     EXPECT_EQ(doc.contents[1].screenPage, 1);
-    EXPECT_EQ(doc.contents[2].screenPage, 2);  // line 38
-    EXPECT_EQ(doc.contents[2].printoutPage, 2);
+    EXPECT_EQ(doc.contents[2].screenPage, 2);  // line 37
+    EXPECT_EQ(doc.contents[2].printoutPage, 1);
     const std::size_t at = static_cast<std::size_t>(doc.contents[1].column - 1);
     ASSERT_EQ(doc.lines[2].text.substr(at, 2), "><");
 
@@ -185,7 +186,7 @@ TEST(FillTocPageNumbers, WritesScreenPagesPrintoutPagesOrEmptyFields) {
     EXPECT_EQ(doc.lines[3].text.substr(at, 2), " 2");
     EXPECT_EQ(FillTocPageNumbers(2, doc), 2);
     EXPECT_EQ(doc.lines[2].text.substr(at, 2), " 1");
-    EXPECT_EQ(doc.lines[3].text.substr(at, 2), " 2");
+    EXPECT_EQ(doc.lines[3].text.substr(at, 2), " 1");
     EXPECT_EQ(FillTocPageNumbers(0, doc), 2);
     EXPECT_EQ(doc.lines[2].text.substr(at, 2), std::string(2, '\0'));
     EXPECT_EQ(doc.lines[3].text.substr(at, 2), std::string(2, '\0'));

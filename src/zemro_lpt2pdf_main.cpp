@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,18 +59,22 @@ int main(int argc, char** argv) {
 
     std::ifstream in(spool, std::ios::binary);
     if (!in) return Fail("cannot read " + spool);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Page by page from the spool into the file: a spool of many pages is never held.
+    pc::AtomicFile file;
+    std::string error;
+    if (!file.Open(out, error)) return Fail(error);
+    pc::PdfDocument document(paper, [&file](std::string_view bytes) { return file.Write(bytes); });
+    pc::PrinterEmulator printer([&document](const pc::PrintedPage& page) { document.AddPage(page); });
+    std::vector<char> chunk(1 << 16);
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
+        printer.Feed(std::string_view(chunk.data(), static_cast<size_t>(in.gcount())));
     if (in.bad()) return Fail("cannot read " + spool);
-
-    pc::PrinterEmulator printer;
-    printer.Feed(bytes);
-    const std::vector<pc::PrintedPage> pages = printer.Finish();
-    if (pages.empty()) return Fail(spool + " prints nothing");
-    std::string pdf, error;
-    if (!pc::RenderPdf(pages, paper, pdf, error)) return Fail("cannot make the PDF: " + error);
-    if (!pc::WriteFileAtomically(out, pdf, error)) return Fail(error);
-    std::printf("%s: %zu page%s -> %s\n", spool.c_str(), pages.size(), pages.size() == 1 ? "" : "s",
-                out.c_str());
+    printer.Finish();
+    const int pages = document.Pages();
+    if (pages == 0) return Fail(spool + " prints nothing");
+    if (!document.Finish(error)) return Fail(file.Error().empty() ? "cannot make the PDF: " + error : file.Error());
+    if (!file.Commit(error)) return Fail(error);
+    std::printf("%s: %d page%s -> %s\n", spool.c_str(), pages, pages == 1 ? "" : "s", out.c_str());
     if (printer.Skipped() > 0)
         std::printf("%zu control code%s or escape sequence%s skipped\n", printer.Skipped(),
                     printer.Skipped() == 1 ? "" : "s", printer.Skipped() == 1 ? "" : "s");

@@ -49,7 +49,17 @@ ReadOutcome ReadDailyFile(const std::string& path, const ReadOptions& options,
     std::unique_ptr<RecordParser> parser;
     std::string_view line;
     std::string why;
+    const std::string tooLong = "a line of more than " + std::to_string(kLongestLine) + " bytes";
     while (reader.Next(line)) {
+        if (reader.LineTooLong()) {
+            if (!parser) {
+                error = path + ": not a known form of daily records (" + tooLong + ")";
+                return ReadOutcome::UnknownFormat;
+            }
+            ++report.malformed;
+            warnings << path << ':' << reader.LineNumber() << ": " << tooLong << ", skipped\n";
+            continue;
+        }
         if (!parser) {
             if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
             bool firstIsData = true;

@@ -67,15 +67,22 @@ bool LineReader::Fill() {
 }
 
 bool LineReader::Next(std::string_view& line) {
+    tooLong_ = false;
     size_t end = buffer_.find('\n', start_);
     while (end == std::string::npos && !atEnd_) {
+        if (buffer_.size() - start_ > kLongestLine) {  // only the line's end is looked for now
+            tooLong_ = true;
+            buffer_.clear();
+            start_ = 0;
+        }
         const size_t searched = buffer_.size() - start_;
         if (!Fill() && !error_.empty()) return false;
         end = buffer_.find('\n', start_ + searched);
     }
-    if (end == std::string::npos && start_ >= buffer_.size()) return false;
+    if (end == std::string::npos && start_ >= buffer_.size() && !tooLong_) return false;
     const size_t stop = end == std::string::npos ? buffer_.size() : end;
-    line = std::string_view(buffer_).substr(start_, stop - start_);
+    if (stop - start_ > kLongestLine) tooLong_ = true;
+    line = tooLong_ ? std::string_view() : std::string_view(buffer_).substr(start_, stop - start_);
     start_ = end == std::string::npos ? buffer_.size() : end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNumber_ == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);

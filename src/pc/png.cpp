@@ -1,5 +1,6 @@
 // PNG files of RGB images through libpng's simplified interface.
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,8 @@ bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& e
         error = hostPath + ": " + std::strerror(errno);
         return false;
     }
+    // The picture gets the usual permissions, not the temporary file's private ones.
+    fchmod(fd, 0644);
     FILE* file = fdopen(fd, "wb");
     if (!file) {
         error = hostPath + ": " + std::strerror(errno);

@@ -21,11 +21,18 @@ namespace {
 
 // The job's pages as a PDF; `pdf` stays empty for a job that prints nothing.
 bool Render(std::string_view bytes, Paper paper, std::string& pdf, std::string& error) {
-    PrinterEmulator printer;
-    printer.Feed(bytes);
-    const std::vector<PrintedPage> pages = printer.Finish();
     pdf.clear();
-    return pages.empty() || RenderPdf(pages, paper, pdf, error);
+    PdfDocument document(paper, [&pdf](std::string_view part) {
+        pdf.append(part);
+        return true;
+    });
+    PrinterEmulator printer([&document](const PrintedPage& page) { document.AddPage(page); });
+    printer.Feed(bytes);
+    printer.Finish();
+    if (document.Pages() == 0) return true;
+    if (document.Finish(error)) return true;
+    pdf.clear();
+    return false;
 }
 
 std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
@@ -68,26 +75,50 @@ bool ValidQueueName(std::string_view queue) {
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-    error.clear();
+AtomicFile::~AtomicFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool AtomicFile::Open(const std::string& path, std::string& error) {
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
+    fd_ = mkostemp(temporary.data(), O_CLOEXEC);
+    // A new file gets the usual permissions, not the temporary file's private ones.
+    if (fd_ < 0 || fchmod(fd_, 0644) != 0) {
         error = SystemError(path);
         return false;
     }
-    // A new file gets the usual permissions, not the temporary file's private ones.
-    const bool written = fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    if (!written) error = SystemError(path);
-    close(fd);
-    if (written && rename(temporary.c_str(), path.c_str()) != 0) error = SystemError(path);
-    if (!error.empty()) {
-        unlink(temporary.c_str());
+    path_ = path;
+    temporary_ = temporary;
+    return true;
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+    if (!error_.empty()) return false;
+    if (fd_ < 0 || !WriteAll(fd_, bytes)) error_ = SystemError(path_);
+    return error_.empty();
+}
+
+bool AtomicFile::Commit(std::string& error) {
+    if (error_.empty() && (fd_ < 0 || fsync(fd_) != 0)) error_ = SystemError(path_);
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    if (error_.empty() && rename(temporary_.c_str(), path_.c_str()) != 0) error_ = SystemError(path_);
+    if (!error_.empty()) {
+        error = error_;
         return false;
     }
+    temporary_.clear();
     return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    AtomicFile file;
+    if (!file.Open(path, error)) return false;
+    file.Write(bytes);
+    return file.Commit(error);
 }
 
 bool WritePdfJob(std::string_view bytes, const std::string& path, Paper paper, bool& printed,

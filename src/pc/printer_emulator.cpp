@@ -60,22 +60,28 @@ bool SequenceComplete(const std::vector<unsigned char>& s) {
 
 PrintedPage& PrinterEmulator::Page() {
     if (!pageOpen_) {
-        pages_.emplace_back();
+        page_ = PrintedPage();
         pageOpen_ = true;
     }
-    return pages_.back();
+    return page_;
+}
+
+void PrinterEmulator::EndPage() {
+    if (onPage_) onPage_(page_);
+    else pages_.push_back(page_);
+    pageOpen_ = false;
 }
 
 void PrinterEmulator::LineFeed() {
     Page();
     if (++line_ < kPrinterPageLines) return;
     line_ = 0;  // the paper is at the top of the next page, which is still empty
-    pageOpen_ = false;
+    EndPage();
 }
 
 void PrinterEmulator::FormFeed() {
     Page();
-    pageOpen_ = false;
+    EndPage();
     line_ = 0;
     column_ = 0;
 }
@@ -147,9 +153,12 @@ void PrinterEmulator::Feed(std::string_view bytes) {
 
 std::vector<PrintedPage> PrinterEmulator::Finish() {
     if (inEscape_) ++skipped_;  // a sequence cut short by the end of the job
+    if (pageOpen_) EndPage();
     std::vector<PrintedPage> pages = std::move(pages_);
+    PageHandler onPage = std::move(onPage_);
     const std::size_t skipped = skipped_;
     *this = PrinterEmulator();
+    onPage_ = std::move(onPage);
     skipped_ = skipped;
     return pages;
 }

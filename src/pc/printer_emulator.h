@@ -18,7 +18,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pc {
@@ -37,13 +39,24 @@ struct PrintedPage {
     std::array<PrintedLine, kPrinterPageLines> lines{};
 };
 
+// Takes each page as soon as it is complete: at its form feed, at the feed past its last
+// line, or at the end of the job.
+using PageHandler = std::function<void(const PrintedPage&)>;
+
 class PrinterEmulator {
 public:
+    // The pages are kept until Finish.
+    PrinterEmulator() = default;
+    // The pages go to `onPage` as they are completed, so that a long job is never held
+    // whole.
+    explicit PrinterEmulator(PageHandler onPage) : onPage_(std::move(onPage)) {}
+
     // Takes more bytes of the job; an escape sequence may be split across calls.
     void Feed(std::string_view bytes);
 
     // Ends the job: a page with anything on it, or fed into, that no form feed ended
-    // counts as the last page. The emulator is then empty for a new job.
+    // counts as the last page. Returns the pages kept (none with a page handler). The
+    // emulator is then empty for a new job.
     std::vector<PrintedPage> Finish();
 
     // Escape sequences and control codes skipped so far.
@@ -56,9 +69,12 @@ private:
     void LineFeed();
     void FormFeed();
     PrintedPage& Page();
+    void EndPage();
 
-    std::vector<PrintedPage> pages_;
-    bool pageOpen_ = false;  // the current page has been printed on or fed into
+    PageHandler onPage_;
+    std::vector<PrintedPage> pages_;  // the completed pages, without a handler
+    PrintedPage page_;
+    bool pageOpen_ = false;  // page_ has been printed on or fed into
     int line_ = 0;
     int column_ = 0;
     bool draft_ = false;

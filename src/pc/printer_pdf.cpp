@@ -5,6 +5,8 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "cp437.h"
 
@@ -15,11 +17,6 @@ constexpr const char* kFontFamily = "DejaVu Sans Mono";
 constexpr double kFontAdvance = 1233.0 / 2048;     // DejaVu Sans Mono's advance, in ems
 constexpr double kFontHeight = 1.164;              // its ascent and descent, in ems
 constexpr double kDraftGrey = 0.45;
-
-cairo_status_t AppendTo(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -120,31 +117,68 @@ bool ParsePaper(std::string_view text, Paper& paper) {
     return true;
 }
 
+struct PdfDocument::Cairo {
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
+    std::unique_ptr<cairo_t, ContextDeleter> cr;
+    std::optional<PageWriter> writer;
+};
+
+PdfDocument::PdfDocument(Paper paper, Writer write) : paper_(paper), write_(std::move(write)) {}
+
+PdfDocument::~PdfDocument() {
+    givenUp_ = true;  // cairo writes out what it holds when its surface goes
+    cairo_.reset();
+}
+
+void PdfDocument::AddPage(const PrintedPage& page) {
+    const PdfGeometry g = GeometryOf(paper_);
+    if (!cairo_) {
+        cairo_ = std::make_unique<Cairo>();
+        const auto toWriter = [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* document = static_cast<PdfDocument*>(closure);
+            const bool written = document->givenUp_ ||
+                                 document->write_(std::string_view(reinterpret_cast<const char*>(data), length));
+            return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+        };
+        cairo_->surface.reset(cairo_pdf_surface_create_for_stream(toWriter, this, g.width, g.height));
+        cairo_pdf_surface_set_metadata(cairo_->surface.get(), CAIRO_PDF_METADATA_CREATOR, "ZEMRO printer");
+        cairo_->cr.reset(cairo_create(cairo_->surface.get()));
+        cairo_->writer.emplace(cairo_->cr.get(), g);
+    }
+    for (int row = 0; row < kPrinterPageLines; ++row) cairo_->writer->Line(page.lines[row], row);
+    cairo_show_page(cairo_->cr.get());
+    ++pages_;
+}
+
+bool PdfDocument::Finish(std::string& error) {
+    if (!cairo_) {
+        error = "a document needs a page";
+        return false;
+    }
+    cairo_status_t status = cairo_status(cairo_->cr.get());
+    cairo_->writer.reset();
+    cairo_->cr.reset();
+    if (status == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_finish(cairo_->surface.get());
+        status = cairo_surface_status(cairo_->surface.get());
+    }
+    if (status != CAIRO_STATUS_SUCCESS) {
+        givenUp_ = true;
+        error = cairo_status_to_string(status);
+    }
+    cairo_.reset();
+    return status == CAIRO_STATUS_SUCCESS;
+}
+
 bool RenderPdf(const std::vector<PrintedPage>& pages, Paper paper, std::string& pdf,
                std::string& error) {
     pdf.clear();
-    const PdfGeometry g = GeometryOf(paper);
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create_for_stream(AppendTo, &pdf, g.width, g.height));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "ZEMRO printer");
-    {
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        PageWriter writer(cr.get(), g);
-        for (const PrintedPage& page : pages) {
-            for (int row = 0; row < kPrinterPageLines; ++row) writer.Line(page.lines[row], row);
-            cairo_show_page(cr.get());
-        }
-        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-            error = cairo_status_to_string(cairo_status(cr.get()));
-            return false;
-        }
-    }
-    cairo_surface_finish(surface.get());
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(cairo_surface_status(surface.get()));
-        return false;
-    }
-    return true;
+    PdfDocument document(paper, [&pdf](std::string_view bytes) {
+        pdf.append(bytes);
+        return true;
+    });
+    for (const PrintedPage& page : pages) document.AddPage(page);
+    return document.Finish(error);
 }
 
 }  // namespace pc

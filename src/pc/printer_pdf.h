@@ -4,6 +4,8 @@
 // inch) to its height.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,37 @@ PdfGeometry GeometryOf(Paper paper);
 // "letter" or "a4".
 bool ParsePaper(std::string_view text, Paper& paper);
 
-// The document's bytes; false with a message when it could not be made.
+// A PDF document made page by page. Its bytes go to the writer as they are made, so a
+// document of many pages is never held whole.
+class PdfDocument {
+public:
+    // Takes the next bytes of the document; false when they could not be written.
+    using Writer = std::function<bool(std::string_view bytes)>;
+
+    PdfDocument(Paper paper, Writer write);
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+    // A document not finished is given up: nothing more reaches the writer.
+    ~PdfDocument();
+
+    void AddPage(const PrintedPage& page);
+    int Pages() const { return pages_; }
+
+    // Ends the document (of one page or more); false with a message when it could not be
+    // made or its writer failed.
+    bool Finish(std::string& error);
+
+private:
+    struct Cairo;
+    std::unique_ptr<Cairo> cairo_;  // made with the first page
+    Paper paper_;
+    Writer write_;
+    bool givenUp_ = false;
+    int pages_ = 0;
+};
+
+// The document of one page or more as bytes; false with a message when it could not be
+// made.
 bool RenderPdf(const std::vector<PrintedPage>& pages, Paper paper, std::string& pdf,
                std::string& error);
 

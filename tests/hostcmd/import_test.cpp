@@ -13,6 +13,7 @@
 #include "../edit/scripted_keys.h"
 #include "core/settings.h"
 #include "edit/number_field.h"
+#include "hostcmd/line_reader.h"
 #include "hostcmd_fixture.h"
 
 namespace zemro {
@@ -313,6 +314,24 @@ TEST_F(ImportTest, AMalformedLineIsReportedWithItsNumberAndSkipped) {
                                              "USW00094728200101TMIN  1x0  7\n");
     const auto dlyRun = Import({"--code=MNOQ", dly});
     EXPECT_EQ(dlyRun.err, dly + ":2: the value of day 1 is not a number, skipped\n");
+}
+
+// A line longer than the reader keeps is passed over, not gathered into memory: within a
+// file it is one malformed line; as the first line (a file without line ends) the file is
+// of no known form.
+TEST_F(ImportTest, AnOverlongLineIsPassedOver) {
+    const std::string overlong(hostcmd::kLongestLine + 1, '7');
+    const std::string csv =
+        Write("long.csv", "date,tmin,tmax\n2001-01-01,30,50\n2001-01-02," + overlong + "\n2001-01-03,32,52\n");
+    const auto run = Import({"--code=MNOQ", "--units=F", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, csv + ":3: a line of more than 1048576 bytes, skipped\n");
+    EXPECT_EQ(YearRow(run.out, "2001"), "2001  MNOQ2001.ZMS       2      363        0        0     0  new");
+
+    const auto endless = Import({"--code=MNOQ", "--units=F", WriteGzip("endless.csv.gz", std::string(3 << 20, 'a'))});
+    EXPECT_EQ(endless.status, 1);
+    EXPECT_NE(endless.err.find("not a known form of daily records (a line of more than"), std::string::npos)
+        << endless.err;
 }
 
 TEST_F(ImportTest, DryRunWritesNothing) {

@@ -38,6 +38,8 @@ TEST_F(PlotTest, TheSampleDatabaseIsTheGoldenHistograph) {
     const pc::RgbImage actual = Picture(png), expected = Picture(GoldenPicture());
     ASSERT_EQ(actual.width, 640);
     ASSERT_EQ(actual.height, 350);
+    // Readable by others, as a picture for a web page must be.
+    EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms(0644));
     EXPECT_TRUE(actual.pixels == expected.pixels) << "the plot differs from " << GoldenPicture() << "; see " << png;
     if (actual.pixels == expected.pixels) fs::remove(png);
 }
@@ -59,6 +61,22 @@ TEST_F(PlotTest, ScaleGivesCrispBlocksOfTheSamePicture) {
             same = large.pixels[y * 1920 + x] == small.pixels[(y / 3) * 640 + x / 3];
     EXPECT_TRUE(same);
     EXPECT_FALSE(small.pixels == Picture(GoldenPicture()).pixels);  // the unsmoothed series
+}
+
+// --units chooses the scales over the database's own: each choice draws other labels.
+TEST_F(PlotTest, UnitsChooseTheScales) {
+    const std::string sample = (SampleFolder() / "MNOQ00ZM.DBS").string();
+    std::vector<std::vector<uint32_t>> pictures;
+    for (const char* units : {"--units=F", "--units=C", "--units=both"}) {
+        SCOPED_TRACE(units);
+        const fs::path png = folder_ / "units.png";
+        const auto run = RunTool(PlotMain, {sample, units, "-o", png.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        pictures.push_back(Picture(png).pixels);
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
 }
 
 TEST_F(PlotTest, RefusalsAndMissingFiles) {

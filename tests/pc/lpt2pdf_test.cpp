@@ -59,6 +59,9 @@ TEST_F(Lpt2PdfTest, CommandLineAndSpoolProblems) {
         EXPECT_EQ(Run(c.args), c.status);
         EXPECT_FALSE(testing::ReadWholeFile(At("errors.txt")).empty());
     }
+    // Nothing is left of a PDF not made, not even its temporary file.
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     EXPECT_FALSE(fs::exists(At("EMPTY.pdf")));
 }
 

@@ -112,5 +112,16 @@ TEST(PrinterEmulator, ASequenceMaySpanFeeds) {
     EXPECT_EQ(Text(next[0].lines[0]), "z");
 }
 
+TEST(PrinterEmulator, AHandlerTakesEachPageAsItEnds) {
+    std::vector<std::string> taken;
+    PrinterEmulator printer([&taken](const PrintedPage& page) { taken.push_back(Text(page.lines[0])); });
+    printer.Feed("one\ftwo" + std::string(66, '\n') + "\rthree");
+    EXPECT_EQ(taken, (std::vector<std::string>{"one", "two"}));  // before the job ends
+    EXPECT_TRUE(printer.Finish().empty());
+    EXPECT_EQ(taken, (std::vector<std::string>{"one", "two", "three"}));
+    printer.Feed("four\f");  // the handler stays for the next job
+    EXPECT_EQ(taken.back(), "four");
+}
+
 }  // namespace
 }  // namespace pc

@@ -20,18 +20,6 @@ DayPair DecodePair(const std::vector<uint8_t>& bytes, std::size_t pair) {
 
 }  // namespace
 
-bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
-    if (t == NonTemperature) {
-        byte = kAnnualMissingByte;
-        return true;
-    }
-    if (t < kAnnualLowest || t > kAnnualHighest) return false;
-    byte = static_cast<uint8_t>(156 - t);
-    return true;
-}
-
-int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
-
 int CreateAnnualFile(std::string_view path) {
     // Never over a year already recorded.
     if (pc::FileExists(path)) return pc::kFileAlreadyExists;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/data_file_names.h"
+#include "core/temperature.h"
 
 namespace zemro {
 
@@ -37,8 +38,16 @@ inline constexpr int kLeapAnnualSize = 732;
 inline constexpr int kUnstorableTemperature = 1000;
 
 // The byte of one temperature; false when the file cannot hold it.
-bool EncodeAnnualTemperature(int16_t t, uint8_t& byte);
-int16_t DecodeAnnualTemperature(uint8_t byte);
+inline bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
+    if (t == NonTemperature) {
+        byte = kAnnualMissingByte;
+        return true;
+    }
+    if (t < kAnnualLowest || t > kAnnualHighest) return false;
+    byte = static_cast<uint8_t>(kAnnualHighest - t);
+    return true;
+}
+inline int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(kAnnualHighest - byte); }
 
 // Creates the file for the working year, every value missing. A DOS error number or 0;
 // an existing file is left alone (kFileAlreadyExists).

@@ -8,19 +8,24 @@ namespace zemro::hostcmd {
 
 int YearDays(int year) { return YearLengthOf(year); }
 
-int DayOfYear(int year, int month, int day) {
-    if (year < 1583 || year > 9999 || month < 1 || month > 12 || day < 1) return 0;
+std::array<int, 14> MonthStarts(int year) {
+    std::array<int, 14> starts{};
+    if (year < 1583 || year > 9999) return starts;
     const int16_t savedYear = WorkingYear, savedLength = YearLength;
     WorkingYear = static_cast<int16_t>(year);
     SetYearCalendar();
-    int dayOfYear = 0;
-    if (day <= DaysInMonth(month)) {
-        dayOfYear = day;
-        for (int m = 1; m < month; ++m) dayOfYear += DaysInMonth(m);
-    }
+    starts[1] = 1;
+    for (int month = 1; month <= 12; ++month) starts[month + 1] = starts[month] + DaysInMonth(month);
     WorkingYear = savedYear;
     YearLength = savedLength;
-    return dayOfYear;
+    return starts;
+}
+
+int DayOfYear(int year, int month, int day) {
+    if (month < 1 || month > 12 || day < 1) return 0;
+    const std::array<int, 14> starts = MonthStarts(year);
+    if (starts[1] == 0 || day > starts[month + 1] - starts[month]) return 0;
+    return starts[month] + day - 1;
 }
 
 std::string DateText(int year, int dayOfYear) {
@@ -31,17 +36,6 @@ std::string DateText(int year, int dayOfYear) {
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;
-}
-
-void YearReadings::Add(int dayOfYear, bool high, int16_t fahrenheit) {
-    DayReading& reading = days[dayOfYear];
-    if (high) {
-        reading.high = fahrenheit;
-        reading.hasHigh = true;
-    } else {
-        reading.low = fahrenheit;
-        reading.hasLow = true;
-    }
 }
 
 }  // namespace zemro::hostcmd

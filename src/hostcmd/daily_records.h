@@ -12,6 +12,9 @@ namespace zemro::hostcmd {
 // Day of the year (1..366) of a date, by the program's calendar; 0 for a date that does
 // not exist or a year before 1583 (the first an annual file may have) or after 9999.
 int DayOfYear(int year, int month, int day);
+// The day of the year of each month's first day, by month 1..12, and at 13 the year's
+// length + 1; all 0 for a year DayOfYear refuses.
+std::array<int, 14> MonthStarts(int year);
 int YearDays(int year);
 // "1992-02-29" for a day of the year.
 std::string DateText(int year, int dayOfYear);
@@ -26,7 +29,11 @@ struct YearReadings {
     int flagged = 0;                     // values dropped for their quality flag
 
     // A later reading of the same day and kind replaces the earlier one.
-    void Add(int dayOfYear, bool high, int16_t fahrenheit);
+    void Add(int dayOfYear, bool high, int16_t fahrenheit) {
+        DayReading& reading = days[dayOfYear];
+        (high ? reading.high : reading.low) = fahrenheit;
+        (high ? reading.hasHigh : reading.hasLow) = true;
+    }
 };
 
 struct DailyRecords {

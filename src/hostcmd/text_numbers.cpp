@@ -31,16 +31,6 @@ bool ParseDecimal(std::string_view text, float& value) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
-bool ParseDigits(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 9) return false;
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
 bool ParseDateText(std::string_view text, int& year, int& month, int& day) {
     text = Trimmed(text);
     const size_t stop = text.find_first_of("T ");

@@ -1,6 +1,9 @@
 // The two GHCN-Daily forms: .dly fixed-width records and the by-station CSV.
 #include <array>
+#include <bit>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 
 #include "core/temperature.h"
 #include "hostcmd/csv_fields.h"
@@ -50,6 +53,64 @@ bool ParseValueField(std::string_view field, int& value) {
 // A GHCN value in tenths of a degree Celsius, as the entry screen would store it.
 int16_t StoredFromTenths(int tenths) { return StoredTemperature(static_cast<float>(tenths) / 10.0f, true); }
 
+// The days of a station's .dly lines: the same few hundred values again and again, so
+// each text of a day (its value and quality flag) is read and converted once and kept in
+// a table found by a hash of it. Once the table is half full, further texts are read
+// each time.
+class DlyDays {
+public:
+    struct Day {
+        uint64_t text = kNoText;  // the value's five characters and the quality flag
+        int16_t fahrenheit = 0;   // as stored, for a value that is there
+        bool bad = false;         // the value is neither blanks nor a number
+        bool stored = false;      // a number other than the missing value, not flagged
+        bool flagged = false;     // a number dropped for its quality flag
+    };
+
+    // The day whose eight characters (value and three flags) start at `field`.
+    const Day& Read(const char* field) {
+        uint64_t text = 0;
+        std::memcpy(&text, field, sizeof text);
+        text &= kTextBytes;
+        for (size_t at = (text * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits);; at = (at + 1) % kSlots) {
+            Day& slot = slots_[at];
+            if (slot.text == text) return slot;
+            if (slot.text != kNoText) continue;
+            Day& day = used_ < kSlots / 2 ? slot : spare_;
+            used_ += &day == &slot;
+            day = Parsed(text, field);
+            return day;
+        }
+    }
+
+private:
+    static constexpr uint64_t kNoText = ~uint64_t{0};  // no day reads as this
+    static constexpr int kSlotBits = 12;
+    static constexpr size_t kSlots = size_t{1} << kSlotBits;
+    static constexpr size_t kValueWidth = 5, kQualityFlag = 6;
+    // Bytes 0..4 and 6 in memory of eight read as one number.
+    static constexpr uint64_t kTextBytes =
+        std::endian::native == std::endian::little ? 0x00FF'00FF'FFFF'FFFFu : 0xFFFF'FFFF'FF00'FF00u;
+
+    static Day Parsed(uint64_t text, const char* field) {
+        Day day;
+        day.text = text;
+        const std::string_view value(field, kValueWidth);
+        int tenths = kGhcnMissing;
+        day.bad = value != "     " && !ParseValueField(value, tenths);
+        if (!day.bad && tenths != kGhcnMissing) {
+            day.flagged = field[kQualityFlag] != ' ';
+            day.stored = !day.flagged;
+            day.fahrenheit = StoredFromTenths(tenths);
+        }
+        return day;
+    }
+
+    std::array<Day, kSlots> slots_{};
+    size_t used_ = 0;
+    Day spare_;  // a day read when the table is full
+};
+
 class DlyParser : public RecordParser {
 public:
     explicit DlyParser(DailyRecords& records) : records_(records) {}
@@ -65,47 +126,67 @@ public:
         }
         const int kind = ElementKind(line.substr(kDlyElement, 4));
         if (kind < 0) return true;
-        if (month < 1 || month > 12 || DayOfYear(year, month, 1) == 0) {
+        if (month < 1 || month > 12 || !SetYear(year)) {
             why = "no such month " + std::string(line.substr(11, 6));
             return false;
         }
-        struct Value {
-            int tenths;
-            char quality;
-        };
-        std::array<Value, 32> values{};
         // A line whose trailing blanks were lost is read as if they were there.
-        padded_.assign(line);
-        if (padded_.size() < kDlyLineLength) padded_.resize(kDlyLineLength, ' ');
+        const char* text = line.data();
+        std::array<char, kDlyLineLength> padded;
+        if (line.size() < kDlyLineLength) {
+            padded.fill(' ');
+            line.copy(padded.data(), line.size());
+            text = padded.data();
+        }
+        // Every day is read before the first bad one is reported, which keeps early exits
+        // out of the loop. Bit d of each mask is day d.
+        std::array<int16_t, 32> fahrenheit;
+        uint32_t bad = 0, stored = 0, flagged = 0;
         for (int day = 1; day <= 31; ++day) {
-            const size_t at = kDlyFirstDay + (day - 1) * kDlyDayWidth;
-            const std::string_view field = std::string_view(padded_).substr(at, 5);
-            values[day] = {kGhcnMissing, padded_[at + 6]};
-            if (field == "     ") continue;
-            if (!ParseValueField(field, values[day].tenths)) {
-                why = "the value of day " + std::to_string(day) + " is not a number";
-                return false;
-            }
+            const DlyDays::Day& read = days_.Read(text + kDlyFirstDay + (day - 1) * kDlyDayWidth);
+            fahrenheit[day] = read.fahrenheit;
+            bad |= uint32_t{read.bad} << day;
+            stored |= uint32_t{read.stored} << day;
+            flagged |= uint32_t{read.flagged} << day;
+        }
+        if (bad != 0) {
+            why = "the value of day " + std::to_string(std::countr_zero(bad)) + " is not a number";
+            return false;
         }
         // The month's days, and the year's readings once the line has a value.
-        const int firstDay = DayOfYear(year, month, 1);
-        const int monthDays = (month == 12 ? YearDays(year) + 1 : DayOfYear(year, month + 1, 1)) - firstDay;
-        YearReadings* readings = nullptr;
-        for (int day = 1; day <= monthDays; ++day) {
-            if (values[day].tenths == kGhcnMissing) continue;
-            if (readings == nullptr) readings = &records_.years[year];
-            if (values[day].quality != ' ') {
-                ++readings->flagged;
-                continue;
-            }
-            readings->Add(firstDay + day - 1, kind == 1, StoredFromTenths(values[day].tenths));
+        const int firstDay = monthStarts_[month];
+        const int monthDays = monthStarts_[month + 1] - firstDay;
+        const uint32_t monthMask = ((uint32_t{2} << monthDays) - 1) & ~uint32_t{1};
+        stored &= monthMask;
+        flagged &= monthMask;
+        if (stored == 0 && flagged == 0) return true;
+        if (readings_ == nullptr) readings_ = &records_.years[year];
+        if (flagged != 0) readings_->flagged += std::popcount(flagged);
+        for (uint32_t days = stored; days != 0; days &= days - 1) {
+            const int day = std::countr_zero(days);
+            readings_->Add(firstDay + day - 1, kind == 1, fahrenheit[day]);
         }
         return true;
     }
 
 private:
+    // Takes the calendar of `year` for the lines that follow (a station's lines come year
+    // by year); false for a year an annual file cannot have.
+    bool SetYear(int year) {
+        if (year == year_) return true;
+        const std::array<int, 14> starts = MonthStarts(year);
+        if (starts[1] == 0) return false;
+        year_ = year;
+        monthStarts_ = starts;
+        readings_ = nullptr;
+        return true;
+    }
+
     DailyRecords& records_;
-    std::string padded_;
+    DlyDays days_;
+    int year_ = 0;
+    std::array<int, 14> monthStarts_{};  // day of the year of each month's first day; [13] past the end
+    YearReadings* readings_ = nullptr;   // of year_, once a line of it had a value
 };
 
 class GhcnCsvParser : public RecordParser {

@@ -148,6 +148,28 @@ TEST_F(ImportTest, TwoYearDlyGivesTheAnnualFilesByteForByte) {
     EXPECT_NE(run.out.find("GHCN-Daily .dly records, 72 lines"), std::string::npos) << run.out;
 }
 
+// The .dly reader keeps the value texts it has read in a table of limited size and reads
+// further ones each time: ten years of lows, each value another text (far too cold to
+// store), come before the two known years, which must still give their bytes.
+TEST_F(ImportTest, ADlyFileOfThousandsOfDistinctValuesGivesTheSameBytes) {
+    const Station station;
+    std::string filler;
+    int tenths = -3000;
+    for (int year = 1900; year < 1910; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            char line[400];
+            int at = std::snprintf(line, sizeof line, "USW00094728%04d%02dTMIN", year, month);
+            for (int day = 1; day <= 31; ++day) at += std::snprintf(line + at, sizeof line - at, "%5d  7", tenths--);
+            filler += std::string(line) + "\n";
+        }
+    const auto run = Import({"--code=MNOQ", Write("USW00094728.dly", filler + station.Dly())});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(DataFile("MNOQ1999.ZMS"), station.Annual(1999));
+    EXPECT_EQ(DataFile("MNOQ2000.ZMS"), station.Annual(2000));
+    EXPECT_EQ(YearRow(run.out, "1904"), "1904  MNOQ1904.ZMS       0      366      366        0     0  new");
+    EXPECT_EQ(YearRow(run.out, "1909"), "1909  MNOQ1909.ZMS       0      365      365        0     0  new");
+}
+
 TEST_F(ImportTest, ByStationCsvPlainAndGzipGiveTheSameBytes) {
     const Station station;
     const std::vector<std::pair<std::string, std::string>> inputs = {

@@ -184,8 +184,12 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     YearOutcome total;
     std::vector<std::string> disagreements;
     std::vector<int> written;
+    // A dry run lists the data directory once. An import that writes looks each file up
+    // just before it writes it, so that one saved meanwhile is merged, not replaced.
+    const std::optional<std::set<int>> listed =
+        request.plan.dryRun ? ListedYears(request.plan) : std::nullopt;
     for (const auto& [year, readings] : records.years) {
-        const YearOutcome outcome = ImportYear(year, readings, request.plan);
+        const YearOutcome outcome = ImportYear(year, readings, request.plan, listed);
         written.push_back(year);
         const std::string yearText = std::to_string(year);
         if (outcome.state == YearOutcome::State::Damaged || outcome.state == YearOutcome::State::Failed) {

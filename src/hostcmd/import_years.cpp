@@ -31,26 +31,47 @@ DayReading Accepted(DayReading reading, int& refused) {
 
 std::string Shown(int16_t t) { return t == NonTemperature ? "missing" : std::to_string(t); }
 
-// One value of the day: the file's `value` against the import's; returns whether the
-// import's value now stands there and notes a difference.
-bool MergeValue(int16_t& value, bool present, int16_t imported, bool replace, bool& differs,
-                std::string& note, const char* which) {
+// One value of the day in the file's bytes: the file's `byte` against the import's
+// value; returns whether the import's value now stands there. `differs` when the file
+// holds another value. (Every byte but the missing one is a storable value, so equal
+// bytes are equal values.)
+bool MergeValue(uint8_t& byte, bool present, int16_t imported, bool replace, bool& differs) {
     if (!present) return false;
-    if (value == NonTemperature || value == imported) {
-        value = imported;
-        return true;
-    }
-    differs = true;
-    note += std::string(note.empty() ? "" : ", ") + which + " " + Shown(value) + " in the file, " +
-            Shown(imported) + " imported";
-    if (!replace) return false;
-    value = imported;
+    uint8_t importedByte = 0;
+    EncodeAnnualTemperature(imported, importedByte);
+    differs = byte != kAnnualMissingByte && byte != importedByte;
+    if (differs && !replace) return false;
+    byte = importedByte;
     return true;
+}
+
+std::string Difference(const char* which, uint8_t inFile, int16_t imported) {
+    return std::string(which) + " " + Shown(DecodeAnnualTemperature(inFile)) + " in the file, " + Shown(imported) +
+           " imported";
+}
+
+// "1992-01-05: low 20 in the file, 30 imported". Kept out of the loop over the days
+// (cold), which lets that loop keep its counts in registers.
+[[gnu::cold]] std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, int16_t low,
+                                       bool highDiffers, uint8_t fileHigh, int16_t high) {
+    std::string note = lowDiffers ? Difference("low", fileLow, low) : "";
+    if (highDiffers) note += (lowDiffers ? ", " : "") + Difference("high", fileHigh, high);
+    return DateText(year, day) + ": " + note;
 }
 
 }  // namespace
 
-YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan& plan) {
+std::optional<std::set<int>> ListedYears(const ImportPlan& plan) {
+    std::vector<pc::DirEntry> entries;
+    if (pc::ListFiles(plan.dataDirectory + plan.code + "????.ZMS", entries) != pc::kDosOk) return std::nullopt;
+    std::set<int> years;
+    for (const pc::DirEntry& entry : entries)
+        if (!entry.directory && IsAnnualFileName(entry.name, plan.code)) years.insert(*ParseAnnualYear(entry.name));
+    return years;
+}
+
+YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan& plan,
+                       const std::optional<std::set<int>>& listed) {
     YearOutcome outcome;
     outcome.year = year;
     outcome.file = AnnualFileName(plan.code, year);
@@ -59,7 +80,7 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
     const std::string path = plan.dataDirectory + outcome.file;
 
     std::vector<uint8_t> before;
-    if (pc::FileExists(path)) {
+    if (listed ? listed->count(year) != 0 : pc::FileExists(path)) {
         const int error = pc::ReadWholeFile(path, before);
         if (error != pc::kDosOk || before.size() != static_cast<size_t>(2 * days)) {
             outcome.state = YearOutcome::State::Damaged;
@@ -74,25 +95,33 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
         before.assign(static_cast<size_t>(2 * days), kAnnualMissingByte);
     }
 
-    std::vector<uint8_t> after(before.size());
+    // The counts are kept in locals, which the stores into the file's bytes cannot alias.
+    std::vector<uint8_t> after = before;
+    uint8_t* const bytes = after.data();
+    const bool replace = plan.replace;
+    int stored = 0, missing = 0, refused = 0, kept = 0;
     for (int day = 1; day <= days; ++day) {
-        int16_t low = DecodeAnnualTemperature(before[2 * day - 2]);
-        int16_t high = DecodeAnnualTemperature(before[2 * day - 1]);
-        const DayReading reading = Accepted(readings.days[day], outcome.refused);
-        bool differs = false;
-        std::string note;
-        const bool lowStored = MergeValue(low, reading.hasLow, reading.low, plan.replace, differs, note, "low");
-        const bool highStored =
-            MergeValue(high, reading.hasHigh, reading.high, plan.replace, differs, note, "high");
-        if (lowStored || highStored) ++outcome.stored;
-        if (low == NonTemperature || high == NonTemperature) ++outcome.missing;
-        if (differs) {
-            if (!plan.replace) ++outcome.kept;
-            outcome.disagreements.push_back(DateText(year, day) + ": " + note);
+        uint8_t& lowByte = bytes[2 * day - 2];
+        uint8_t& highByte = bytes[2 * day - 1];
+        const DayReading reading = Accepted(readings.days[day], refused);
+        if (reading.hasLow || reading.hasHigh) {
+            const uint8_t fileLow = lowByte, fileHigh = highByte;
+            bool lowDiffers = false, highDiffers = false;
+            const bool lowStored = MergeValue(lowByte, reading.hasLow, reading.low, replace, lowDiffers);
+            const bool highStored = MergeValue(highByte, reading.hasHigh, reading.high, replace, highDiffers);
+            stored += lowStored || highStored;
+            if (lowDiffers || highDiffers) [[unlikely]] {
+                kept += !replace;
+                outcome.disagreements.push_back(
+                    Disagreement(year, day, lowDiffers, fileLow, reading.low, highDiffers, fileHigh, reading.high));
+            }
         }
-        EncodeAnnualTemperature(low, after[2 * day - 2]);
-        EncodeAnnualTemperature(high, after[2 * day - 1]);
+        missing += lowByte == kAnnualMissingByte || highByte == kAnnualMissingByte;
     }
+    outcome.stored = stored;
+    outcome.missing = missing;
+    outcome.refused = refused;
+    outcome.kept = kept;
 
     if (outcome.state == YearOutcome::State::Merged && after == before) {
         outcome.state = YearOutcome::State::Unchanged;

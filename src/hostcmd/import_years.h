@@ -3,6 +3,8 @@
 // filled) unless replacing; each file is replaced atomically.
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,13 @@ struct YearOutcome {
     std::string error;                       // for Damaged and Failed
 };
 
-YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan& plan);
+// The years of the locality's annual files in the data directory, from one listing of
+// it; nullopt when the directory cannot be listed.
+std::optional<std::set<int>> ListedYears(const ImportPlan& plan);
+
+// `listed`: whether each year's file is there, as ListedYears found it; without it the
+// file is looked up.
+YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan& plan,
+                       const std::optional<std::set<int>>& listed = std::nullopt);
 
 }  // namespace zemro::hostcmd

@@ -11,7 +11,7 @@
 //   merge and write the 130 annual files, each replaced atomically (written to a
 //   temporary file, flushed to the disk, renamed).
 // Counter "ratio" of the two imports: their time over the read-only pass timed in the
-// same iteration.
+// same iteration ("read_ms", that pass's mean time).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -120,6 +120,7 @@ void ImportBenchmark(benchmark::State& state, bool dryRun) {
         importSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.counters["ratio"] = importSeconds / readSeconds;
+    state.counters["read_ms"] = readSeconds * 1e3 / static_cast<double>(state.iterations());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
 }
 

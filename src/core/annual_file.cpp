@@ -30,8 +30,6 @@ bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
     return true;
 }
 
-int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
-
 int CreateAnnualFile(std::string_view path) {
     // Never over a year already recorded.
     if (pc::FileExists(path)) return pc::kFileAlreadyExists;

@@ -38,7 +38,7 @@ inline constexpr int kUnstorableTemperature = 1000;
 
 // The byte of one temperature; false when the file cannot hold it.
 bool EncodeAnnualTemperature(int16_t t, uint8_t& byte);
-int16_t DecodeAnnualTemperature(uint8_t byte);
+inline int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
 
 // Creates the file for the working year, every value missing. A DOS error number or 0;
 // an existing file is left alone (kFileAlreadyExists).

@@ -33,7 +33,10 @@ constexpr int64_t kLongestDatabase =
     kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
 constexpr int kProgressMarks = 24;
 constexpr char kProgressDot = pc::kBulletOperator;
+constexpr char kReadMark = pc::kWhiteSmilingFace;
 constexpr char kConvertedMark = pc::kBlackSmilingFace;
+
+void PrintReadMark() { pc::Print(std::string(1, kReadMark)); }
 
 // A stored PlotValue as degrees F; NonTemperature stays.
 float Degrees(float plotValue) {
@@ -126,7 +129,7 @@ DayTableLoad LoadDayTable() {
 
     WithdrawOnEsc(true);
     pc::Locate(progressRow, progressColumn);
-    const DatabaseRead statistics = DecodeDatabaseStatistics(bytes, kDaysPerMark);
+    const DatabaseRead statistics = DecodeDatabaseStatistics(bytes, kDaysPerMark, PrintReadMark);
     WithdrawOnEsc(false);
     if (statistics == DatabaseRead::Withdrawn || RunFlag == 0) {
         RunFlag = 0;

@@ -45,6 +45,10 @@ std::string PrinterText(std::string_view text);
 // -1 when the bytes were sent. An empty string sends nothing.
 int16_t SendPrinterBytes(std::string_view bytes, int16_t channel, int failureRow);
 
+// SendPrinterBytes for a printout that keeps its channel: true when the bytes were sent;
+// false when the user gave the job up at the fault prompt, with the channel then 0.
+bool SendOrWithdraw(std::string_view bytes, int16_t& channel, int failureRow);
+
 // PrinterText of the text, sent as SendPrinterBytes does; no line end is added.
 int16_t SendPrinterLine(std::string_view text, int16_t channel, int failureRow);
 

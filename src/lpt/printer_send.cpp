@@ -52,6 +52,12 @@ int16_t SendPrinterBytes(std::string_view bytes, int16_t channel, int failureRow
     return -1;
 }
 
+bool SendOrWithdraw(std::string_view bytes, int16_t& channel, int failureRow) {
+    if (SendPrinterBytes(bytes, channel, failureRow) != 0) return true;
+    channel = 0;
+    return false;
+}
+
 int16_t SendPrinterLine(std::string_view text, int16_t channel, int failureRow) {
     return SendPrinterBytes(PrinterText(text), channel, failureRow);
 }

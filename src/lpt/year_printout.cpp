@@ -129,9 +129,7 @@ private:
         return Send(PrinterText(text) + std::string(lineEnd));
     }
     bool Send(std::string_view bytes) {
-        if (SendPrinterBytes(bytes, channel_, kFailureRow) != 0) return true;
-        channel_ = 0;
-        return false;
+        return SendOrWithdraw(bytes, channel_, kFailureRow);
     }
 
     bool SendPageHeader() {

@@ -4,8 +4,6 @@
 #include "printer.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "pipe_child.h"
 #include "printer_delivery.h"
 
 namespace pc {
@@ -60,34 +59,9 @@ Port* PortOf(int port) { return port == 1 || port == 2 ? &g_ports[port - 1] : nu
 
 // Starts `/bin/sh -c command` reading from a new pipe; the write end, or -1.
 int StartCommand(const std::string& command, pid_t& child) {
-    // A command that ends early must turn our writes into errors, not kill the machine.
-    signal(SIGPIPE, SIG_IGN);
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return -1;
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
-    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-    const int failed = posix_spawn(&child, "/bin/sh", &actions, &attributes,
-                                   const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    close(ends[0]);
-    if (failed != 0) {
-        close(ends[1]);
-        child = -1;
-        return -1;
-    }
-    return ends[1];
+    const PipeChild started = StartPipeChild({"/bin/sh", "-c", command.c_str()}, false);
+    child = started.pid;
+    return started.fd;
 }
 
 // Opens a spool file or device for writing. Opening does not wait: a FIFO with no reader

@@ -2,8 +2,6 @@
 #include "printer_delivery.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "pipe_child.h"
 #include "printer_emulator.h"
 
 namespace pc {
@@ -138,46 +137,16 @@ bool PrintPdfJob(std::string_view bytes, const std::string& queue, const std::st
     if (!Render(bytes, paper, pdf, error)) return false;
     if (pdf.empty()) return true;
 
-    // lp ending early must turn our writes into errors, not kill the machine.
-    signal(SIGPIPE, SIG_IGN);
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        error = SystemError("pipe");
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
-    // lp's "request id is ..." must not land on the terminal the PC is drawn on.
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
     std::vector<const char*> argv = {"lp", "-t", title.c_str()};
     if (!queue.empty()) argv.insert(argv.end(), {"-d", queue.c_str()});
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    const int failed = posix_spawnp(&child, "lp", &actions, &attributes,
-                                    const_cast<char* const*>(argv.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    close(ends[0]);
-    if (failed != 0) {
-        close(ends[1]);
-        error = std::string("lp: ") + std::strerror(failed);
+    // lp's "request id is ..." must not land on the terminal the PC is drawn on.
+    PipeChild lp = StartPipeChild(argv, true);
+    if (lp.fd < 0) {
+        error = std::string("lp: ") + std::strerror(lp.error);
         return false;
     }
-    const bool sent = WriteAll(ends[1], pdf);
-    close(ends[1]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    const bool sent = WriteAll(lp.fd, pdf);
+    const int status = FinishPipeChild(lp);
     if (!sent || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = "lp did not take the job";
         return false;

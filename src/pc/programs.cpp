@@ -83,8 +83,9 @@ bool WriteHostFile(const std::filesystem::path& path, const std::string& content
     return !error;
 }
 
-// Unpacks the archive it was started from into the current directory. Every whole
-// entry before damage is kept; nothing is written from a damaged entry.
+// Unpacks the archive it was started from into the current directory, leaving files
+// that are already there as they are. Every whole entry before damage is kept; nothing is
+// written from a damaged entry.
 int UnpackMain(const std::string&) {
     std::vector<uint8_t> file;
     std::string path = CurrentProgramFile();
@@ -111,6 +112,12 @@ int UnpackMain(const std::string&) {
         at += kArchiveNameBytes + 4;
         damaged = !padded || !IsShortFileName(name) || bytes.size() - at < length;
         if (damaged) break;
+        // A file already there is kept: it may hold what was entered since it was unpacked.
+        if (FileExists(name)) {
+            at += length;
+            ConsoleLine("  Keeping " + Upper(name));
+            continue;
+        }
         int error = ReplaceFile(name, std::span(reinterpret_cast<const uint8_t*>(bytes.data() + at), length));
         if (error != kDosOk) {
             ConsoleLine(CommandErrorText(error) + " - " + Upper(name));

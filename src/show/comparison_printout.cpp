@@ -97,9 +97,7 @@ public:
 
 private:
     bool Send(const std::string& bytes) {
-        if (SendPrinterBytes(bytes, channel_, kFailureRow) != 0) return true;
-        channel_ = 0;
-        return false;
+        return SendOrWithdraw(bytes, channel_, kFailureRow);
     }
     // The text as the emulation prints it, then the line end; one counted line.
     bool SendLine(const std::string& text) {

@@ -68,9 +68,7 @@ public:
 
 private:
     bool Send(const std::string& bytes) {
-        if (SendPrinterBytes(bytes, channel_, kFailureRow) != 0) return true;
-        channel_ = 0;
-        return false;
+        return SendOrWithdraw(bytes, channel_, kFailureRow);
     }
     bool SendLine(const std::string& line) { return Send(line + kLineEnd); }
 

@@ -122,9 +122,7 @@ public:
 
 private:
     bool Send(const std::string& bytes) {
-        if (SendPrinterBytes(bytes, channel_, kQuestionRow) != 0) return true;
-        channel_ = 0;
-        return false;
+        return SendOrWithdraw(bytes, channel_, kQuestionRow);
     }
 
     void ShowProgress() const {

@@ -31,27 +31,31 @@ bool MakeDefaultInstallation() {
     ResetSettings();
     SetScreenColours();
     ShowSetupTitle();
+    const SetupAnswers answers = DefaultAnswers();
+    const std::string directory = WithBackslash(answers.programDirectory);
     int row = 3;
-    const bool installed = InstallFiles(DefaultAnswers(), row);
+    if (pc::FileExists(directory + "ZEMRO2D.INI")) {
+        CentreInColour(row, ScreenColours.PromptColour,
+                       "Completing the installation into " + directory + " that stopped before its end.");
+    }
+    const bool installed = InstallFiles(answers, row, InvocationFileStep::Last);
     pc::SetCurrentDrive(drive);
     return installed;
 }
 
 int ZmStartMain(const std::string& /*tail*/) {
-    // An installation that setup made on any drive is started as it stands; without one,
-    // C:\ZEMRO is installed unless an earlier first run made it.
+    // A ZEMRO.BAT starting ZM2D30 on any drive stands for a whole installation (setup
+    // writes it first, the first run last) and is started as it stands. Without one, the
+    // first run installs C:\ZEMRO, or completes an earlier first run that stopped.
     int version = 0;
     std::string batch = FindInvocationFile(version);
     if (version != kThisVersion) {
-        const SetupAnswers answers = DefaultAnswers();
-        batch = std::string(1, answers.programDrive) + ":\\ZEMRO.BAT";
-        if (!pc::FileExists(WithBackslash(answers.programDirectory) + "ZEMRO2D.INI")) {
-            if (!pc::DriveMapped(kDistributionDrive)) {
-                pc::Teletype("The distribution drive A: is missing: nothing was installed.\r\n");
-                return 1;
-            }
-            if (!MakeDefaultInstallation()) return 1;
+        if (!pc::DriveMapped(kDistributionDrive)) {
+            pc::Teletype("The distribution drive A: is missing: nothing was installed.\r\n");
+            return 1;
         }
+        if (!MakeDefaultInstallation()) return 1;
+        batch = std::string(1, DefaultAnswers().programDrive) + ":\\ZEMRO.BAT";
     }
     pc::Color(7, 0);
     pc::Cls();

@@ -151,13 +151,14 @@ bool InstallSampleData(const SetupAnswers& answers, const std::string& distribut
 
 }  // namespace
 
-bool InstallFiles(const SetupAnswers& answers, int& row) {
+bool InstallFiles(const SetupAnswers& answers, int& row, InvocationFileStep invocationFile) {
     for (int caution = row + 2; caution <= row + 3 && caution <= 25; ++caution) BlankRow(caution);
     std::string distribution;
     pc::CurrentDirectory(0, distribution);
     distribution = WithBackslash(distribution);
 
-    bool done = WriteInvocationFile(answers, row);
+    const bool first = invocationFile == InvocationFileStep::First;
+    bool done = !first || WriteInvocationFile(answers, row);
     if (done && answers.programDrive >= 'C' && answers.programDrive <= 'F')
         pc::MakeDirectory(answers.programDirectory);
     ProgramDirectory = WithBackslash(answers.programDirectory);
@@ -166,6 +167,7 @@ bool InstallFiles(const SetupAnswers& answers, int& row) {
     if (done && ProgramDirectory != distribution)
         done = CopyFiles(CopiedFiles(), distribution, ProgramDirectory, "program", row);
     done = done && InstallSampleData(answers, distribution, row);
+    done = done && (first || WriteInvocationFile(answers, ++row));
 
     pc::SetCurrentDrive(distribution[0]);
     pc::ChangeDirectory(distribution);

@@ -3,6 +3,7 @@
 // `setup` runs the setup procedure.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ protected:
     Launcher() : home_("zemro-launcher") {}
 
     fs::path drive() const { return home_.path() / "data" / "zemro" / "C"; }
+    fs::path floppy() const { return home_.path() / "data" / "zemro" / "A"; }
     fs::path dumps() const { return home_.path() / "dumps"; }
 
     // Runs ./zemro with `words` before the headless options and the key script.
@@ -87,6 +89,38 @@ TEST_F(Launcher, AfterSetupIntoAnotherDirectoryTheLauncherStartsThatInstallation
     ASSERT_EQ(Launch({}, "<dump menu>Q"), 0) << errors_;
     EXPECT_NE(Screen("menu").find("MAIN MENU"), std::string::npos) << Screen("menu");
     EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
+}
+
+// Setup may install the program and data files onto its working copy of drive A:.
+// Running setup again brings back the distribution's files (the ones setup erased to make
+// room, a document of an older build) and leaves every file of that installation as it
+// was, its .ZMS data files among them.
+TEST_F(Launcher, SetupAgainKeepsTheInstallationOnItsCopyOfDriveA) {
+    ASSERT_EQ(Launch({"setup"}, "  AAYI "), 0) << errors_;
+    ASSERT_TRUE(fs::exists(floppy() / "ZEMRO.BAT"));
+    ASSERT_FALSE(fs::exists(floppy() / "SETUP.COM"));  // erased to make room
+    pc::testing::WriteWholeFile(floppy() / "USERPREF.ZMS", "the user's graph options");
+    pc::testing::WriteWholeFile(floppy() / "ZM2DTUT.MAN", "an older build's document");
+    const fs::path dist = fs::path(ZEMRO_PC_BINARY).parent_path() / "dist";
+    std::map<std::string, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(floppy())) {
+        const std::string name = entry.path().filename().string();
+        if (!fs::exists(dist / name) || entry.path().extension() == ".ZMS")
+            kept[name] = ReadWholeFile(entry.path());
+    }
+    ASSERT_TRUE(kept.count("ZEMRO2D.INI") && kept.count("MNOQ1993.ZMS"));
+
+    ASSERT_EQ(Launch({"setup"}, "<dump again>"), 0) << errors_;
+    EXPECT_NE(Screen("again").find("SETUP PROCEDURE"), std::string::npos) << Screen("again");
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(ReadWholeFile(floppy() / name), bytes) << name;
+    for (const auto& entry : fs::directory_iterator(dist)) {
+        const std::string name = entry.path().filename().string();
+        if (kept.count(name) == 0) {
+            EXPECT_EQ(ReadWholeFile(floppy() / name), ReadWholeFile(entry.path())) << name;
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(floppy()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();  // nothing half copied
 }
 
 }  // namespace

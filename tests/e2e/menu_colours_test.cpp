@@ -63,9 +63,10 @@ TEST_F(MenuColours, MovesThroughEveryMenuLeaveNoTrail) {
         "u<Down><dump docs><Esc>"
         "g<Down><Up><dump graph><Enter><dump picker><Esc><Esc>"
         "r<Esc>1950<Enter><Down><Down><dump missing><Esc>"
+        "o<Down><Down><Up><dump options><End><Up><Up><Enter><dump toggle>n<dump toggled><Esc>"
         "<Down><Up><Up><dump back>";
     ASSERT_EQ(Run(keys, "ZMSTART", 5, "C:\\"), 0) << errors_;
-    for (const char* dump : {"main", "locality", "text", "delete", "docs", "graph", "missing", "back"}) {
+    for (const char* dump : {"main", "locality", "text", "delete", "docs", "graph", "missing", "options", "toggled", "back"}) {
         ExpectOnlyTheHighlightedItem(dump);
     }
     // The main menu's description row, and the quit question put on it.
@@ -73,6 +74,9 @@ TEST_F(MenuColours, MovesThroughEveryMenuLeaveNoTrail) {
     EXPECT_NE(Rows("quit")[21].find("Quit? (Y/N)"), std::string::npos);
     ExpectNoBarOnRow("quit", 22);
     ExpectNoBarOnRow("back", 22);
+    // The options menu's description row, with its yes/no question and after it.
+    EXPECT_NE(Rows("toggle")[18].find("Turn it off? [Y/N]:"), std::string::npos);
+    for (const char* dump : {"options", "toggle", "toggled"}) ExpectNoBarOnRow(dump, 19);
     // The picker: its highlighted entry is the only bar, and its key line carries none.
     const auto picker = Rows("picker");
     EXPECT_EQ(BarRows("picker"), std::vector<int>{4});

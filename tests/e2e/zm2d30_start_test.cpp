@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e_fixture.h"
+#include "stup/distribution.h"
 
 namespace zemro::e2e {
 namespace {
@@ -116,6 +117,36 @@ TEST_F(Zm2d30Start, FirstRunMakesTheInstallationAndStartsTheProgram) {
     }
     EXPECT_NE(Rows("menu")[2].find("Current locality: MNOQ"), std::string::npos);
     EXPECT_NE(Rows("menu")[4].find("MAIN MENU"), std::string::npos);
+}
+
+// A first run killed half way through unpacking the sample data is completed by the
+// next one: it says so, keeps what is there when OVERWRITE is answered N, unpacks only
+// the sample files that are missing, and writes ZEMRO.BAT last before it starts the program.
+TEST_F(Zm2d30Start, AFirstRunThatStoppedIsCompletedByTheNext) {
+    uint64_t copiedBytes = fs::file_size(Distribution() / std::string(kSampleArchiveFile));
+    size_t questions = 2;  // the initialization file and the archive
+    for (const DistributionFile& file : kDistribution) {
+        if (!file.copied) continue;
+        copiedBytes += fs::file_size(Distribution() / std::string(file.name));
+        ++questions;
+    }
+    // The initialization file is smaller than the 8000 bytes: the kill falls in the sample.
+    Run("", "--dos-fault=kill:" + std::to_string(copiedBytes + 8000) + " ZMSTART", 5, "C:\\");
+    ASSERT_TRUE(fs::exists(program() / std::string(kSampleArchiveFile)));
+    ASSERT_TRUE(fs::exists(program() / "MNOQ1964.ZMS"));
+    ASSERT_FALSE(fs::exists(program() / std::string(kSampleLastFile)));
+    pc::testing::WriteWholeFile(program() / "MNOQ1964.ZMS", "a year entered since");
+    const std::string settings = File("ZEMRO2D.INI");
+
+    ASSERT_EQ(Run("<dump completing>" + std::string(questions, 'N') + "<dump menu>Q", "ZMSTART", 5, "C:\\"), 0)
+        << errors_;
+    EXPECT_EQ(Rows("completing")[2], Centred("Completing the installation into C:\\ZEMRO\\ that stopped before its end."));
+    EXPECT_NE(Rows("menu")[4].find("MAIN MENU"), std::string::npos) << Rows("menu")[4];
+    EXPECT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
+    EXPECT_TRUE(fs::exists(program() / std::string(kSampleLastFile)));
+    EXPECT_FALSE(fs::exists(program() / std::string(kSampleArchiveFile)));
+    EXPECT_EQ(File("MNOQ1964.ZMS"), "a year entered since");
+    EXPECT_EQ(File("ZEMRO2D.INI"), settings);
 }
 
 }  // namespace

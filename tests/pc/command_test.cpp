@@ -323,6 +323,14 @@ TEST_F(CommandTest, ArchivesUnpackIntoTheCurrentDirectory) {
     EXPECT_EQ(Read("DATA/MNOQ1993.ZMS"), std::string(300, '\x93'));
     EXPECT_EQ(Read("DATA/MNOQ1994.ZMS"), "ninety-four");
     EXPECT_TRUE(std::filesystem::exists(Host("DATA/EMPTY.TXT")));
+
+    // Unpacked again, it writes only what is missing: a file already there may hold data.
+    Write("DATA/MNOQ1994.ZMS", "entered since");
+    std::filesystem::remove(Host("DATA/MNOQ1993.ZMS"));
+    EXPECT_EQ(Run("C:\\DIST\\MNOQ---@"),
+              "  Unpacking MNOQ1993.ZMS\r\n  Keeping MNOQ1994.ZMS\r\n  Keeping EMPTY.TXT\r\n");
+    EXPECT_EQ(Read("DATA/MNOQ1993.ZMS"), std::string(300, '\x93'));
+    EXPECT_EQ(Read("DATA/MNOQ1994.ZMS"), "entered since");
     EXPECT_EQ(pc::Shell("\\DIST\\MNOQ---@ > NUL"), 0);
 
     // Damage: nothing is written beyond the last whole entry.

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -429,6 +430,23 @@ TEST_F(TtyOnPty, KeysArriveAsBiosKeysAndF12TakesAScreenshot) {
 
     pc::SetScreenshotFolder("");
     std::filesystem::remove_all(folder);
+}
+
+// A long operation only checks its trap keys, never waits; each Esc typed meanwhile is
+// served by one of the checks (a lone ESC byte once the terminal has sent nothing more
+// for a moment).
+TEST_F(TtyOnPty, TrapChecksServeEachEscTypedDuringALongOperation) {
+    int served = 0;
+    pc::DefineTrapKey(15, 0, pc::kScanEsc);
+    pc::SetTrapHandler(15, [&served] { ++served; });
+    pc::TrapKeyOn(15);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int expected = 1; expected <= 2; ++expected) {
+        Type("\x1b");
+        while (served < expected && std::chrono::steady_clock::now() < giveUp) pc::ServeTrapKeys();
+        EXPECT_EQ(served, expected);
+    }
+    EXPECT_FALSE(pc::KeyReady());
 }
 
 TEST_F(TtyOnPty, SmallTerminalShowsNoticeThenRedrawsWhenEnlarged) {

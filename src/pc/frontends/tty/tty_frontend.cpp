@@ -97,6 +97,7 @@ public:
 
     double Seconds() override;
     void PollInput() override;
+    void PollTrapInput() override;
     void Wait(double seconds) override;
     void Present(const Picture& picture) override;
     void PlayTones(std::string_view mml, const Tune& tune) override;
@@ -120,6 +121,7 @@ private:
 
     tty::ByteReader input_;
     double pendingSince_ = -1;  // when an incomplete sequence began waiting; -1 none
+    double lastTrapPoll_ = -1;  // Seconds() of the last trap check that read the terminal
 
     int columns_ = 0, rows_ = 0;
     int pixelWidth_ = 0, pixelHeight_ = 0;
@@ -244,6 +246,13 @@ void TtyFrontEnd::PollInput() {
     CheckResize();
     Decode();
     FlushSixelIfDue();
+}
+
+void TtyFrontEnd::PollTrapInput() {
+    const double now = Seconds();
+    if (now - lastTrapPoll_ < kTrapPollInterval) return;
+    lastTrapPoll_ = now;
+    PollInput();
 }
 
 void TtyFrontEnd::Wait(double seconds) {

@@ -67,6 +67,7 @@ DatabaseRead DecodeDatabaseStatistics(std::span<const uint8_t> bytes, int progre
                                       const ProgressStep& mark) {
     const std::size_t held = std::min<std::size_t>(bytes.size(), kDatabaseStatisticsBytes);
     int slotsRead = 0;
+    int nextMark = progressStep;  // the slot count at which mark is next called
     for (int level = 0; level < kSmoothingLevels; ++level) {
         for (int slot = 1; slot <= 366; ++slot) {
             const std::size_t at = 4 * static_cast<std::size_t>(slotsRead);
@@ -81,7 +82,10 @@ DatabaseRead DecodeDatabaseStatistics(std::span<const uint8_t> bytes, int progre
                 e = HistoricalEntry{};
             }
             ++slotsRead;
-            if (mark && progressStep > 0 && slotsRead % progressStep == 0) mark();
+            if (mark && progressStep > 0 && slotsRead == nextMark) {
+                mark();
+                nextMark += progressStep;
+            }
             if (slotsRead % kSlotsPerTrapCheck == 0 && !StillRunning()) {
                 return DatabaseRead::Withdrawn;
             }

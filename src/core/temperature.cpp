@@ -19,13 +19,6 @@ int16_t StoredTemperature(float typed, bool celsius) {
     return RoundHalfEven(fahrenheit);
 }
 
-float ShownDegrees(float stored, bool celsius) {
-    if (stored == static_cast<float>(NonTemperature) || !celsius) return stored;
-    float degrees = 0;
-    ConvertTemperature(stored, false, degrees);
-    return degrees;
-}
-
 float ShownDegrees(float stored) { return ShownDegrees(stored, Settings.DataInCelsius != 0); }
 
 namespace {

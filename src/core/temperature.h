@@ -35,7 +35,12 @@ int16_t StoredTemperature(float typed, bool celsius);
 // A stored temperature or average (degrees F) in degrees C (celsius, not rounded) or
 // unchanged in F. NonTemperature comes back as NonTemperature. The one-argument form
 // follows the user's data units (DataInCelsius).
-float ShownDegrees(float stored, bool celsius);
+inline float ShownDegrees(float stored, bool celsius) {
+    if (stored == static_cast<float>(NonTemperature) || !celsius) return stored;
+    float degrees = 0;
+    ConvertTemperature(stored, false, degrees);
+    return degrees;
+}
 float ShownDegrees(float stored);
 
 // A stored whole-degree temperature in C (celsius) or F, rounded half to even;

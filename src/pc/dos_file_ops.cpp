@@ -54,7 +54,7 @@ int ReplaceWriter::Begin(const fs::path& target, Place place) {
 
     // What a killed replacement of this file left behind goes first.
     const std::string name = target_.filename().string();
-    RemoveLeftovers(target_.parent_path(), name);
+    RemoveLeftovers(target_.parent_path(), name, Leftover::File);
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path temp = target_.parent_path() / TemporaryName(name);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -186,7 +186,7 @@ int RemoveLeftoverTemporaries(std::string_view dosDirectory) {
     if (ResolvePath(dosDirectory, path) != kDosOk || path.readOnly) return 0;
     std::error_code ec;
     if (!fs::is_directory(path.host, ec)) return 0;
-    return dosimpl::RemoveLeftovers(path.host, {});
+    return dosimpl::RemoveLeftovers(path.host, {}, dosimpl::Leftover::File);
 }
 
 bool FileExists(std::string_view dosPath) {

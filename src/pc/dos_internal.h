@@ -75,10 +75,11 @@ int FaultedWrite(int fd, const void* data, size_t count, int64_t position, size_
 // process id + "-" + a number new in this process. The leading dot makes it an invalid
 // 8.3 name, so DOS never lists it.
 std::string TemporaryName(std::string_view name);
-// Removes from a host folder the files of that pattern whose process is gone: all of
-// them, or only those standing in for `name`. Nothing else is touched. Returns how many
-// were removed.
-int RemoveLeftovers(const std::filesystem::path& folder, std::string_view name);
+enum class Leftover { File, Folder };
+// Removes from a host folder the files (or this user's folders, with what they hold) of
+// that pattern whose process is gone: all of them, or only those standing in for `name`.
+// Nothing else is touched. Returns how many were removed.
+int RemoveLeftovers(const std::filesystem::path& folder, std::string_view name, Leftover kind);
 
 // Writes a new file beside the host file `target` under a temporary name, then renames
 // it over the target. Abandoning it (destruction without Commit) removes the temporary

@@ -1,5 +1,5 @@
-// The hidden names of files that stand in for a while (a replacement's new file), and
-// the removal of those a killed process left.
+// The hidden names of files and folders that stand in for a while (a replacement's new
+// file, a host tool's scratch folder), and the removal of those a killed process left.
 #include "pc/dos_internal.h"
 
 #include <signal.h>
@@ -37,9 +37,13 @@ pid_t OwnerOfTemporary(std::string_view name) {
 
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-bool IsPlainFile(const fs::path& path) {
+// Whether a leftover of that kind is ours to remove: a plain file, or a folder (never a
+// link) of this user, which may sit in a folder shared with others.
+bool OfKind(const fs::path& path, Leftover kind) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (kind == Leftover::File) return S_ISREG(st.st_mode);
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ std::string TemporaryName(std::string_view name) {
     return TemporaryPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
 }
 
-int RemoveLeftovers(const fs::path& folder, std::string_view name) {
+int RemoveLeftovers(const fs::path& folder, std::string_view name, Leftover kind) {
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -57,7 +61,10 @@ int RemoveLeftovers(const fs::path& folder, std::string_view name) {
         const pid_t owner = OwnerOfTemporary(entry);
         if (owner == 0) continue;
         if (!name.empty() && entry.rfind(TemporaryPrefix(name), 0) != 0) continue;
-        if (IsPlainFile(it->path()) && ProcessIsGone(owner) && ::unlink(it->path().c_str()) == 0) ++removed;
+        if (!OfKind(it->path(), kind) || !ProcessIsGone(owner)) continue;
+        std::error_code removal;
+        if (kind == Leftover::File ? ::unlink(it->path().c_str()) == 0 : fs::remove_all(it->path(), removal) > 0)
+            ++removed;
     }
     return removed;
 }

@@ -97,8 +97,8 @@ int MatchingTrap(const KeyEvent& key) {
     return 0;
 }
 
-// Runs the handlers of pending trap keys; true when one ran.
-bool RunPendingHandlers() {
+// The handlers of the trap keys pressed; true when one ran.
+bool RunEachPendingHandler() {
     bool ran = false;
     for (int n = 1; g_trapsPending != 0 && n <= kTrapKeys; ++n) {
         if (!(g_trapsPending & TrapBit(n))) continue;
@@ -112,6 +112,10 @@ bool RunPendingHandlers() {
     }
     return ran;
 }
+
+// Runs the handlers of pending trap keys; true when one ran. Mostly none is pending: then
+// it costs one test.
+bool RunPendingHandlers() { return g_trapsPending != 0 && RunEachPendingHandler(); }
 
 void Push(const KeyEvent& key) {
     if (const int n = MatchingTrap(key)) {

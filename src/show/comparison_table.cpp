@@ -28,13 +28,16 @@ bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
     const bool leap = bytes.size() == kLeapAnnualSize;
     std::size_t at = 0;
     for (int m = 1; m <= 12; ++m) {
-        ComparisonMonth& month = year.Months[m];
-        month = ComparisonMonth{};
+        // Tallied apart from the year, where nothing else can touch it, and stored whole.
+        ComparisonMonth month;
         const int days = MonthTable[m].days + (m == 2 && leap ? 1 : 0);
         // Whole degrees: the sums are exact, as they would be in single precision.
         int lowSum = 0, highSum = 0;
         for (int d = 1; d <= days; ++d, at += 2) {
-            if (at + 2 > bytes.size()) return true;  // the file ends here
+            if (at + 2 > bytes.size()) {  // the file ends here
+                year.Months[m] = month;
+                return true;
+            }
             const int16_t low = DecodeAnnualTemperature(bytes[at]);
             const int16_t high = DecodeAnnualTemperature(bytes[at + 1]);
             if (low >= kLowestReading) {
@@ -56,8 +59,12 @@ bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                 if (month.LowCount != 0) month.LowAverage = static_cast<float>(lowSum) / month.LowCount;
                 if (month.HighCount != 0) month.HighAverage = static_cast<float>(highSum) / month.HighCount;
             }
-            if (stillRunning && !stillRunning()) return false;
+            if (stillRunning && !stillRunning()) {
+                year.Months[m] = month;
+                return false;
+            }
         }
+        year.Months[m] = month;
     }
     return true;
 }

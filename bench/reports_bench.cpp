@@ -8,18 +8,29 @@
 //   The front end's clock is virtual, so the pause after each file passes at once.
 //   Counter "ratio": its time over BM_ReadComparisonFiles' time, measured in the same
 //   iteration ("read_ms" the read-only pass).
-// - BM_ReadDatabaseBytes: the bytes of a built-up database, read whole.
+// - BM_CompareMonthsOnTerminal: the same through the terminal front end on a
+//   pseudo-terminal: the screen is written to it and every trap check polls it, as in a
+//   user's run in a terminal. The clock and the Esc at the first key read are as above.
+// - BM_ReadDatabaseBytes: the bytes of a built-up database, read whole as LoadDayTable
+//   reads them: open, length, one read of that length, close.
 // - BM_LoadDayTable: LoadDayTable of the same database (the layout check, the statistics,
 //   the header and the conversion to the data units, with its progress row); "ratio" as
 //   above.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "main/program_state.h"
@@ -30,6 +41,7 @@
 #include "core/shared_state.h"
 #include "elic/pickers.h"
 #include "pc/dos.h"
+#include "pc/frontends/tty/tty_terminal.h"
 #include "pc/keyboard.h"
 #include "pc/machine.h"
 #include "pc/text_screen.h"
@@ -59,6 +71,55 @@ public:
 
 private:
     double now_ = 0;
+};
+
+// EscFrontEnd's clock and keys, with the screen and the trap checks of a terminal.
+class TerminalEscFrontEnd : public EscFrontEnd {
+public:
+    explicit TerminalEscFrontEnd(pc::FrontEnd& terminal) : terminal_(terminal) {}
+    void PollTrapInput() override { terminal_.PollTrapInput(); }
+    void Present(const pc::Picture& picture) override { terminal_.Present(picture); }
+
+private:
+    pc::FrontEnd& terminal_;
+};
+
+// A pseudo-terminal with the terminal front end on it, and a reader that takes in what
+// the front end writes so that it never blocks.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        winsize size{25, 80, 0, 0};
+        if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
+            error_ = "no pseudo-terminal";
+            return;
+        }
+        frontEnd_ = pc::MakeTtyFrontEndOn(slave_, slave_, error_);
+        reader_ = std::thread([this] {
+            char buffer[4096];
+            while (!done_) {
+                pollfd fd{master_, POLLIN, 0};
+                if (poll(&fd, 1, 20) > 0 && read(master_, buffer, sizeof buffer) <= 0) return;
+            }
+        });
+    }
+    ~PseudoTerminal() {
+        frontEnd_.reset();
+        done_ = true;
+        if (reader_.joinable()) reader_.join();
+        if (master_ >= 0) close(master_);
+        if (slave_ >= 0) close(slave_);
+    }
+
+    pc::FrontEnd* frontEnd() const { return frontEnd_.get(); }
+    const std::string& error() const { return error_; }
+
+private:
+    int master_ = -1, slave_ = -1;
+    std::string error_;
+    std::unique_ptr<pc::FrontEnd> frontEnd_;
+    std::atomic<bool> done_ = false;
+    std::thread reader_;
 };
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
@@ -180,12 +241,8 @@ void BM_ReadComparisonFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadComparisonFiles)->Unit(benchmark::kMillisecond);
 
-void BM_CompareMonths(benchmark::State& state) {
-    const std::string problem = ReportFiles::Get().Prepare();
-    if (!problem.empty()) {
-        state.SkipWithError(problem.c_str());
-        return;
-    }
+// The comparison against the reading, in the same iteration; "ratio" and "read_ms".
+void CompareAgainstReading(benchmark::State& state) {
     double read = 0, compare = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
@@ -209,7 +266,48 @@ void BM_CompareMonths(benchmark::State& state) {
     }
     state.counters["files"] = kYearCount;
 }
+
+void BM_CompareMonths(benchmark::State& state) {
+    const std::string problem = ReportFiles::Get().Prepare();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    CompareAgainstReading(state);
+}
 BENCHMARK(BM_CompareMonths)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CompareMonthsOnTerminal(benchmark::State& state) {
+    const std::string problem = ReportFiles::Get().Prepare();
+    if (!problem.empty()) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    PseudoTerminal terminal;
+    if (!terminal.frontEnd()) {
+        state.SkipWithError(terminal.error().c_str());
+        return;
+    }
+    TerminalEscFrontEnd frontEnd(*terminal.frontEnd());
+    pc::AttachFrontEnd(&frontEnd);
+    CompareAgainstReading(state);
+    pc::AttachFrontEnd(nullptr);
+}
+BENCHMARK(BM_CompareMonthsOnTerminal)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The database's bytes through the DOS layer; a DOS error number or 0.
+int ReadDatabaseBytes(std::vector<uint8_t>& bytes) {
+    int handle = 0;
+    if (const int error = pc::OpenFile(std::string("C:\\") + kDatabaseName, pc::OpenMode::Input, handle)) {
+        return error;
+    }
+    bytes.resize(static_cast<std::size_t>(std::max<int64_t>(pc::FileLength(handle), 0)));
+    std::size_t got = 0;
+    const int error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+    bytes.resize(got);
+    const int closed = pc::CloseFile(handle);
+    return error != pc::kDosOk ? error : closed;
+}
 
 void BM_ReadDatabaseBytes(benchmark::State& state) {
     const std::string problem = ReportFiles::Get().Prepare();
@@ -219,7 +317,7 @@ void BM_ReadDatabaseBytes(benchmark::State& state) {
     }
     std::vector<uint8_t> bytes;
     for (auto _ : state) {
-        if (pc::ReadWholeFile(std::string("C:\\") + kDatabaseName, bytes) != pc::kDosOk) {
+        if (ReadDatabaseBytes(bytes) != pc::kDosOk) {
             state.SkipWithError("cannot read the database");
             break;
         }
@@ -238,7 +336,7 @@ void BM_LoadDayTable(benchmark::State& state) {
     double read = 0, load = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
-        const int error = pc::ReadWholeFile(std::string("C:\\") + kDatabaseName, bytes);
+        const int error = ReadDatabaseBytes(bytes);
         const Clock::time_point t1 = Clock::now();
         pc::Locate(3, 26);
         const zemro::DayTableLoad loaded = zemro::LoadDayTable();

@@ -54,6 +54,8 @@ std::string WaitForNewKey() {
     return key;
 }
 
+bool OldYearLength(uint64_t bytes) { return bytes == kOldYearBytes || bytes == kOldLeapYearBytes; }
+
 bool Ignored(std::string_view name) {
     const std::string_view code = name.substr(0, 4);
     return code == "MNOQ" || code == "XAMP";
@@ -94,10 +96,10 @@ void ConvertYearlyFiles(RunState& run) {
     int converted = 0;
     int storedMissing = 0;
     for (const pc::DirEntry& entry : entries) {
-        if (Ignored(entry.name)) continue;
+        // Only a file of a year's length is read; it is checked again once read.
+        if (Ignored(entry.name) || !OldYearLength(entry.size)) continue;
         std::vector<uint8_t> old;
-        if (pc::ReadWholeFile(entry.name, old) != pc::kDosOk) continue;
-        if (old.size() != kOldYearBytes && old.size() != kOldLeapYearBytes) continue;
+        if (pc::ReadWholeFile(entry.name, old) != pc::kDosOk || !OldYearLength(old.size())) continue;
         // The base name, so that a short old name still gives an 8.3 name.
         const std::string target = entry.name.substr(0, entry.name.find('.')) + ".ZMS";
         At(12, 21, "CREATING " + target + " FROM " + entry.name);

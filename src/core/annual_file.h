@@ -44,10 +44,10 @@ inline bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
         return true;
     }
     if (t < kAnnualLowest || t > kAnnualHighest) return false;
-    byte = static_cast<uint8_t>(kAnnualHighest - t);
+    byte = static_cast<uint8_t>(156 - t);
     return true;
 }
-inline int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(kAnnualHighest - byte); }
+inline int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
 
 // Creates the file for the working year, every value missing. A DOS error number or 0;
 // an existing file is left alone (kFileAlreadyExists).

@@ -3,13 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace zemro {
 
 struct ByteReader {
-    const std::vector<uint8_t>& bytes;
+    std::span<const uint8_t> bytes;
     std::size_t at = 0;
 
     bool AtEnd() const { return at >= bytes.size(); }

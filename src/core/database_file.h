@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/data_file_names.h"
+#include "core/temperature.h"
 
 namespace zemro {
 
@@ -46,7 +47,9 @@ enum class DatabaseRead {
 };
 
 uint8_t EncodeDatabaseValue(float plotValue);
-float DecodeDatabaseValue(uint8_t byte);
+inline float DecodeDatabaseValue(uint8_t byte) {
+    return byte == 255 ? static_cast<float>(NonTemperature) : static_cast<float>(byte - 72);
+}
 uint8_t EncodeCountByte(int lowCount, int highCount);
 // A palette entry: the EGA colour (kept to 0..63) + 48.
 uint8_t EncodePaletteByte(int colour);
@@ -84,6 +87,9 @@ int WriteDatabase(std::string_view path, const ProgressStep& mark = {});
 // calling mark every progressStep day slots (0: never). Slots past the end of a short
 // file are missing. Stops when RunFlag is cleared (the Esc trap).
 DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ProgressStep& mark = {});
+// The same from bytes already read: the statistics are the first kDatabaseStatisticsBytes.
+DatabaseRead DecodeDatabaseStatistics(std::span<const uint8_t> bytes, int progressStep,
+                                      const ProgressStep& mark = {});
 
 // Reads what follows the statistics, the open file positioned at the signature: the
 // options into Settings (the two scale bits into scaleF and scaleC instead), the palette,
@@ -93,6 +99,9 @@ DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const Progress
 // Fields a short file does not hold are left as they were. Closes the file.
 DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
                                 const ProgressStep& busyStep = {});
+// The same from the bytes that follow the statistics, already read.
+DatabaseRead DecodeDatabaseHeader(std::span<const uint8_t> bytes, int workingYear, int16_t& scaleF,
+                                  int16_t& scaleC, const ProgressStep& busyStep = {});
 
 // The years of a database straight from its year count and year bytes.
 DatabaseRead ReadDatabaseYearList(std::string_view path, std::vector<int16_t>& years);

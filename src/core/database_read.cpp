@@ -63,18 +63,16 @@ bool ReadLine(ByteReader& reader, std::size_t limit, HeaderSteps& busy, std::str
 
 }  // namespace
 
-DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ProgressStep& mark) {
-    std::vector<uint8_t> bytes(kDatabaseStatisticsBytes);
-    std::size_t got = 0;
-    if (pc::ReadFile(handle, bytes.data(), bytes.size(), got) != pc::kDosOk) {
-        return DatabaseRead::Unreadable;
-    }
+DatabaseRead DecodeDatabaseStatistics(std::span<const uint8_t> bytes, int progressStep,
+                                      const ProgressStep& mark) {
+    const std::size_t held = std::min<std::size_t>(bytes.size(), kDatabaseStatisticsBytes);
     int slotsRead = 0;
+    int nextMark = progressStep;  // the slot count at which mark is next called
     for (int level = 0; level < kSmoothingLevels; ++level) {
         for (int slot = 1; slot <= 366; ++slot) {
             const std::size_t at = 4 * static_cast<std::size_t>(slotsRead);
             HistoricalEntry& e = HistoricalTable[level][slot];
-            if (at + 4 <= got) {
+            if (at + 4 <= held) {
                 e.lowCount = bytes[at] & 7;
                 e.highCount = (bytes[at] >> 3) & 7;
                 e.low = DecodeDatabaseValue(bytes[at + 1]);
@@ -84,24 +82,30 @@ DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const Progress
                 e = HistoricalEntry{};
             }
             ++slotsRead;
-            if (mark && progressStep > 0 && slotsRead % progressStep == 0) mark();
+            if (mark && progressStep > 0 && slotsRead == nextMark) {
+                mark();
+                nextMark += progressStep;
+            }
             if (slotsRead % kSlotsPerTrapCheck == 0 && !StillRunning()) {
                 return DatabaseRead::Withdrawn;
             }
         }
     }
-    return got < bytes.size() ? DatabaseRead::Short : DatabaseRead::Complete;
+    return held < kDatabaseStatisticsBytes ? DatabaseRead::Short : DatabaseRead::Complete;
 }
 
-DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
-                                const ProgressStep& busyStep) {
-    std::vector<uint8_t> bytes(kHeaderReadLimit);
+DatabaseRead ReadDatabaseStatistics(int handle, int progressStep, const ProgressStep& mark) {
+    std::vector<uint8_t> bytes(kDatabaseStatisticsBytes);
     std::size_t got = 0;
-    const int error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
-    pc::CloseFile(handle);
-    if (error != pc::kDosOk) return DatabaseRead::Unreadable;
+    if (pc::ReadFile(handle, bytes.data(), bytes.size(), got) != pc::kDosOk) {
+        return DatabaseRead::Unreadable;
+    }
     bytes.resize(got);
+    return DecodeDatabaseStatistics(bytes, progressStep, mark);
+}
 
+DatabaseRead DecodeDatabaseHeader(std::span<const uint8_t> bytes, int workingYear, int16_t& scaleF,
+                                  int16_t& scaleC, const ProgressStep& busyStep) {
     HeaderSteps busy(busyStep);
     ByteReader reader{bytes};
     uint8_t byte = 0;
@@ -138,6 +142,8 @@ DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, in
     const int count = std::max(0, byte - 48);
     if (workingYear != 0) {
         BasisYears = {};
+        BasisYears.years.reserve(static_cast<std::size_t>(count) + 1);
+        BasisYears.texts.reserve(static_cast<std::size_t>(count) + 1);
         BasisYears.years.push_back(static_cast<int16_t>(workingYear));
         BasisYears.texts.push_back(std::to_string(workingYear));
     }
@@ -161,6 +167,17 @@ DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, in
     }
     s.CreditLine = line;
     return DatabaseRead::Complete;
+}
+
+DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
+                                const ProgressStep& busyStep) {
+    std::vector<uint8_t> bytes(kHeaderReadLimit);
+    std::size_t got = 0;
+    const int error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
+    pc::CloseFile(handle);
+    if (error != pc::kDosOk) return DatabaseRead::Unreadable;
+    bytes.resize(got);
+    return DecodeDatabaseHeader(bytes, workingYear, scaleF, scaleC, busyStep);
 }
 
 DatabaseRead ReadDatabaseYearList(std::string_view path, std::vector<int16_t>& years) {

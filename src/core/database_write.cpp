@@ -38,10 +38,6 @@ uint8_t EncodeDatabaseValue(float plotValue) {
     return r < -72 || r > 182 ? 255 : static_cast<uint8_t>(r + 72);
 }
 
-float DecodeDatabaseValue(uint8_t byte) {
-    return byte == 255 ? static_cast<float>(NonTemperature) : static_cast<float>(byte - 72);
-}
-
 uint8_t EncodeCountByte(int lowCount, int highCount) {
     return static_cast<uint8_t>(128 + 8 * std::clamp(highCount, 0, 7) + std::clamp(lowCount, 0, 7));
 }

@@ -1,20 +1,9 @@
 #include "core/temperature.h"
 
-#include <cmath>
-
 #include "core/settings.h"
 #include "pc/cp437.h"
 
 namespace zemro {
-
-int16_t RoundHalfEven(float value) {
-    if (std::isnan(value)) return 0;
-    // nearbyint follows the default rounding mode, round-to-nearest with ties to even.
-    const float rounded = std::nearbyint(value);
-    if (rounded >= 32767.0f) return 32767;
-    if (rounded <= -32768.0f) return -32768;
-    return static_cast<int16_t>(rounded);
-}
 
 void ConvertTemperature(float value, bool toFahrenheit, float& result) {
     result = value;
@@ -28,13 +17,6 @@ int16_t StoredTemperature(float typed, bool celsius) {
     float fahrenheit = typed;
     if (celsius) ConvertTemperature(typed, true, fahrenheit);
     return RoundHalfEven(fahrenheit);
-}
-
-float ShownDegrees(float stored, bool celsius) {
-    if (stored == static_cast<float>(NonTemperature) || !celsius) return stored;
-    float degrees = 0;
-    ConvertTemperature(stored, false, degrees);
-    return degrees;
 }
 
 float ShownDegrees(float stored) { return ShownDegrees(stored, Settings.DataInCelsius != 0); }

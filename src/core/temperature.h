@@ -2,6 +2,7 @@
 // code, conversion between the scales, rounding, and a stored value in the shown units.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -11,8 +12,16 @@ namespace zemro {
 inline constexpr int16_t NonTemperature = -99;
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), in
-// single precision as the values are kept; clamped to the 16-bit range.
-int16_t RoundHalfEven(float value);
+// single precision as the values are kept; clamped to the 16-bit range. Inline: the
+// reports round thousands of values at a time.
+inline int16_t RoundHalfEven(float value) {
+    if (std::isnan(value)) return 0;
+    // nearbyint follows the default rounding mode, round-to-nearest with ties to even.
+    const float rounded = std::nearbyint(value);
+    if (rounded >= 32767.0f) return 32767;
+    if (rounded <= -32768.0f) return -32768;
+    return static_cast<int16_t>(rounded);
+}
 
 // Converts between the scales in single precision with the constants 40 and 1.8:
 // F = (C + 40) * 1.8 - 40, C = (F + 40) / 1.8 - 40. NonTemperature passes unchanged.
@@ -26,7 +35,12 @@ int16_t StoredTemperature(float typed, bool celsius);
 // A stored temperature or average (degrees F) in degrees C (celsius, not rounded) or
 // unchanged in F. NonTemperature comes back as NonTemperature. The one-argument form
 // follows the user's data units (DataInCelsius).
-float ShownDegrees(float stored, bool celsius);
+inline float ShownDegrees(float stored, bool celsius) {
+    if (stored == static_cast<float>(NonTemperature) || !celsius) return stored;
+    float degrees = 0;
+    ConvertTemperature(stored, false, degrees);
+    return degrees;
+}
 float ShownDegrees(float stored);
 
 // A stored whole-degree temperature in C (celsius) or F, rounded half to even;

@@ -1,12 +1,8 @@
 #include "hostcmd/build_from_years.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <system_error>
 
 #include "core/calendar.h"
 #include "core/database_file.h"
@@ -23,14 +19,13 @@
 #include "hostcmd/plot_picture.h"
 #include "pc/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
+#include "pc/host_files.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
 #include "util/screen_colours.h"
 
 namespace zemro::hostcmd {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFirstListedYear = 1795;
 constexpr int kLastListedYear = 2050;
@@ -42,14 +37,12 @@ constexpr char kScratchDrive = 'T';
 class BuildMachine {
 public:
     bool Start(std::string& error) {
-        std::string pattern = (fs::temp_directory_path() / "zemro-build-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
+        if (!scratch_.Make(pc::HostTemporaryFolder(), "zemro-build")) {
             error = "cannot make a scratch folder";
             return false;
         }
-        scratch_ = pattern;
         frontEnd_ = pc::MakeHeadlessFrontEnd({}, error);
-        if (!frontEnd_ || pc::MapDrive(kScratchDrive, scratch_) != pc::kDosOk) return false;
+        if (!frontEnd_ || pc::MapDrive(kScratchDrive, scratch_.path()) != pc::kDosOk) return false;
         pc::AttachFrontEnd(frontEnd_.get());
         pc::SetAdapter(pc::Adapter::Ega);
         SetScreenColours();
@@ -61,13 +54,11 @@ public:
         ReleaseGraphTables();
         if (frontEnd_) pc::AttachFrontEnd(nullptr);
         pc::UnmapDrive(kScratchDrive);
-        std::error_code ec;
-        if (!scratch_.empty()) fs::remove_all(scratch_, ec);
     }
     static std::string GlyphPath() { return std::string(1, kScratchDrive) + ":\\" + std::string(GlyphFile); }
 
 private:
-    fs::path scratch_;
+    pc::ScratchFolder scratch_;
     std::unique_ptr<pc::FrontEnd> frontEnd_;
 };
 

@@ -1,5 +1,5 @@
-// The output of a host tool: standard output, or a host file written whole through a
-// temporary file beside it and a rename, so a failure never leaves half a file.
+// The output of a host tool: standard output, or a host file replaced whole (pc's host
+// file replacement), so a failure or a kill never leaves half a file.
 #pragma once
 
 #include <ostream>

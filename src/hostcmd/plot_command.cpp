@@ -1,11 +1,7 @@
 #include "hostcmd/plot_command.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "core/annual_file.h"
 #include "core/data_file_names.h"
@@ -19,14 +15,13 @@
 #include "hostcmd/text_numbers.h"
 #include "pc/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
+#include "pc/host_files.h"
 #include "pc/graphics.h"
 #include "pc/machine.h"
 #include "util/screen_colours.h"
 
 namespace zemro::hostcmd {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: zemro-plot DATABASE.DBS [--year=YYYY] [--level=0..3] [--units=F|C|both]\n"
@@ -51,19 +46,6 @@ int Failure(std::ostream& err, const std::string& problem) {
     err << "zemro-plot: " << problem << '\n';
     return kExitFailure;
 }
-
-// A folder for the graph's character file, removed when the plot is done.
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zemro-plot-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
 
 bool NumberIn(const std::string& text, int low, int high, int& value) {
     return ParseDigits(text, value) && value >= low && value <= high;
@@ -108,8 +90,10 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
         return Failure(err, error);
     request.databaseName = request.databasePath.substr(directory.size());
 
-    ScratchFolder scratch;
-    if (scratch.path.empty() || pc::MapDrive(kScratchDrive, scratch.path) != pc::kDosOk)
+    // The graph's character file is made on a scratch drive, gone when the plot is done.
+    pc::ScratchFolder scratch;
+    if (!scratch.Make(pc::HostTemporaryFolder(), "zemro-plot") ||
+        pc::MapDrive(kScratchDrive, scratch.path()) != pc::kDosOk)
         return Failure(err, "cannot make a scratch folder");
     std::unique_ptr<pc::FrontEnd> frontEnd = pc::MakeHeadlessFrontEnd({}, error);
     if (!frontEnd) return Failure(err, error);

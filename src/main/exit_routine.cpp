@@ -1,10 +1,12 @@
 #include <string>
 
 #include "core/initialization.h"
+#include "core/program_files.h"
 #include "core/settings.h"
 #include "main/zm2d30.h"
 #include "pc/command.h"
 #include "pc/dos.h"
+#include "pc/speaker.h"
 #include "pc/text_screen.h"
 #include "util/menu_engine.h"
 #include "util/pause.h"
@@ -15,9 +17,24 @@
 
 namespace zemro {
 
+namespace {
+
+// The settings could not be kept: said in words on the description row until a key is
+// pressed. The old file, if any, stays as it was.
+void ReportSettingsNotSaved(int error) {
+    pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
+    ShowMessage(DescriptionRow, std::string(InitializationFile) + " NOT SAVED:- " + pc::DosErrorText(error) +
+                                    " (error #" + std::to_string(error) + ").  Press any key. ");
+    pc::Beep();
+    WaitForAnyKey();
+    ShowMessage(0, "");
+}
+
+}  // namespace
+
 void ExitRoutine(int& quitChosen) {
     // Saved before anything is asked, so a declined quit keeps the run's changes too.
-    WriteInitialization();
+    if (const int error = WriteInitialization()) ReportSettingsNotSaved(error);
 
     if (quitChosen == 0) {
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);

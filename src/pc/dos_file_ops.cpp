@@ -3,12 +3,10 @@
 #include "pc/dos_internal.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -30,45 +28,7 @@ int CheckChangeable(const fs::path& host) {
     return kDosOk;
 }
 
-// The temporary name of a replacement: "." + target name + ".~" + process id + "-" + n.
-std::string TemporaryPrefix(const fs::path& target, pid_t pid) {
-    return "." + target.filename().string() + ".~" + std::to_string(pid) + "-";
-}
-
-// The process id in a name of that pattern (with any target name), or 0.
-pid_t OwnerOfTemporary(std::string_view name) {
-    if (name.size() < 5 || name[0] != '.') return 0;
-    const size_t mark = name.rfind(".~");
-    if (mark == std::string_view::npos || mark < 2) return 0;
-    std::string_view rest = name.substr(mark + 2);
-    const size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
-    pid_t pid = 0;
-    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
-    if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return 0;
-    unsigned counter = 0;
-    auto [end2, ec2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), counter);
-    if (ec2 != std::errc() || end2 != rest.data() + rest.size()) return 0;
-    return pid;
-}
-
-bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
-
 }  // namespace
-
-int RemoveLeftovers(const fs::path& folder, std::string_view targetName) {
-    int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const pid_t owner = OwnerOfTemporary(name);
-        if (owner == 0) continue;
-        if (!targetName.empty() && name.rfind("." + std::string(targetName) + ".~", 0) != 0) continue;
-        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-        if (ProcessIsGone(owner) && ::unlink(it->path().c_str()) == 0) ++removed;
-    }
-    return removed;
-}
 
 ReplaceWriter::~ReplaceWriter() { Abandon(); }
 
@@ -79,25 +39,24 @@ void ReplaceWriter::Abandon() {
     temp_.clear();
 }
 
-int ReplaceWriter::Begin(const ResolvedPath& target) {
+int ReplaceWriter::Begin(const fs::path& target, Place place) {
     Abandon();
-    // Through a link (one that stays inside the drive), the file it leads to is replaced.
-    target_ = target.host;
+    place_ = place;
+    // Through a link (on a drive, one that stays inside it), the file it leads to is replaced.
+    target_ = target;
     std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target.host, ec))) {
-        target_ = fs::canonical(target.host, ec);
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target_ = fs::canonical(target, ec);
         if (ec) return kPathNotFound;
     }
     struct stat old {};
     const bool existed = ::stat(target_.c_str(), &old) == 0;
 
-    // What a killed replacement of this file left behind goes first. A leading dot
-    // makes the name an invalid 8.3 name, so DOS never lists it.
-    RemoveLeftovers(target_.parent_path(), target_.filename().string());
-    static unsigned counter = 0;
-    const std::string prefix = TemporaryPrefix(target_, ::getpid());
+    // What a killed replacement of this file left behind goes first.
+    const std::string name = target_.filename().string();
+    RemoveLeftovers(target_.parent_path(), name, Leftover::File);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target_.parent_path() / (prefix + std::to_string(++counter));
+        fs::path temp = target_.parent_path() / TemporaryName(name);
         fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = std::move(temp);
@@ -118,7 +77,8 @@ int ReplaceWriter::Begin(const ResolvedPath& target) {
 int ReplaceWriter::Write(const void* data, size_t count) {
     if (fd_ < 0) return kBadFileNumber;
     size_t written = 0;
-    const int error = FaultedWrite(fd_, data, count, written_, written);
+    const int error = place_ == Place::Drive ? FaultedWrite(fd_, data, count, written_, written)
+                                             : PlainWrite(fd_, data, count, written_, written);
     written_ += static_cast<int64_t>(written);
     if (error != kDosOk) Abandon();
     return error;
@@ -174,7 +134,7 @@ int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes) {
     if (path.readOnly) return kPermissionDenied;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     dosimpl::ReplaceWriter writer;
-    if (const int error = writer.Begin(path)) return error;
+    if (const int error = writer.Begin(path.host)) return error;
     if (const int error = writer.Write(bytes.data(), bytes.size())) return error;
     return writer.Commit();
 }
@@ -189,7 +149,7 @@ int FileReplacement::Begin(std::string_view dosPath) {
     if (path.readOnly) return kPermissionDenied;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     auto writer = std::make_unique<dosimpl::ReplaceWriter>();
-    if (const int error = writer->Begin(path)) return error;
+    if (const int error = writer->Begin(path.host)) return error;
     writer_ = std::move(writer);
     return kDosOk;
 }
@@ -226,7 +186,7 @@ int RemoveLeftoverTemporaries(std::string_view dosDirectory) {
     if (ResolvePath(dosDirectory, path) != kDosOk || path.readOnly) return 0;
     std::error_code ec;
     if (!fs::is_directory(path.host, ec)) return 0;
-    return dosimpl::RemoveLeftovers(path.host, {});
+    return dosimpl::RemoveLeftovers(path.host, {}, dosimpl::Leftover::File);
 }
 
 bool FileExists(std::string_view dosPath) {
@@ -277,7 +237,7 @@ int CopyFile(std::string_view from, std::string_view to) {
     const int fd = ::open(source.host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return dosimpl::ErrnoToDos(errno);
     dosimpl::ReplaceWriter writer;
-    int error = writer.Begin(target);
+    int error = writer.Begin(target.host);
     char chunk[65536];
     while (error == kDosOk) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

@@ -74,22 +74,23 @@ bool FileInUse(dev_t device, ino_t inode, bool forWriting) {
     return false;
 }
 
+int PlainWrite(int fd, const void* data, size_t count, int64_t position, size_t& written) {
+    const auto* bytes = static_cast<const char*>(data);
+    written = 0;
+    while (written < count) {
+        const ssize_t n = ::pwrite(fd, bytes + written, count - written, position + written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? ErrnoToDos(errno) : kDiskFull;
+        written += static_cast<size_t>(n);
+    }
+    return kDosOk;
+}
+
 int FaultedWrite(int fd, const void* data, size_t count, int64_t position, size_t& written) {
     FaultState& state = Fault();
     const bool armed = state.fault.kind != DosFault::Kind::None;
     const size_t allowed = armed && state.left < count ? static_cast<size_t>(state.left) : count;
-    const auto* bytes = static_cast<const char*>(data);
-    written = 0;
-    int result = kDosOk;
-    while (written < allowed) {
-        const ssize_t n = ::pwrite(fd, bytes + written, allowed - written, position + written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            result = n < 0 ? ErrnoToDos(errno) : kDiskFull;
-            break;
-        }
-        written += static_cast<size_t>(n);
-    }
+    const int result = PlainWrite(fd, data, allowed, position, written);
     if (armed) state.left -= written;
     if (result != kDosOk || allowed == count) return result;
     if (state.fault.kind == DosFault::Kind::Kill) std::raise(SIGKILL);

@@ -65,28 +65,41 @@ int ErrnoToDos(int err);
 // True when a handle has the host file (device, inode) open in a way that conflicts
 // with a new use: one of the two writes.
 bool FileInUse(dev_t device, ino_t inode, bool forWriting);
-// Writes through the fault hook at `position`; `written` counts what reached the file.
+// Writes at `position`; `written` counts what reached the file.
+int PlainWrite(int fd, const void* data, size_t count, int64_t position, size_t& written);
+// The same through the fault hook, as every write to a drive goes.
 int FaultedWrite(int fd, const void* data, size_t count, int64_t position, size_t& written);
 
-// Writes a new file beside `target` under a name DOS never shows, then renames it over
-// the target. Abandoning it (destruction without Commit) removes the temporary file.
-// Removes the temporary files of replacements whose process is gone from a host folder:
-// all of them, or only those of the file `targetName`. Returns how many were removed.
-int RemoveLeftovers(const std::filesystem::path& folder, std::string_view targetName);
+// ---- temporary names ----
+// A name for something that stands in for `name` for a while: "." + name + ".~" +
+// process id + "-" + a number new in this process. The leading dot makes it an invalid
+// 8.3 name, so DOS never lists it.
+std::string TemporaryName(std::string_view name);
+enum class Leftover { File, Folder };
+// Removes from a host folder the files (or this user's folders, with what they hold) of
+// that pattern whose process is gone: all of them, or only those standing in for `name`.
+// Nothing else is touched. Returns how many were removed.
+int RemoveLeftovers(const std::filesystem::path& folder, std::string_view name, Leftover kind);
 
+// Writes a new file beside the host file `target` under a temporary name, then renames
+// it over the target. Abandoning it (destruction without Commit) removes the temporary
+// file. A file on a drive is written through the fault hook; one outside the drives (a
+// host tool's output) is not.
 class ReplaceWriter {
 public:
+    enum class Place { Drive, Host };
     ReplaceWriter() = default;
     ReplaceWriter(const ReplaceWriter&) = delete;
     ReplaceWriter& operator=(const ReplaceWriter&) = delete;
     ~ReplaceWriter();
-    int Begin(const ResolvedPath& target);
+    int Begin(const std::filesystem::path& target, Place place = Place::Drive);
     int Write(const void* data, size_t count);
     int Commit();
 
 private:
     void Abandon();
     int fd_ = -1;
+    Place place_ = Place::Drive;
     int64_t written_ = 0;
     std::filesystem::path temp_;
     std::filesystem::path target_;

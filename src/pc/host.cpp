@@ -83,13 +83,18 @@ void MapDrives(HostSettings& settings, const fs::path& dataFolder) {
     if (settings.drives.count('Z') != 0)
         throw StartError{"drive Z: holds the built-in programs and cannot be mapped"};
     if (settings.drives.count('C') == 0) settings.drives['C'] = CreatedFolder(dataFolder / "C");
+    // The build's distribution folder is the original disk: write-protected, so that
+    // nothing is installed onto it that the next build would take away.
+    bool original = false;
     if (settings.drives.count('A') == 0) {
         const fs::path dist = DistributionFolder();
-        if (!dist.empty()) settings.drives['A'] = dist;
+        original = !dist.empty();
+        if (original) settings.drives['A'] = dist;
     }
     for (const auto& [letter, folder] : settings.drives) {
         std::error_code ec;
-        if (!fs::is_directory(folder, ec) || MapDrive(letter, fs::absolute(folder, ec)) != kDosOk)
+        const bool readOnly = original && letter == 'A';
+        if (!fs::is_directory(folder, ec) || MapDrive(letter, fs::absolute(folder, ec), readOnly) != kDosOk)
             throw StartError{std::string("cannot map drive ") + letter + ": to " + folder +
                              ": no such folder"};
     }

@@ -25,8 +25,6 @@ struct TrapKey {
     bool defined = false;
     uint8_t shift = 0;
     uint8_t scan = 0;
-    bool on = false;
-    bool pending = false;  // pressed while on, handler not yet run
     std::function<void()> handler;
 };
 
@@ -36,6 +34,10 @@ std::deque<KeyEvent> g_buffer;
 std::deque<KeyEvent> g_burst;
 bool g_burstOwed = false;
 std::array<TrapKey, kTrapKeys + 1> g_traps;  // 1-based
+// Bit n for trap key n: switched on; pressed while on with its handler not yet run. Long
+// operations check after every step, so "nothing to do" must cost next to nothing.
+uint32_t g_trapsOn = 0;
+uint32_t g_trapsPending = 0;
 
 // The shift state as trap keys compare it: Ctrl, Alt and either Shift, nothing else
 // (lock and extended-key bits do not count).
@@ -45,17 +47,13 @@ uint8_t ReducedShift(uint8_t shift) {
     return reduced;
 }
 
-TrapKey* Trap(int n) { return n >= 1 && n <= kTrapKeys ? &g_traps[n] : nullptr; }
+bool IsTrapNumber(int n) { return n >= 1 && n <= kTrapKeys; }
 
-bool AnyTrapOn() {
-    return std::any_of(g_traps.begin(), g_traps.end(), [](const TrapKey& t) { return t.on; });
-}
+uint32_t TrapBit(int n) { return uint32_t{1} << n; }
 
 void Push(const KeyEvent& key);
 
-bool AnyTrapPending() {
-    return std::any_of(g_traps.begin(), g_traps.end(), [](const TrapKey& t) { return t.pending; });
-}
+bool AnyTrapPending() { return g_trapsPending != 0; }
 
 // The next key of a burst, once the program has read the one before it (a trapped one:
 // once its handler has run).
@@ -86,25 +84,27 @@ void PollFrontEndForTraps() {
     frontEnd->PollTrapInput();
 }
 
-// The switched-on trap key that a key press matches, or nullptr.
-TrapKey* MatchingTrap(const KeyEvent& key) {
+// The number of the switched-on trap key that a key press matches, or 0.
+int MatchingTrap(const KeyEvent& key) {
     const uint8_t shift = ReducedShift(key.shift);
     for (int n = 1; n <= kTrapKeys; ++n) {
-        TrapKey& trap = g_traps[n];
-        if (trap.defined && trap.on && trap.scan == key.scan && ReducedShift(trap.shift) == shift) return &trap;
+        const TrapKey& trap = g_traps[n];
+        if (trap.defined && (g_trapsOn & TrapBit(n)) && trap.scan == key.scan &&
+            ReducedShift(trap.shift) == shift) {
+            return n;
+        }
     }
-    return nullptr;
+    return 0;
 }
 
-// Runs the handlers of pending trap keys; true when one ran.
-bool RunPendingHandlers() {
+// The handlers of the trap keys pressed; true when one ran.
+bool RunEachPendingHandler() {
     bool ran = false;
-    for (int n = 1; n <= kTrapKeys; ++n) {
-        TrapKey& trap = g_traps[n];
-        if (!trap.pending) continue;
-        trap.pending = false;
+    for (int n = 1; g_trapsPending != 0 && n <= kTrapKeys; ++n) {
+        if (!(g_trapsPending & TrapBit(n))) continue;
+        g_trapsPending &= ~TrapBit(n);
         // A copy: the handler may redefine its own trap key.
-        std::function<void()> handler = trap.handler;
+        std::function<void()> handler = g_traps[n].handler;
         if (handler) {
             handler();
             ran = true;
@@ -113,9 +113,13 @@ bool RunPendingHandlers() {
     return ran;
 }
 
+// Runs the handlers of pending trap keys; true when one ran. Mostly none is pending: then
+// it costs one test.
+bool RunPendingHandlers() { return g_trapsPending != 0 && RunEachPendingHandler(); }
+
 void Push(const KeyEvent& key) {
-    if (TrapKey* trap = MatchingTrap(key)) {
-        trap->pending = true;
+    if (const int n = MatchingTrap(key)) {
+        g_trapsPending |= TrapBit(n);
         return;
     }
     if (key.ascii == 0 && key.code == 0) return;  // a key that types nothing
@@ -124,7 +128,7 @@ void Push(const KeyEvent& key) {
 
 }  // namespace
 
-bool KeyIsTrapped(const KeyEvent& key) { return MatchingTrap(key) != nullptr; }
+bool KeyIsTrapped(const KeyEvent& key) { return MatchingTrap(key) != 0; }
 
 void PushKey(const KeyEvent& key) { Push(key); }
 
@@ -188,33 +192,32 @@ bool WaitForKey(double seconds) {
 }
 
 void DefineTrapKey(int n, uint8_t shift, uint8_t scan) {
-    if (TrapKey* trap = Trap(n)) {
-        trap->defined = true;
-        trap->shift = shift;
-        trap->scan = scan;
-    }
+    if (!IsTrapNumber(n)) return;
+    TrapKey& trap = g_traps[n];
+    trap.defined = true;
+    trap.shift = shift;
+    trap.scan = scan;
 }
 
 void SetTrapHandler(int n, std::function<void()> handler) {
-    if (TrapKey* trap = Trap(n)) trap->handler = std::move(handler);
+    if (IsTrapNumber(n)) g_traps[n].handler = std::move(handler);
 }
 
 void TrapKeyOn(int n) {
-    if (TrapKey* trap = Trap(n)) trap->on = true;
+    if (IsTrapNumber(n)) g_trapsOn |= TrapBit(n);
 }
 
 // A press recorded before the key was switched off is forgotten with it.
 void TrapKeyOff(int n) {
-    if (TrapKey* trap = Trap(n)) {
-        trap->on = false;
-        trap->pending = false;
-    }
+    if (!IsTrapNumber(n)) return;
+    g_trapsOn &= ~TrapBit(n);
+    g_trapsPending &= ~TrapBit(n);
 }
 
 void ServeTrapKeys() {
     // With no trap key on there is nothing to serve, and polling would only move keys
     // into the buffer ahead of the program's next read.
-    if (AnyTrapOn()) PollFrontEndForTraps();
+    if (g_trapsOn != 0) PollFrontEndForTraps();
     RunPendingHandlers();
 }
 
@@ -223,6 +226,8 @@ void ResetKeyboard() {
     g_burst.clear();
     g_burstOwed = false;
     for (TrapKey& trap : g_traps) trap = TrapKey{};
+    g_trapsOn = 0;
+    g_trapsPending = 0;
 }
 
 }  // namespace pc

@@ -18,13 +18,18 @@ FrontEnd* g_frontEnd = nullptr;
 bool g_presented = false;        // a picture was presented to this front end
 double g_lastPresent = 0;        // uptime of that present
 
-void Present(bool force) {
-    if (!g_frontEnd || !detail::PictureChanged()) return;
+void PresentChanged(bool force) {
     const double now = Uptime();
     if (!force && g_presented && now - g_lastPresent < kPresentInterval) return;
     g_frontEnd->Present(TakePicture());
     g_presented = true;
     g_lastPresent = now;
+}
+
+// The check comes often (every trap check of a long operation) and mostly finds nothing
+// changed: it stays apart from the presenting.
+void Present(bool force) {
+    if (g_frontEnd && detail::PictureChanged()) PresentChanged(force);
 }
 
 }  // namespace

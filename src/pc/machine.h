@@ -43,6 +43,11 @@ struct Picture {
                                       // (with fullRedraw, every row)
 };
 
+// Long operations check for trap keys after every step, tens of thousands of times a
+// second; asking the window system or the terminal each time would cost far more than
+// the steps. A key is still seen within this many seconds.
+inline constexpr double kTrapPollInterval = 0.001;
+
 // A front end: window, terminal or headless script runner.
 class FrontEnd {
 public:
@@ -57,8 +62,9 @@ public:
     virtual void PollInput() = 0;
 
     // A long operation checks for its trap keys (e.g. Esc to interrupt it). Live front ends
-    // deliver input as in PollInput; a scripted one delivers its next key only when that
-    // key is trapped, so an ordinary key waits for the read it was written for.
+    // deliver input as in PollInput, asking the host at most every kTrapPollInterval; a
+    // scripted one delivers its next key only when that key is trapped, so an ordinary
+    // key waits for the read it was written for.
     virtual void PollTrapInput() { PollInput(); }
 
     // The program waits: pump events (keys go to pc::PushKey) and sleep at most

@@ -2,6 +2,7 @@
 // diffed here, once, against the copy last shown, so every front end gets the same
 // per-row damage.
 #include <algorithm>
+#include <cstring>
 
 #include "machine.h"
 #include "video_internal.h"
@@ -39,9 +40,12 @@ void AllRows(Picture& p) {
 
 // Rows with cells differing from `shown`, each as its first..last changed column.
 void Diff(Picture& p, const detail::TextPage& shown) {
+    static_assert(sizeof(Cell) == 2, "a row is compared as its bytes");
     for (int row = 0; row < p.rows; ++row) {
         const Cell* now = p.cells + row * kTextColumns;
         const Cell* was = shown.data() + row * kTextColumns;
+        // Most rows of a present are unchanged: one block compare settles them.
+        if (std::memcmp(now, was, kTextColumns * sizeof(Cell)) == 0) continue;
         int first = 0, last = kTextColumns - 1;
         while (first < kTextColumns && now[first] == was[first]) ++first;
         if (first == kTextColumns) continue;

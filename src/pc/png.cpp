@@ -1,13 +1,10 @@
 // PNG files of RGB images through libpng's simplified interface.
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
+#include "pc/dos.h"
+#include "pc/host_files.h"
 #include "render.h"
 
 namespace pc {
@@ -19,8 +16,8 @@ std::string PngError(const png_image& image) { return image.message[0] ? image.m
 
 }  // namespace
 
-// Written to a temporary file beside the target and renamed over it, so a full disk or
-// a crash never leaves a half-written picture under the final name.
+// Encoded in memory and replaced whole as a host file, so a full disk or a kill never
+// leaves a half-written picture under the final name.
 bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& error) {
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
@@ -33,39 +30,27 @@ bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& e
         rgb[3 * i + 1] = image.pixels[i] >> 8 & 0xFF;
         rgb[3 * i + 2] = image.pixels[i] & 0xFF;
     }
-    std::string temp = hostPath + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        error = hostPath + ": " + std::strerror(errno);
-        return false;
-    }
-    // The picture gets the usual permissions, not the temporary file's private ones.
-    fchmod(fd, 0644);
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        error = hostPath + ": " + std::strerror(errno);
-        close(fd);
-        unlink(temp.c_str());
-        return false;
-    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
-    const bool encoded = png_image_write_to_stdio(&png, file, 0, rgb.data(), 0, nullptr) != 0;
-    const bool flushed = std::fflush(file) == 0;
-    const int savedErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!encoded || !flushed || !closed) {
-        error = hostPath + ": " + (!encoded ? PngError(png) : std::strerror(savedErrno));
+    // The first call gives the size, the second fills the buffer.
+    png_alloc_size_t size = 0;
+    std::vector<uint8_t> bytes;
+    bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0;
+    if (encoded) {
+        bytes.resize(size);
+        encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+    }
+    if (!encoded) {
+        error = hostPath + ": " + PngError(png);
         png_image_free(&png);
-        unlink(temp.c_str());
         return false;
     }
-    if (std::rename(temp.c_str(), hostPath.c_str()) != 0) {
-        error = hostPath + ": " + std::strerror(errno);
-        unlink(temp.c_str());
+    bytes.resize(size);
+    if (const int failure = ReplaceHostFile(hostPath, bytes)) {
+        error = hostPath + ": " + DosErrorText(failure);
         return false;
     }
     return true;

@@ -9,10 +9,8 @@ namespace pc::detail {
 const std::array<uint8_t, 16> kStandardPalette = {0,  1,  2,  3,  4,  5,  20, 7,
                                                   56, 57, 58, 59, 60, 61, 62, 63};
 
-VideoState& Video() {
-    static VideoState state;
-    return state;
-}
+// Constant-initialized, so it is ready before any other static's constructor runs.
+constinit VideoState g_videoState;
 
 uint8_t CurrentAttribute() {
     const VideoState& v = Video();

@@ -50,7 +50,9 @@ struct VideoState {
     TextPage shown{};
 };
 
-VideoState& Video();
+// Every screen write goes through it: inline, with no initialization guard.
+extern VideoState g_videoState;
+inline VideoState& Video() { return g_videoState; }
 
 // Marks a change of cells or cursor (diffed later) or one that needs a whole redraw.
 inline void MarkChanged() { Video().changed = true; }

@@ -59,12 +59,13 @@ bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std:
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     PrintCentred(5, "Reading files");
     ComparisonTable.clear();
+    ComparisonTable.reserve(stems.size());
     WithdrawOnEsc(true);
     bool going = true;
+    std::vector<uint8_t> bytes;
     for (const std::string& stem : stems) {
         const std::string path = DataDirectory + stem + ".ZMS";
         const int column = PrintCentred(6, path);
-        std::vector<uint8_t> bytes;
         const int error = pc::ReadWholeFile(path, bytes);
         if (error != pc::kDosOk) {
             leftOut.push_back(stem + ".ZMS (" + pc::DosErrorText(error) + ")");

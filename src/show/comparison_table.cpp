@@ -13,6 +13,14 @@ namespace {
 constexpr int kLowestReading = -98;
 constexpr int kDegreeDayBase = 65;
 
+// A day's mean of low and high to a whole degree, a half going to the even neighbour:
+// RoundHalfEven((low + high) / 2.0f), worked in integers.
+int DayMean(int low, int high) {
+    const int sum = low + high;
+    const int down = sum >= 0 ? sum / 2 : (sum - 1) / 2;  // the mean rounded down
+    return sum % 2 != 0 && down % 2 != 0 ? down + 1 : down;
+}
+
 }  // namespace
 
 bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
@@ -20,12 +28,16 @@ bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
     const bool leap = bytes.size() == kLeapAnnualSize;
     std::size_t at = 0;
     for (int m = 1; m <= 12; ++m) {
-        ComparisonMonth& month = year.Months[m];
-        month = ComparisonMonth{};
+        // Tallied apart from the year, where nothing else can touch it, and stored whole.
+        ComparisonMonth month;
         const int days = MonthTable[m].days + (m == 2 && leap ? 1 : 0);
-        float lowSum = 0, highSum = 0;
+        // Whole degrees: the sums are exact, as they would be in single precision.
+        int lowSum = 0, highSum = 0;
         for (int d = 1; d <= days; ++d, at += 2) {
-            if (at + 2 > bytes.size()) return true;  // the file ends here
+            if (at + 2 > bytes.size()) {  // the file ends here
+                year.Months[m] = month;
+                return true;
+            }
             const int16_t low = DecodeAnnualTemperature(bytes[at]);
             const int16_t high = DecodeAnnualTemperature(bytes[at + 1]);
             if (low >= kLowestReading) {
@@ -38,17 +50,21 @@ bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                 highSum += high;
                 ++month.HighCount;
                 if (low >= kLowestReading) {
-                    const int mean = RoundHalfEven((high + low) / 2.0f);
+                    const int mean = DayMean(low, high);
                     if (mean < kDegreeDayBase) month.HeatingDegreeDays += kDegreeDayBase - mean;
                     if (mean > kDegreeDayBase) month.CoolingDegreeDays += mean - kDegreeDayBase;
                 }
             }
             if (d == days) {
-                if (month.LowCount != 0) month.LowAverage = lowSum / month.LowCount;
-                if (month.HighCount != 0) month.HighAverage = highSum / month.HighCount;
+                if (month.LowCount != 0) month.LowAverage = static_cast<float>(lowSum) / month.LowCount;
+                if (month.HighCount != 0) month.HighAverage = static_cast<float>(highSum) / month.HighCount;
             }
-            if (stillRunning && !stillRunning()) return false;
+            if (stillRunning && !stillRunning()) {
+                year.Months[m] = month;
+                return false;
+            }
         }
+        year.Months[m] = month;
     }
     return true;
 }

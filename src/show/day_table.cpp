@@ -2,6 +2,7 @@
 // statistics read (character 1 every 60 days), then converted (character 2 every 60).
 #include "show/day_table.h"
 
+#include <span>
 #include <vector>
 
 #include "core/database_check.h"
@@ -32,7 +33,10 @@ constexpr int64_t kLongestDatabase =
     kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
 constexpr int kProgressMarks = 24;
 constexpr char kProgressDot = pc::kBulletOperator;
+constexpr char kReadMark = pc::kWhiteSmilingFace;
 constexpr char kConvertedMark = pc::kBlackSmilingFace;
+
+void PrintReadMark() { pc::Print(std::string(1, kReadMark)); }
 
 // A stored PlotValue as degrees F; NonTemperature stays.
 float Degrees(float plotValue) {
@@ -55,10 +59,10 @@ void ReportUnreadable(int row, const std::string& path, const std::string& why) 
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
 }
 
-// Opens the database and checks all of its bytes, so that a damaged one is never shown
-// in part; the open file is left at its start for the reading proper. Empty, or what is
-// wrong (the file is then closed).
-std::string OpenCheckedDatabase(const std::string& path, int& handle) {
+// Reads the whole database and checks its layout, so that a damaged one is never shown
+// in part; the reports then decode these very bytes. Empty, or what is wrong.
+std::string ReadCheckedDatabase(const std::string& path, std::vector<uint8_t>& bytes) {
+    int handle = 0;
     int error = pc::OpenFile(path, pc::OpenMode::Input, handle);
     if (error != pc::kDosOk) return pc::DosErrorText(error);
     std::string fault;
@@ -66,22 +70,19 @@ std::string OpenCheckedDatabase(const std::string& path, int& handle) {
     if (length > kLongestDatabase) {
         fault = "the file is longer than a database";
     } else {
-        std::vector<uint8_t> bytes(static_cast<std::size_t>(length > 0 ? length : 0));
+        bytes.resize(static_cast<std::size_t>(length > 0 ? length : 0));
         std::size_t got = 0;
         error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
-        if (error == pc::kDosOk) {
-            bytes.resize(got);
-            fault = DatabaseLayoutFault(bytes);
-            if (fault.empty()) error = pc::SeekFile(handle, 0);
-        }
-        if (error != pc::kDosOk) fault = pc::DosErrorText(error);
+        bytes.resize(got);
+        fault = error == pc::kDosOk ? DatabaseLayoutFault(bytes) : pc::DosErrorText(error);
     }
-    if (!fault.empty()) pc::CloseFile(handle);
+    pc::CloseFile(handle);
     return fault;
 }
 
 void ConvertDayTable(int progressRow, int progressColumn) {
     pc::Locate(progressRow, progressColumn);
+    const bool celsius = Settings.DataInCelsius != 0;
     int days = 0;
     for (int s = 0; s < kSmoothingLevels; ++s) {
         for (int d = 1; d <= 366; ++d) {
@@ -89,9 +90,9 @@ void ConvertDayTable(int progressRow, int progressColumn) {
             DayValues& day = DayTable[s][d];
             const float low = Degrees(stored.low);
             const float high = Degrees(stored.high);
-            day.Low = ShownDegrees(low);
-            day.High = ShownDegrees(high);
-            day.Median = ShownDegrees(MidPoint(low, high));
+            day.Low = ShownDegrees(low, celsius);
+            day.High = ShownDegrees(high, celsius);
+            day.Median = ShownDegrees(MidPoint(low, high), celsius);
             if (++days % kDaysPerMark == 0) pc::Print(std::string(1, kConvertedMark));
         }
     }
@@ -118,8 +119,8 @@ DayTableLoad LoadDayTable() {
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     PrintAt(progressRow, progressColumn, std::string(kProgressMarks, kProgressDot));
 
-    int handle = 0;
-    const std::string fault = OpenCheckedDatabase(path, handle);
+    std::vector<uint8_t> bytes;
+    const std::string fault = ReadCheckedDatabase(path, bytes);
     if (!fault.empty()) {
         PrintAt(25, 2, std::string(15, ' '));
         ReportUnreadable(progressRow + 2, path, fault);
@@ -128,23 +129,18 @@ DayTableLoad LoadDayTable() {
 
     WithdrawOnEsc(true);
     pc::Locate(progressRow, progressColumn);
-    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kDaysPerMark);
+    const DatabaseRead statistics = DecodeDatabaseStatistics(bytes, kDaysPerMark, PrintReadMark);
     WithdrawOnEsc(false);
     if (statistics == DatabaseRead::Withdrawn || RunFlag == 0) {
-        pc::CloseFile(handle);
         RunFlag = 0;
         return DayTableLoad::Withdrawn;
     }
 
-    // With a working year given, the header builds the year list after it.
+    // With a working year given, the header builds the year list after it. The layout
+    // was checked, so the header is whole.
     pc::Locate(row, column);
     int16_t scaleF = 0, scaleC = 0;
-    const DatabaseRead header = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
-    if (statistics != DatabaseRead::Complete || header != DatabaseRead::Complete) {
-        PrintAt(25, 2, std::string(15, ' '));
-        ReportUnreadable(progressRow + 2, path, "the file changed while it was read");
-        return DayTableLoad::Unreadable;
-    }
+    DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     DayTableYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
     PrintAt(25, 2, std::string(15, ' '));
     PrintAt(progressRow, progressColumn, std::string(kProgressMarks, kProgressDot));

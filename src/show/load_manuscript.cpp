@@ -1,5 +1,7 @@
 // Loading a manuscript for the viewer: the messages when it cannot be shown and the
 // progress row while it is read.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,24 @@ void ShowProgress(const ManuscriptDocument& doc) {
     pc::Print(std::string(static_cast<std::size_t>(doc.lineCount / step), kProgressMark));
 }
 
+// The file's length and the q of its last two bytes (-1 when it has fewer), without
+// reading the rest of it.
+int ReadLengthAndLineCount(const std::string& path, uint64_t& length, int& q) {
+    int handle = 0;
+    if (const int error = pc::OpenFile(path, pc::OpenMode::Input, handle)) return error;
+    length = static_cast<uint64_t>(std::max<int64_t>(pc::FileLength(handle), 0));
+    std::vector<uint8_t> last(2);
+    size_t got = 0;
+    int error = pc::kDosOk;
+    if (length >= 2) {
+        error = pc::SeekFile(handle, static_cast<int64_t>(length - 2));
+        if (error == pc::kDosOk) error = pc::ReadFile(handle, last.data(), last.size(), got);
+    }
+    const int closed = pc::CloseFile(handle);
+    q = got == 2 ? ManuscriptLineCount(last) : -1;
+    return error != pc::kDosOk ? error : closed;
+}
+
 }  // namespace
 
 int LoadManuscript(const std::string& path) {
@@ -95,13 +115,13 @@ int LoadManuscript(const std::string& path) {
         return 0;
     }
     ShowTitleScreen();
-    std::vector<uint8_t> bytes;
-    if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
+    uint64_t length = 0;
+    int q = -1;
+    if (ReadLengthAndLineCount(path, length, q) != pc::kDosOk) {
         ReportNotFound(path);
         return 0;
     }
 
-    const int q = ManuscriptLineCount(bytes);
     if (q > 0 && q <= kMostManuscriptLines) {
         const uint64_t needed = (static_cast<uint64_t>(RecordCount(q)) + 1) * 128;
         if (needed > pc::FreeMemory()) {
@@ -117,7 +137,18 @@ int LoadManuscript(const std::string& path) {
     }
     PrintCentred(12, reading);
 
-    const ManuscriptCheck check = ParseManuscript(bytes, Manuscript);
+    // Only a file that can be a manuscript of its q lines is read into memory.
+    ManuscriptCheck check = CheckManuscriptLength(length, q);
+    if (check.fault == ManuscriptFault::None) {
+        std::vector<uint8_t> bytes;
+        if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
+            ReportNotFound(path);
+            return 0;
+        }
+        check = ParseManuscript(bytes, Manuscript);
+    } else {
+        Manuscript = ManuscriptDocument{};
+    }
     if (check.fault != ManuscriptFault::None) {
         ReportDamaged(path, check);
         return 0;

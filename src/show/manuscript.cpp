@@ -38,6 +38,7 @@ std::string ManuscriptFaultText(const ManuscriptCheck& check) {
             return "The blank lines at " + where + " run past the last line.";
         case ManuscriptFault::MissingTrailer:
             return "The trailer after the last line is missing or damaged.";
+        case ManuscriptFault::Oversized: return "The file is longer than a manuscript of its lines can be.";
         case ManuscriptFault::BadIndentation: return "The indentation of " + where + " is not valid.";
         case ManuscriptFault::BadContents: return "The table of contents in the trailer is damaged.";
     }
@@ -87,6 +88,29 @@ int ProgressStep(int lineCount) { return lineCount / 77 + 1; }
 int ManuscriptLineCount(const std::vector<uint8_t>& bytes) {
     if (bytes.size() < 2) return -1;
     return bytes[bytes.size() - 2] | bytes[bytes.size() - 1] << 8;
+}
+
+namespace {
+
+// The un-bunched trailer of q lines: indentation and print-code bytes, two contents
+// lists and the printed page count.
+std::size_t TrailerLength(int lineCount) {
+    return 2 * static_cast<std::size_t>(lineCount) + 2 * kContentsBytes + 1;
+}
+
+}  // namespace
+
+uint64_t LongestManuscriptBytes(int lineCount) {
+    const uint64_t lines = static_cast<uint64_t>(std::max(lineCount, 0));
+    return lines * (3 * kLongestBunchedLine + 2) + 3 * TrailerLength(lineCount) + 2;
+}
+
+ManuscriptCheck CheckManuscriptLength(uint64_t length, int lineCount) {
+    if (lineCount < 0) return {ManuscriptFault::Truncated, 0};
+    if (lineCount == 0) return {ManuscriptFault::Empty, 0};
+    if (lineCount > kMostManuscriptLines) return {ManuscriptFault::TooLong, 0};
+    if (length > LongestManuscriptBytes(lineCount)) return {ManuscriptFault::Oversized, 0};
+    return {};
 }
 
 namespace {
@@ -189,9 +213,8 @@ ManuscriptCheck ReadContents(const std::string& trailer, ManuscriptDocument& doc
 
 ManuscriptCheck Parse(const std::vector<uint8_t>& bytes, ManuscriptDocument& doc) {
     const int q = ManuscriptLineCount(bytes);
-    if (q < 0) return {ManuscriptFault::Truncated, 0};
-    if (q == 0) return {ManuscriptFault::Empty, 0};
-    if (q > kMostManuscriptLines) return {ManuscriptFault::TooLong, 0};
+    if (ManuscriptCheck check = CheckManuscriptLength(bytes.size(), q); check.fault != ManuscriptFault::None)
+        return check;
     doc.lineCount = q;
     doc.progressStep = ProgressStep(q);
     doc.lines.assign(1, ManuscriptLine{0, {}});
@@ -202,7 +225,7 @@ ManuscriptCheck Parse(const std::vector<uint8_t>& bytes, ManuscriptDocument& doc
         return check;
     doc.lines.resize(static_cast<std::size_t>(RecordCount(q)) + 1);
 
-    const std::size_t trailerLength = 2 * static_cast<std::size_t>(q) + 2 * kContentsBytes + 1;
+    const std::size_t trailerLength = TrailerLength(q);
     const std::string_view bunched(reinterpret_cast<const char*>(bytes.data()) + trailerStart,
                                    bytes.size() - 2 - trailerStart);
     std::string trailer;

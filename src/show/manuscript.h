@@ -78,6 +78,7 @@ enum class ManuscriptFault {
     RunOverflow,     // un-bunching makes a line longer than kLongestBunchedLine
     TooManyLines,    // blank lines of a line run past line q
     MissingTrailer,  // the trailer is absent, short or longer than its q lines need
+    Oversized,       // the file is longer than LongestManuscriptBytes(q)
     BadIndentation,  // an indentation byte below 48 or of a whole line or more
     BadContents,     // contents pages without their ending 0, or below 0
 };
@@ -98,6 +99,15 @@ ManuscriptFault UnbunchLine(std::string_view bunched, std::string& out, int& cou
 
 // q from the last two bytes; -1 when the file has fewer than two bytes.
 int ManuscriptLineCount(const std::vector<uint8_t>& bytes);
+
+// The longest file a manuscript of q lines may be: each line a physical line of at most
+// three bytes for every character it un-bunches to (a code of three bytes stands for one
+// character or more) and its CR LF, the trailer bunched no looser, then q.
+uint64_t LongestManuscriptBytes(int lineCount);
+
+// What the length of a file and the q of its last two bytes (-1 when it has fewer) tell
+// before the rest is read: Truncated, Empty, TooLong, Oversized or None.
+ManuscriptCheck CheckManuscriptLength(uint64_t length, int lineCount);
 
 // Reads a whole manuscript into the document; on a fault the document is left empty.
 ManuscriptCheck ParseManuscript(const std::vector<uint8_t>& bytes, ManuscriptDocument& doc);

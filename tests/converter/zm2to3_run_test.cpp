@@ -229,5 +229,15 @@ TEST_F(Zm2to3Run, ConvertedFilesOpenInZm2d30) {
     EXPECT_NE(Rows("back")[4].find("MAIN MENU"), std::string::npos);
 }
 
+// Only a file of a year's length is read: a huge .WEA is passed over, in a run held to a
+// small address space.
+TEST_F(Zm2to3Run, AHugeYearlyFileIsPassedOverUnread) {
+    if (!LimitMemory()) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    fs::create_directories(old());
+    WriteHugeFile(old() / "JNCY1990.WEA");
+    Convert("Y<dump years>  ");
+    EXPECT_EQ(Rows("years")[11], std::string(21, ' ') + "FOUND NO ().WEA FILES.  PRESS ANY KEY.");
+}
+
 }  // namespace
 }  // namespace zemro::e2e

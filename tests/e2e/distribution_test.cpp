@@ -36,5 +36,17 @@ TEST_F(DistributionRun, ReadMeShowsTheTextAndZemroThreeIsNotThere) {
     EXPECT_TRUE(notFound);
 }
 
+// Mapped as it stands, the build's folder is the original disk and write-protected:
+// nothing can be installed onto it for the next build to take away.
+TEST_F(DistributionRun, TheBuiltDiskIsWriteProtected) {
+    Run("", "MD A:\\NEW", 1, "C:\\");
+    const bool made = fs::exists(Distribution() / "NEW");
+    fs::remove_all(Distribution() / "NEW");
+    EXPECT_FALSE(made);
+    bool refused = false;
+    for (const std::string& row : Rows("final")) refused |= row == "Unable to create directory";
+    EXPECT_TRUE(refused);
+}
+
 }  // namespace
 }  // namespace zemro::e2e

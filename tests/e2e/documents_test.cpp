@@ -65,5 +65,17 @@ TEST_F(DocumentRuns, DamagedManuscriptIsReportedAndTheMenuComesBack) {
     EXPECT_NE(Rows("back")[10].find("Getting started."), std::string::npos);
 }
 
+// A file far longer than any manuscript of its lines can be is refused before it is read,
+// in a run held to a small address space.
+TEST_F(DocumentRuns, AHugeManuscriptIsRefusedUnread) {
+    if (!LimitMemory()) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+    InstallDocuments();
+    WriteHugeFile(program() / "ZM2DTUT.MAN", std::string("\x17\0", 2));  // 23 lines
+    ASSERT_EQ(Run("u<Enter><dump damaged>x<Esc>q", "ZM2D30"), 0) << errors_;
+    const auto damaged = Rows("damaged");
+    EXPECT_EQ(Trimmed(damaged[21]), "Manuscript C:\\ZEMRO\\ZM2DTUT.MAN is damaged. Press any key.");
+    EXPECT_EQ(Trimmed(damaged[22]), "The file is longer than a manuscript of its lines can be.");
+}
+
 }  // namespace
 }  // namespace zemro::e2e

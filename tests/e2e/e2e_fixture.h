@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -84,6 +85,27 @@ protected:
         }
     }
 
+    // Holds the runs that follow to a small address space, so that one that reads a huge
+    // file whole fails; false under the address sanitizer, whose shadow memory needs more.
+    bool LimitMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+        return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#endif
+#endif
+        memoryLimitKiB_ = 512 * 1024;
+        return true;
+    }
+
+    // A sparse file of 4 GiB ending in `tail`: it takes no room on the disk.
+    static void WriteHugeFile(const fs::path& file, const std::string& tail = "") {
+        std::ofstream(file, std::ios::binary | std::ios::trunc).close();
+        fs::resize_file(file, (uint64_t{4} << 30) - tail.size());
+        std::ofstream(file, std::ios::binary | std::ios::app) << tail;
+    }
+
     // Runs a DOS command line from C:\ZEMRO with the key script; returns the exit status.
     int Run(const std::string& keys, const std::string& command, double linger = 5,
             const std::string& cd = "C:\\ZEMRO") {
@@ -94,8 +116,13 @@ protected:
             "--linger=" + std::to_string(linger), "--date=1993-06-01", "--time=10:00:00"};
         std::istringstream words(command);
         for (std::string word; words >> word;) args.push_back(word);
-        pc::testing::ChildProcess child(ZEMRO_PC_BINARY, args,
-                                        pc::testing::IsolatedEnvironment(home_.path()),
+        std::string program = ZEMRO_PC_BINARY;
+        if (memoryLimitKiB_ > 0) {
+            args.insert(args.begin(), {"-c", "ulimit -v " + std::to_string(memoryLimitKiB_) + " && exec \"$0\" \"$@\"",
+                                       program});
+            program = "bash";
+        }
+        pc::testing::ChildProcess child(program, args, pc::testing::IsolatedEnvironment(home_.path()),
                                         home_.path() / "errors.txt");
         const int status = child.Wait();
         errors_ = pc::testing::ReadWholeFile(home_.path() / "errors.txt");
@@ -129,6 +156,7 @@ protected:
 
     pc::testing::ScratchFolder home_;
     std::string errors_;
+    uint64_t memoryLimitKiB_ = 0;  // 0: no limit
 };
 
 }  // namespace zemro::e2e

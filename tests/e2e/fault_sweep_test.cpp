@@ -140,8 +140,9 @@ TEST_F(FaultSweep, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
          "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc>"
          "<wait 3><dump failed> mq",
          "ZZTP00ZM.DBS NOT SAVED:- Disk full"},
-        // Written without a word at every exit.
-        {"settings file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.INI", "", "r<Enter><Esc>q", 0, "r<Enter><Esc>q", ""},
+        // Written at every exit.
+        {"settings file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.INI", "", "r<Enter><Esc>q", 0, "r<Enter><Esc>q<dump failed> ",
+         "ZEMRO2D.INI NOT SAVED:- Disk full (error #61).  Press any key."},
         {"converter's year", Tool::Zm2to3, "OLD/JNCY1989.ZMS", "", "Y  ", 0, "Y<dump failed>  ",
          "UNABLE TO WRITE JNCY1989.ZMS."},
         {"converter's database", Tool::Zm2to3, "OLD/JNCY00ZM.DBS", "", "Y  ", kYearBytes, "Y <dump failed> ",

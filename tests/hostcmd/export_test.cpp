@@ -3,11 +3,16 @@
 #include "hostcmd/export_command.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "hostcmd/import_command.h"
+#include "hostcmd/output_file.h"
 #include "hostcmd_fixture.h"
 
 namespace zemro {
@@ -164,6 +169,45 @@ TEST_F(ExportTest, DamagedOrMissingInputIsOneLineAndStatusOne) {
         if (c.status == 1) EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
         EXPECT_EQ(run.out, "");
     }
+}
+
+// The output is replaced as the drives' files are: a kill while it is written leaves the
+// old file and a temporary file of the drives' pattern, which the next export removes.
+TEST_F(ExportTest, AKilledOutputLeavesTheOldFileAndTheNextExportClearsUp) {
+    PutDataFile("MNOQ00ZM.DBS", Bytes(SampleDatabase()));
+    const fs::path output = folder_ / "normals.csv";
+    std::ofstream(output) << "old";
+    const auto hidden = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().filename().string());
+        return names;
+    };
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A file grown past the limit ends the process, as a kill mid-write would.
+        const rlimit limit{3, 3};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        std::ostringstream unused;
+        std::string error;
+        hostcmd::WriteOutput(output.string(), "date,low,high\n", unused, error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Bytes(output), std::vector<uint8_t>({'o', 'l', 'd'}));
+    const std::vector<std::string> left = hidden();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".normals.csv.~" + std::to_string(child) + "-", 0), 0u) << left[0];
+
+    const auto run = Export({"MNOQ00ZM.DBS", "-o", output.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(hidden(), std::vector<std::string>{});
+    EXPECT_GT(Bytes(output).size(), 1000u);
 }
 
 }  // namespace

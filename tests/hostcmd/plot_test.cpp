@@ -3,6 +3,7 @@
 #include "hostcmd/plot_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -38,8 +39,11 @@ TEST_F(PlotTest, TheSampleDatabaseIsTheGoldenHistograph) {
     const pc::RgbImage actual = Picture(png), expected = Picture(GoldenPicture());
     ASSERT_EQ(actual.width, 640);
     ASSERT_EQ(actual.height, 350);
-    // Readable by others, as a picture for a web page must be.
-    EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms(0644));
+    // Made as any new file is (not with a temporary file's private mode), so with the
+    // usual umask readable by others, as a picture for a web page must be.
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms(0666 & ~mask));
     EXPECT_TRUE(actual.pixels == expected.pixels) << "the plot differs from " << GoldenPicture() << "; see " << png;
     if (actual.pixels == expected.pixels) fs::remove(png);
 }

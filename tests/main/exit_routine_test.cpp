@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,33 @@ TEST_F(ExitTest, YesSaysThankYouAndClearsTheScreen) {
     EXPECT_TRUE(Seen("Thank you!"));
     EXPECT_EQ(pc::ScreenAttr(22, 40), 0x07);
     EXPECT_EQ(ScreenText(22, 1, 80), std::string(80, ' '));
+}
+
+TEST_F(ExitTest, SettingsThatCannotBeWrittenAreSaidAndTheOldFileStays) {
+    struct Case { const char* what; bool readOnly; const char* words; };
+    for (const Case& c : {Case{"disk full", false, "ZEMRO2D.INI NOT SAVED:- Disk full (error #61).  Press any key. "},
+                          Case{"read-only file", true,
+                               "ZEMRO2D.INI NOT SAVED:- Path/File access error (error #75).  Press any key. "}}) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> old = {'o', 'l', 'd'};
+        ASSERT_EQ(pc::ReplaceFile("C:\\ZEMRO2D.INI", old), pc::kDosOk);
+        if (c.readOnly) std::filesystem::permissions(drive_ / "ZEMRO2D.INI", std::filesystem::perms::owner_read);
+        else pc::SetDosFault({pc::DosFault::Kind::Error, 0, pc::kDiskFull});
+        Settings.DemoOff = -1;
+        watch_.seen.clear();
+        watch_.keys = {pc::BiosKey(0, 0, 'x')};
+        int quitChosen = -1;
+        ExitRoutine(quitChosen);
+        pc::SetDosFault({});
+        std::filesystem::permissions(drive_ / "ZEMRO2D.INI", std::filesystem::perms::owner_all);
+
+        EXPECT_TRUE(Seen(c.words));
+        EXPECT_TRUE(watch_.keys.empty()) << "no key was waited for";
+        EXPECT_TRUE(Seen("Thank you!")) << "the exit did not go on";
+        std::vector<uint8_t> bytes;
+        ASSERT_EQ(pc::ReadWholeFile("C:\\ZEMRO2D.INI", bytes), pc::kDosOk);
+        EXPECT_EQ(bytes, old);
+    }
 }
 
 TEST_F(ExitTest, QuitChosenAsAnItemAsksNothing) {

@@ -1,5 +1,6 @@
 // File handles, reading and writing, whole-file operations and the fault hook.
 #include "dos_fixture.h"
+#include "pc/host_files.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -365,6 +366,46 @@ TEST_F(DosFiles, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
     EXPECT_EQ(hidden, kept);
     EXPECT_EQ(Host("ZEMRO2D.INI"), "old");
     EXPECT_EQ(RemoveLeftoverTemporaries("C:\\NODIR"), 0);
+}
+
+// A host tool's scratch folder: what killed runs left of its own name goes when the next
+// is made, and only that; the new folder goes when its owner does.
+TEST_F(DosFiles, ScratchFoldersOfGoneRunsAreRemovedAndNothingElse) {
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone), live = std::to_string(getpid());
+
+    fs::create_directories(drive_ / (".zemro-plot.~" + dead + "-1") / "T");
+    std::ofstream(drive_ / (".zemro-plot.~" + dead + "-1") / "T" / "ZEMRO2D.AGI") << "glyphs";
+    const fs::path outside = drive_ / "outside";
+    fs::create_directory(outside);
+    std::ofstream(outside / "keep") << "keep";
+    // Not ours to remove: a live run's folder, another tool's, a file or a link of the
+    // pattern, and names that only look alike.
+    const std::vector<std::string> kept = {".zemro-build.~" + dead + "-1", ".zemro-plot.~" + dead + "-2",
+                                           ".zemro-plot.~" + dead + "-3", ".zemro-plot.~" + live + "-1",
+                                           ".zemro-plot.~x-1", "zemro-plot-Ab12Cd"};
+    fs::create_directory(drive_ / kept[0]);
+    std::ofstream(drive_ / kept[1]) << "a file";
+    fs::create_directory_symlink(outside, drive_ / kept[2]);
+    for (size_t i = 3; i < kept.size(); ++i) fs::create_directory(drive_ / kept[i]);
+
+    fs::path made;
+    {
+        ScratchFolder scratch;
+        ASSERT_TRUE(scratch.Make(drive_, "zemro-plot"));
+        made = scratch.path();
+        EXPECT_EQ(made.parent_path(), drive_);
+        EXPECT_EQ(made.filename().string().rfind(".zemro-plot.~" + live + "-", 0), 0u) << made;
+        EXPECT_TRUE(fs::is_directory(made));
+        std::ofstream(made / "ZEMRO2D.AGI") << "glyphs";
+    }
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_FALSE(fs::exists(drive_ / (".zemro-plot.~" + dead + "-1")));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(drive_ / name))) << name;
+    EXPECT_TRUE(fs::exists(outside / "keep"));
 }
 
 TEST_F(DosFiles, DeletesRenamesCopiesAndTellsWhatExists) {

@@ -40,25 +40,26 @@ bool HaveTool(const char* name) {
     return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// An Xvfb server of its own on the first free display from :91, stopped at the end.
+// An Xvfb server of its own, stopped at the end. The server picks a free display itself
+// and writes its number to its standard output (-displayfd), so tests running side by
+// side never share a display.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(const fs::path& logs) {
-        for (int n = 91; n <= 140 && display_.empty(); ++n) {
-            const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            std::error_code ec;
-            if (fs::exists(socket, ec) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec))
-                continue;
-            auto server = std::make_unique<ChildProcess>(
-                "Xvfb",
-                std::vector<std::string>{":" + std::to_string(n), "-screen", "0", "1024x768x24",
-                                         "-nolisten", "tcp"},
-                std::vector<std::pair<std::string, std::string>>{}, logs / "xvfb.txt");
-            const bool up = PollUntil(5, [&] { return fs::exists(socket, ec) || server->Poll(); });
-            if (up && !server->Poll()) {
-                display_ = ":" + std::to_string(n);
-                server_ = std::move(server);
-            }
+        const fs::path number = logs / "xvfb-display.txt";
+        auto server = std::make_unique<ChildProcess>(
+            "Xvfb",
+            std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+            std::vector<std::pair<std::string, std::string>>{}, logs / "xvfb.txt", number);
+        std::string text;
+        const bool up = PollUntil(10, [&] {
+            text = testing::ReadWholeFile(number);
+            return text.find('\n') != std::string::npos || server->Poll();
+        });
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        if (up && !server->Poll() && !text.empty()) {
+            display_ = ":" + text;
+            server_ = std::move(server);
         }
     }
     ~VirtualDisplay() {
@@ -240,7 +241,8 @@ TEST(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
     EXPECT_TRUE(saved.pixels == typed.pixels) << "the screenshot differs from the headless dump";
 
     // A quit request (as from the window's close button) ends the machine with status 0.
-    kill(window.pid(), SIGINT);
+    // SIGTERM, since a shell may have started the test with SIGINT ignored.
+    kill(window.pid(), SIGTERM);
     ASSERT_TRUE(PollUntil(10, [&] { return window.Poll().has_value(); }));
     EXPECT_EQ(*window.Poll(), 0) << testing::ReadWholeFile(errors);
 }

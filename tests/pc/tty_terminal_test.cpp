@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -496,6 +497,61 @@ TEST_F(TtyOnPty, SixelsStayWithinTheLargestImageTheTerminalDraws) {
 }
 
 // A fatal signal puts the terminal back before the process ends.
+// The front end's clock, set by the test; a wait never waits.
+class SetClock : public pc::TtyClock {
+public:
+    double Seconds() override { return now; }
+    int Poll(pollfd* fds, nfds_t count, double) override { return poll(fds, count, 0); }
+    double now = 0;
+};
+
+int UnreadBytes(int fd) {
+    int unread = 0;
+    EXPECT_EQ(ioctl(fd, FIONREAD, &unread), 0);
+    return unread;
+}
+
+// A long operation checks its trap keys after every step. The terminal is read at most
+// once a millisecond of the front end's clock, and an Esc typed meanwhile is served.
+TEST(TtyTrapChecks, ReadTheTerminalAtMostOnceAMillisecond) {
+    int master = -1, slave = -1;
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    pc::ResetMachine();
+    SetClock clock;
+    std::string error;
+    std::unique_ptr<pc::FrontEnd> tty = pc::MakeTtyFrontEndOn(slave, slave, error, &clock);
+    ASSERT_TRUE(tty) << error;
+    int served = 0;
+    pc::DefineTrapKey(15, 0, pc::kScanEsc);
+    pc::SetTrapHandler(15, [&served] { ++served; });
+    pc::TrapKeyOn(15);
+    const auto check = [&] {
+        tty->PollTrapInput();
+        pc::ServeTrapKeys();
+    };
+
+    check();  // reads the terminal: nothing typed yet
+    ASSERT_EQ(write(master, "\x1b", 1), 1);
+    pollfd typed{slave, POLLIN, 0};
+    ASSERT_GT(poll(&typed, 1, 10000), 0) << "the typed byte never arrived";
+    clock.now = 0.0005;
+    check();
+    EXPECT_EQ(UnreadBytes(slave), 1);
+    clock.now = 0.002;
+    check();  // reads an ESC that may begin a sequence
+    EXPECT_EQ(UnreadBytes(slave), 0);
+    EXPECT_EQ(served, 0);
+    clock.now = 1;
+    check();  // nothing followed it: the Esc key
+    EXPECT_EQ(served, 1);
+
+    tty.reset();
+    pc::ResetMachine();
+    close(master);
+    close(slave);
+}
+
 TEST(TtyFatalSignal, PutsTheTerminalBack) {
     int master = -1, slave = -1;
     winsize size{25, 80, 0, 0};

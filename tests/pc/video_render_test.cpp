@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,6 +171,46 @@ TEST_F(VideoRenderTest, PngFailuresAreReported) {
     EXPECT_FALSE(ReadPng(folder_ + "/not.png", back, error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(ReadPng(folder_ + "/absent.png", back, error));
+}
+
+// A picture is replaced as the drives' files are: a kill while it is written leaves the
+// old picture and a temporary file of the drives' pattern, which the next write removes.
+TEST_F(VideoRenderTest, AKilledPngWriteLeavesTheOldPictureAndTheNextWriteClearsUp) {
+    RgbImage image;
+    image.width = 64;
+    image.height = 64;
+    for (int i = 0; i < 64 * 64; ++i) image.pixels.push_back(static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF);
+    const std::string path = folder_ + "/plot.png";
+    std::ofstream(path) << "old";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A file grown past the limit ends the process, as a kill mid-write would.
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        signal(SIGXFSZ, SIG_DFL);
+        std::string error;
+        WritePng(path, image, error);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].rfind(".plot.png.~" + std::to_string(child) + "-", 0), 0u) << names[0];
+    EXPECT_EQ(names[1], "plot.png");
+    std::ifstream old(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+
+    std::string error;
+    ASSERT_TRUE(WritePng(path, image, error)) << error;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
+    RgbImage back;
+    ASSERT_TRUE(ReadPng(path, back, error)) << error;
+    EXPECT_EQ(back.pixels, image.pixels);
 }
 
 TEST_F(VideoRenderTest, ScreenshotsTakeTheFirstFreeNumber) {

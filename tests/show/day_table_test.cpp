@@ -2,6 +2,7 @@
 // caption it takes, and the values in the data units.
 #include <string>
 
+#include "pc/cp437.h"
 #include "report_fixture.h"
 #include "show/day_table.h"
 
@@ -42,6 +43,18 @@ TEST_F(DayTableTest, LoadingShowsItsProgressAndTakesTheHeader) {
     ReleaseDayTable();
     EXPECT_TRUE(DayTableYears.empty());
     EXPECT_EQ(DayTable[0][1].Low, -99.0f);
+}
+
+// Esc is served at the first trap check, after day slot 60: by then the reading has put
+// its first character 1 on the progress row.
+TEST_F(DayTableTest, EscWhileReadingWithdrawsWithTheReadingMarksShown) {
+    WriteFixtureDatabase({1991});
+    Keys("<Esc>");
+    pc::Locate(3, 26);
+    EXPECT_EQ(LoadDayTable(), DayTableLoad::Withdrawn);
+    EXPECT_EQ(RunFlag, 0);
+    EXPECT_EQ(Row(4).substr(27, 24), pc::kWhiteSmilingFace + std::string(23, pc::kBulletOperator));
+    EXPECT_TRUE(DayTableYears.empty());
 }
 
 }  // namespace

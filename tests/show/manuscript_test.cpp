@@ -131,6 +131,8 @@ TEST(ParseManuscript, RefusesEachKindOfDamage) {
         {"file ends before line 2", cutShort, ManuscriptFault::Truncated, 1},
         {"q of 0", Manuscript({}, "", 0), ManuscriptFault::Empty, 0},
         {"q too big", Manuscript({"x"}, good, 40000), ManuscriptFault::TooLong, 0},
+        {"longer than two lines can be", Manuscript({"one", std::string(2000, 'a')}, good, 2),
+         ManuscriptFault::Oversized, 0},
         {"run overflowing line 2",
          Manuscript({"one", Bytes({'a', 254, 255, 'b', 254, 255})}, good, 2),
          ManuscriptFault::RunOverflow, 2},

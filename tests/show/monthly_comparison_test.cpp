@@ -68,6 +68,31 @@ TEST(TallyAnnualFile, MonthFiguresFromTheDays) {
     EXPECT_EQ(leap.Months[3].LowCount, 31);  // March starts after the leap day
 }
 
+// A day's mean of low and high to a whole degree, halves to the even neighbour on
+// either side of zero, and its degree-days (31 such days in January).
+TEST(TallyAnnualFile, DayMeansRoundHalvesToEven) {
+    struct Case {
+        int low, high;
+        int heating, cooling;  // a day's
+    };
+    const Case cases[] = {
+        {64, 65, 1, 0},    // 64.5 -> 64
+        {65, 66, 0, 1},    // 65.5 -> 66
+        {66, 67, 0, 1},    // 66.5 -> 66
+        {67, 68, 0, 3},    // 67.5 -> 68
+        {-1, 0, 65, 0},    // -0.5 -> 0
+        {-3, 0, 67, 0},    // -1.5 -> -2
+        {-4, -1, 67, 0},   // -2.5 -> -2
+        {-98, 155, 37, 0}, // 28.5 -> 28
+    };
+    for (const Case& c : cases) {
+        ComparisonYear year;
+        ASSERT_TRUE(TallyAnnualFile(AnnualBytes(365, [&c](int) { return std::pair{c.low, c.high}; }), year));
+        EXPECT_EQ(year.Months[1].HeatingDegreeDays, 31 * c.heating) << c.low << " " << c.high;
+        EXPECT_EQ(year.Months[1].CoolingDegreeDays, 31 * c.cooling) << c.low << " " << c.high;
+    }
+}
+
 class CompareMonthsTest : public ReportFixture {
 protected:
     // Annual files 1990, 1991, ... of the fixture locality, ticked in the picker newest

@@ -1,14 +1,16 @@
 // Keys that reach the terminal front end in one read (a paste, keys sent at once over a
 // slow link) are handed over one at a time, so GetKey's flush loses none of them; keys
-// typed while the program pauses are still thrown away.
+// typed while the program pauses are still thrown away. The front end runs on a real
+// pseudo-terminal and a virtual clock.
 #include <gtest/gtest.h>
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -21,6 +23,24 @@
 namespace zemro {
 namespace {
 
+// The front end's time, virtual: a wait takes no real time and ends early only on what is
+// already readable. A test that lost a key would wait for ever: after an hour of virtual
+// time it fails instead.
+class VirtualClock : public pc::TtyClock {
+public:
+    double Seconds() override { return now_; }
+    int Poll(pollfd* fds, nfds_t count, double seconds) override {
+        const int ready = poll(fds, count, 0);
+        if (ready != 0) return ready;
+        now_ += seconds;
+        if (now_ > 3600) throw std::runtime_error("waited an hour for a key never typed");
+        return 0;
+    }
+
+private:
+    double now_ = 0;
+};
+
 class KeyBurst : public fixture::CoreTest {
 protected:
     void SetUp() override {
@@ -28,41 +48,43 @@ protected:
         winsize size{25, 80, 0, 0};
         ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
         std::string error;
-        tty_ = pc::MakeTtyFrontEndOn(slave_, slave_, error);
+        tty_ = pc::MakeTtyFrontEndOn(slave_, slave_, error, &clock_);
         ASSERT_TRUE(tty_) << error;
         pc::AttachFrontEnd(tty_.get());
-        // Reads what the front end draws, so its writes never block. Should a key be lost
-        // and the program wait for it, Enters come after a while to end the wait.
+        // Reads what the front end draws, so its writes never block, until the terminal
+        // is closed.
         drain_ = std::thread([this] {
-            int quiet = 0;
-            while (!done_) {
-                pollfd fd{master_, POLLIN, 0};
-                if (poll(&fd, 1, 100) > 0) {
-                    char buffer[4096];
-                    if (read(master_, buffer, sizeof buffer) <= 0) return;
-                } else if (++quiet == 100) {
-                    Type("\r\r\r\r");
-                }
+            char buffer[4096];
+            while (read(master_, buffer, sizeof buffer) > 0) {
             }
         });
     }
     void TearDown() override {
-        done_ = true;
-        drain_.join();
         pc::AttachFrontEnd(nullptr);
         tty_.reset();
-        close(master_);
         close(slave_);
+        drain_.join();
+        close(master_);
         CoreTest::TearDown();
     }
 
+    // Types the bytes and waits until the terminal side can read them all (the
+    // pseudo-terminal passes them on a moment later), so that they count as typed at
+    // this point of the virtual time.
     void Type(const std::string& bytes) {
+        int before = 0;
+        ASSERT_EQ(ioctl(slave_, FIONREAD, &before), 0);
         ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        for (int unread = before; unread < before + static_cast<int>(bytes.size());) {
+            pollfd fd{slave_, POLLIN, 0};
+            ASSERT_GT(poll(&fd, 1, 10000), 0) << "the typed bytes never arrived";
+            ASSERT_EQ(ioctl(slave_, FIONREAD, &unread), 0);
+        }
     }
 
+    VirtualClock clock_;
     int master_ = -1, slave_ = -1;
     std::unique_ptr<pc::FrontEnd> tty_;
-    std::atomic<bool> done_ = false;
     std::thread drain_;
 };
 

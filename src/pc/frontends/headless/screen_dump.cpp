@@ -1,10 +1,12 @@
 #include "pc/frontends/headless/screen_dump.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
+#include <span>
 
 #include "pc/cp437.h"
+#include "pc/dos.h"
+#include "pc/host_files.h"
 #include "pc/machine.h"
 #include "pc/render.h"
 #include "pc/text_screen.h"
@@ -52,36 +54,11 @@ std::string AttributeRows(const std::vector<Cell>& cells, int rows) {
     return out;
 }
 
-// A temporary name beside the target, renamed over it when complete.
-fs::path TemporaryBeside(const fs::path& target) {
-    return target.parent_path() / ("." + target.filename().string() + ".tmp");
-}
-
-bool CommitFile(const fs::path& temporary, const fs::path& target, std::string& error) {
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        error = "cannot write " + target.string();
-        return false;
-    }
-    return true;
-}
-
-bool WriteText(const fs::path& target, const std::string& bytes, std::string& error) {
-    const fs::path temporary = TemporaryBeside(target);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            error = "cannot write " + target.string();
-            return false;
-        }
-    }
-    return CommitFile(temporary, target, error);
+bool WriteText(const fs::path& target, const std::string& text, std::string& error) {
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (ReplaceHostFile(target, bytes) == kDosOk) return true;
+    error = "cannot write " + target.string();
+    return false;
 }
 
 }  // namespace
@@ -92,14 +69,7 @@ bool WriteScreenDump(const fs::path& folder, const std::string& name, std::strin
     if (!WriteText(folder / (name + ".txt"), TextRows(cells, picture.rows), error)) return false;
     if (!WriteText(folder / (name + ".attr"), AttributeRows(cells, picture.rows), error))
         return false;
-    const fs::path png = folder / (name + ".png");
-    const fs::path temporary = TemporaryBeside(png);
-    if (!WritePng(temporary.string(), Render(picture), error)) {
-        std::error_code ec;
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return CommitFile(temporary, png, error);
+    return WritePng((folder / (name + ".png")).string(), Render(picture), error);
 }
 
 }  // namespace pc

@@ -74,6 +74,13 @@ public:
         RefreshBlink();
     }
 
+    void PollTrapInput() override {
+        const double now = Seconds();
+        if (now - lastTrapPoll_ < kTrapPollInterval) return;
+        lastTrapPoll_ = now;
+        PollInput();
+    }
+
     void Wait(double seconds) override {
         keyArrived_ = false;
         const double end = Seconds() + std::max(0.0, seconds);
@@ -216,6 +223,7 @@ private:
     bool blinkShows_ = false;    // the picture shown differs between the blink phases
     bool shownBlinkOn_ = true;   // the phase it was rendered in
     bool keyArrived_ = false;    // a key was delivered during the current Wait
+    double lastTrapPoll_ = -1;   // Seconds() of the last trap check that pumped events
     std::vector<KeyEvent> burst_;  // keys of the events being pumped
 };
 

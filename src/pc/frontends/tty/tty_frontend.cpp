@@ -87,16 +87,33 @@ void OnResize(int) {
 
 void RestoreAtExit() { RestoreTerminal(); }
 
+class SteadyClock final : public TtyClock {
+public:
+    double Seconds() override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    int Poll(pollfd* fds, nfds_t count, double seconds) override {
+        return poll(fds, count, static_cast<int>(std::ceil(seconds * 1000)));
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 class TtyFrontEnd final : public FrontEnd {
 public:
-    TtyFrontEnd(int inFd, int outFd)
-        : inFd_(inFd), outFd_(outFd), blocks_(tty::DepthFromColorTerm(std::getenv("COLORTERM"))) {}
+    TtyFrontEnd(int inFd, int outFd, TtyClock* clock)
+        : inFd_(inFd),
+          outFd_(outFd),
+          clock_(clock != nullptr ? *clock : steady_),
+          blocks_(tty::DepthFromColorTerm(std::getenv("COLORTERM"))) {}
     ~TtyFrontEnd() override { Shutdown(0); }
 
     bool Start(std::string& error);
 
     double Seconds() override;
     void PollInput() override;
+    void PollTrapInput() override;
     void Wait(double seconds) override;
     void Present(const Picture& picture) override;
     void PlayTones(std::string_view mml, const Tune& tune) override;
@@ -116,10 +133,12 @@ private:
     int inFd_;
     int outFd_;
     bool started_ = false;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    SteadyClock steady_;
+    TtyClock& clock_;
 
     tty::ByteReader input_;
     double pendingSince_ = -1;  // when an incomplete sequence began waiting; -1 none
+    double lastTrapPoll_ = -1;  // Seconds() of the last trap check that read the terminal
 
     int columns_ = 0, rows_ = 0;
     int pixelWidth_ = 0, pixelHeight_ = 0;
@@ -209,9 +228,7 @@ void TtyFrontEnd::Shutdown(int status) {
     }
 }
 
-double TtyFrontEnd::Seconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-}
+double TtyFrontEnd::Seconds() { return clock_.Seconds(); }
 
 // Reads what the terminal has sent: the number of bytes, or -1 when the terminal is gone.
 ssize_t TtyFrontEnd::ReadAvailable() {
@@ -246,6 +263,13 @@ void TtyFrontEnd::PollInput() {
     FlushSixelIfDue();
 }
 
+void TtyFrontEnd::PollTrapInput() {
+    const double now = Seconds();
+    if (now - lastTrapPoll_ < kTrapPollInterval) return;
+    lastTrapPoll_ = now;
+    PollInput();
+}
+
 void TtyFrontEnd::Wait(double seconds) {
     if (!started_) return;
     double now = Seconds();
@@ -254,7 +278,7 @@ void TtyFrontEnd::Wait(double seconds) {
     if (sixelPending_) timeout = std::min(timeout, std::max(0.0, lastSixel_ + kSixelInterval - now));
 
     pollfd fds[2] = {{inFd_, POLLIN, 0}, {g_wakePipe[0], POLLIN, 0}};
-    int ready = poll(fds, 2, static_cast<int>(std::ceil(timeout * 1000)));
+    int ready = clock_.Poll(fds, 2, timeout);
     if (ready > 0) {
         if (fds[1].revents & POLLIN) {
             char drain[64];
@@ -438,8 +462,8 @@ void TtyFrontEnd::Write(const std::string& bytes) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeTtyFrontEndOn(int inFd, int outFd, std::string& error) {
-    auto frontEnd = std::make_unique<TtyFrontEnd>(inFd, outFd);
+std::unique_ptr<FrontEnd> MakeTtyFrontEndOn(int inFd, int outFd, std::string& error, TtyClock* clock) {
+    auto frontEnd = std::make_unique<TtyFrontEnd>(inFd, outFd, clock);
     if (!frontEnd->Start(error)) return nullptr;
     return frontEnd;
 }

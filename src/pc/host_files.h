@@ -1,0 +1,39 @@
+// Host files and folders the host tools write outside the drives: a file replaced whole,
+// and a scratch folder for the length of a run. Both take the hidden temporary names of
+// the drives' replacements (".NAME.~PID-N"), so what a killed process left is known by
+// its name and its process being gone, and is removed by the next use of the same name.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace pc {
+
+// Writes `bytes` to the host file `target` as ReplaceFile does on a drive: through a
+// temporary file beside it, renamed over it when whole on the disk, after removing what
+// killed replacements of that file left. A DOS error number (DosErrorText) or 0.
+int ReplaceHostFile(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+
+// The host's folder for temporary files: $TMPDIR, else /tmp.
+std::filesystem::path HostTemporaryFolder();
+
+// A fresh folder ".NAME.~PID-N" in a host folder, removed with what it holds when the
+// object goes. Making it first removes this user's folders of the same NAME whose process
+// is gone; nothing else is touched.
+class ScratchFolder {
+public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+    // False when no folder could be made.
+    bool Make(const std::filesystem::path& parent, std::string_view name);
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace pc

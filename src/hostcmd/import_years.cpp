@@ -1,5 +1,6 @@
 #include "hostcmd/import_years.h"
 
+#include <array>
 #include <cstdint>
 
 #include "core/annual_file.h"
@@ -50,10 +51,9 @@ std::string Difference(const char* which, uint8_t inFile, int16_t imported) {
            " imported";
 }
 
-// "1992-01-05: low 20 in the file, 30 imported". Kept out of the loop over the days
-// (cold), which lets that loop keep its counts in registers.
-[[gnu::cold]] std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, int16_t low,
-                                       bool highDiffers, uint8_t fileHigh, int16_t high) {
+// "1992-01-05: low 20 in the file, 30 imported".
+std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, int16_t low, bool highDiffers,
+                         uint8_t fileHigh, int16_t high) {
     std::string note = lowDiffers ? Difference("low", fileLow, low) : "";
     if (highDiffers) note += (lowDiffers ? ", " : "") + Difference("high", fileHigh, high);
     return DateText(year, day) + ": " + note;
@@ -95,33 +95,40 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
         before.assign(static_cast<size_t>(2 * days), kAnnualMissingByte);
     }
 
-    // The counts are kept in locals, which the stores into the file's bytes cannot alias.
+    // The loop notes the days on which the file holds other values and calls nothing, so
+    // that its counts stay in registers; the notes are written out after it.
+    struct Differing {
+        int day;
+        bool low, high;
+    };
+    std::array<Differing, 367> differing;
+    size_t differingDays = 0;
     std::vector<uint8_t> after = before;
     uint8_t* const bytes = after.data();
     const bool replace = plan.replace;
-    int stored = 0, missing = 0, refused = 0, kept = 0;
+    int stored = 0, missing = 0, refused = 0;
     for (int day = 1; day <= days; ++day) {
         uint8_t& lowByte = bytes[2 * day - 2];
         uint8_t& highByte = bytes[2 * day - 1];
         const DayReading reading = Accepted(readings.days[day], refused);
         if (reading.hasLow || reading.hasHigh) {
-            const uint8_t fileLow = lowByte, fileHigh = highByte;
             bool lowDiffers = false, highDiffers = false;
             const bool lowStored = MergeValue(lowByte, reading.hasLow, reading.low, replace, lowDiffers);
             const bool highStored = MergeValue(highByte, reading.hasHigh, reading.high, replace, highDiffers);
             stored += lowStored || highStored;
-            if (lowDiffers || highDiffers) [[unlikely]] {
-                kept += !replace;
-                outcome.disagreements.push_back(
-                    Disagreement(year, day, lowDiffers, fileLow, reading.low, highDiffers, fileHigh, reading.high));
-            }
+            if (lowDiffers || highDiffers) differing[differingDays++] = {day, lowDiffers, highDiffers};
         }
         missing += lowByte == kAnnualMissingByte || highByte == kAnnualMissingByte;
     }
     outcome.stored = stored;
     outcome.missing = missing;
     outcome.refused = refused;
-    outcome.kept = kept;
+    outcome.kept = replace ? 0 : static_cast<int>(differingDays);
+    for (size_t k = 0; k < differingDays; ++k) {
+        const auto [day, low, high] = differing[k];
+        outcome.disagreements.push_back(Disagreement(year, day, low, before[2 * day - 2], readings.days[day].low,
+                                                     high, before[2 * day - 1], readings.days[day].high));
+    }
 
     if (outcome.state == YearOutcome::State::Merged && after == before) {
         outcome.state = YearOutcome::State::Unchanged;

@@ -166,7 +166,9 @@ TEST_F(ExportTest, DamagedOrMissingInputIsOneLineAndStatusOne) {
         const auto run = Export(c.words);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.rfind(std::string("zemro-export: ") + c.says, 0), 0u) << run.err;
-        if (c.status == 1) EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        if (c.status == 1) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        }
         EXPECT_EQ(run.out, "");
     }
 }

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/printer_delivery.h"
+#include "pc/dos.h"
+#include "pc/host_files.h"
 #include "pc/printer_emulator.h"
 #include "pc/printer_pdf.h"
 
@@ -60,10 +61,10 @@ int main(int argc, char** argv) {
     std::ifstream in(spool, std::ios::binary);
     if (!in) return Fail("cannot read " + spool);
     // Page by page from the spool into the file: a spool of many pages is never held.
-    pc::AtomicFile file;
-    std::string error;
-    if (!file.Open(out, error)) return Fail(error);
-    pc::PdfDocument document(paper, [&file](std::string_view bytes) { return file.Write(bytes); });
+    pc::HostFileWriter file;
+    const auto written = [&out](int error) { return out + ": " + pc::DosErrorText(error); };
+    if (const int error = file.Begin(out)) return Fail(written(error));
+    pc::PdfDocument document(paper, [&file](std::string_view bytes) { return file.Write(bytes) == 0; });
     pc::PrinterEmulator printer([&document](const pc::PrintedPage& page) { document.AddPage(page); });
     std::vector<char> chunk(1 << 16);
     while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
     printer.Finish();
     const int pages = document.Pages();
     if (pages == 0) return Fail(spool + " prints nothing");
-    if (!document.Finish(error)) return Fail(file.Error().empty() ? "cannot make the PDF: " + error : file.Error());
-    if (!file.Commit(error)) return Fail(error);
+    std::string error;
+    if (!document.Finish(error)) return Fail(file.Error() ? written(file.Error()) : "cannot make the PDF: " + error);
+    if (const int error = file.Commit()) return Fail(written(error));
     std::printf("%s: %d page%s -> %s\n", spool.c_str(), pages, pages == 1 ? "" : "s", out.c_str());
     if (printer.Skipped() > 0)
         std::printf("%zu control code%s or escape sequence%s skipped\n", printer.Skipped(),

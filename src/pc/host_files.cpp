@@ -11,13 +11,31 @@ namespace pc {
 
 namespace fs = std::filesystem;
 
-int ReplaceHostFile(const fs::path& target, std::span<const uint8_t> bytes) {
+HostFileWriter::HostFileWriter() : writer_(std::make_unique<dosimpl::ReplaceWriter>()) {}
+
+HostFileWriter::~HostFileWriter() = default;
+
+int HostFileWriter::Begin(const fs::path& target) {
     std::error_code ec;
     const fs::path whole = fs::absolute(target, ec);
-    if (ec) return dosimpl::ErrnoToDos(ec.value());
-    dosimpl::ReplaceWriter writer;
-    if (const int error = writer.Begin(whole, dosimpl::ReplaceWriter::Place::Host)) return error;
-    if (const int error = writer.Write(bytes.data(), bytes.size())) return error;
+    error_ = ec ? dosimpl::ErrnoToDos(ec.value()) : writer_->Begin(whole, dosimpl::ReplaceWriter::Place::Host);
+    return error_;
+}
+
+int HostFileWriter::Write(std::string_view bytes) {
+    if (error_ == 0) error_ = writer_->Write(bytes.data(), bytes.size());
+    return error_;
+}
+
+int HostFileWriter::Commit() {
+    if (error_ == 0) error_ = writer_->Commit();
+    return error_;
+}
+
+int ReplaceHostFile(const fs::path& target, std::span<const uint8_t> bytes) {
+    HostFileWriter writer;
+    writer.Begin(target);
+    writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return writer.Commit();
 }
 

@@ -6,10 +6,36 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 
 namespace pc {
+
+namespace dosimpl {
+class ReplaceWriter;
+}
+
+// A host file replaced whole and written in parts (a PDF page by page): Begin makes the
+// temporary file beside the target after removing what killed replacements of it left,
+// Commit puts it in place once whole on the disk; a writer dropped before Commit leaves
+// nothing. Each step gives a DOS error number (DosErrorText) or 0; after a failed Write
+// the later steps give that error again.
+class HostFileWriter {
+public:
+    HostFileWriter();
+    HostFileWriter(const HostFileWriter&) = delete;
+    HostFileWriter& operator=(const HostFileWriter&) = delete;
+    ~HostFileWriter();
+    int Begin(const std::filesystem::path& target);
+    int Write(std::string_view bytes);
+    int Commit();
+    int Error() const { return error_; }  // the first failure, or 0
+
+private:
+    std::unique_ptr<dosimpl::ReplaceWriter> writer_;
+    int error_ = 0;
+};
 
 // Writes `bytes` to the host file `target` as ReplaceFile does on a drive: through a
 // temporary file beside it, renamed over it when whole on the disk, after removing what

@@ -1,17 +1,15 @@
 // Delivering a print job as a PDF: to a file, atomically, or to lp.
 #include "printer_delivery.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
+#include "dos.h"
+#include "host_files.h"
 #include "pipe_child.h"
 #include "printer_emulator.h"
 
@@ -33,8 +31,6 @@ bool Render(std::string_view bytes, Paper paper, std::string& pdf, std::string& 
     pdf.clear();
     return false;
 }
-
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 }  // namespace
 
@@ -74,60 +70,19 @@ bool ValidQueueName(std::string_view queue) {
     return true;
 }
 
-AtomicFile::~AtomicFile() {
-    if (fd_ >= 0) close(fd_);
-    if (!temporary_.empty()) unlink(temporary_.c_str());
-}
-
-bool AtomicFile::Open(const std::string& path, std::string& error) {
-    const std::filesystem::path target(path);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    fd_ = mkostemp(temporary.data(), O_CLOEXEC);
-    // A new file gets the usual permissions, not the temporary file's private ones.
-    if (fd_ < 0 || fchmod(fd_, 0644) != 0) {
-        error = SystemError(path);
-        return false;
-    }
-    path_ = path;
-    temporary_ = temporary;
-    return true;
-}
-
-bool AtomicFile::Write(std::string_view bytes) {
-    if (!error_.empty()) return false;
-    if (fd_ < 0 || !WriteAll(fd_, bytes)) error_ = SystemError(path_);
-    return error_.empty();
-}
-
-bool AtomicFile::Commit(std::string& error) {
-    if (error_.empty() && (fd_ < 0 || fsync(fd_) != 0)) error_ = SystemError(path_);
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
-    if (error_.empty() && rename(temporary_.c_str(), path_.c_str()) != 0) error_ = SystemError(path_);
-    if (!error_.empty()) {
-        error = error_;
-        return false;
-    }
-    temporary_.clear();
-    return true;
-}
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-    AtomicFile file;
-    if (!file.Open(path, error)) return false;
-    file.Write(bytes);
-    return file.Commit(error);
-}
-
 bool WritePdfJob(std::string_view bytes, const std::string& path, Paper paper, bool& printed,
                  std::string& error) {
     std::string pdf;
     printed = false;
     if (!Render(bytes, paper, pdf, error)) return false;
     if (pdf.empty()) return true;
-    printed = WriteFileAtomically(path, pdf, error);
-    return printed;
+    const int failed = ReplaceHostFile(path, std::span(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size()));
+    if (failed != kDosOk) {
+        error = path + ": " + DosErrorText(failed);
+        return false;
+    }
+    printed = true;
+    return true;
 }
 
 bool PrintPdfJob(std::string_view bytes, const std::string& queue, const std::string& title,

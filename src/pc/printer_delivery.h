@@ -22,34 +22,7 @@ std::string PdfJobPath(std::string_view pattern, int number);
 // (lp would take it for an option), no "/" or "#".
 bool ValidQueueName(std::string_view queue);
 
-// A host file written through a temporary file beside it, flushed to the disk and then
-// renamed over the path by Commit: a crash leaves the old file or the new one, never a
-// part. A file not committed leaves nothing behind.
-class AtomicFile {
-public:
-    AtomicFile() = default;
-    AtomicFile(const AtomicFile&) = delete;
-    AtomicFile& operator=(const AtomicFile&) = delete;
-    ~AtomicFile();
-
-    // False with a message when the temporary file cannot be made.
-    bool Open(const std::string& path, std::string& error);
-    // False when the bytes could not be written; Error then says why.
-    bool Write(std::string_view bytes);
-    // False with a message when a write failed or the file could not be put in place.
-    bool Commit(std::string& error);
-    const std::string& Error() const { return error_; }
-
-private:
-    std::string path_, temporary_, error_;
-    int fd_ = -1;
-};
-
-// The whole of a host file written through an AtomicFile.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
-
-// Renders the job and writes it atomically (a temporary file beside it, flushed to the
-// disk, then renamed over the path). A job that prints nothing writes nothing (printed
+// Renders the job and writes it with ReplaceHostFile (host_files.h): whole or not at all. A job that prints nothing writes nothing (printed
 // false). False with a message when it could not be written.
 bool WritePdfJob(std::string_view bytes, const std::string& path, Paper paper, bool& printed,
                  std::string& error);

@@ -3,10 +3,6 @@
 #include "hostcmd/export_command.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -14,6 +10,7 @@
 #include "hostcmd/import_command.h"
 #include "hostcmd/output_file.h"
 #include "hostcmd_fixture.h"
+#include "../support/killed_write.h"
 
 namespace zemro {
 namespace {
@@ -186,21 +183,12 @@ TEST_F(ExportTest, AKilledOutputLeavesTheOldFileAndTheNextExportClearsUp) {
         return names;
     };
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A file grown past the limit ends the process, as a kill mid-write would.
-        const rlimit limit{3, 3};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_DFL);
+    const pid_t child = testing::RunKilledAtFileSize(3, [&] {
         std::ostringstream unused;
         std::string error;
         hostcmd::WriteOutput(output.string(), "date,low,high\n", unused, error);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
+    ASSERT_GT(child, 0);
     EXPECT_EQ(Bytes(output), std::vector<uint8_t>({'o', 'l', 'd'}));
     const std::vector<std::string> left = hidden();
     ASSERT_EQ(left.size(), 1u);

@@ -1,8 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,6 +11,7 @@
 #include "pc/render.h"
 #include "pc/text_screen.h"
 #include "pc/video_internal.h"
+#include "../support/killed_write.h"
 
 namespace pc {
 namespace {
@@ -182,20 +179,11 @@ TEST_F(VideoRenderTest, AKilledPngWriteLeavesTheOldPictureAndTheNextWriteClearsU
     for (int i = 0; i < 64 * 64; ++i) image.pixels.push_back(static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF);
     const std::string path = folder_ + "/plot.png";
     std::ofstream(path) << "old";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // A file grown past the limit ends the process, as a kill mid-write would.
-        const rlimit limit{100, 100};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        signal(SIGXFSZ, SIG_DFL);
+    const pid_t child = zemro::testing::RunKilledAtFileSize(100, [&] {
         std::string error;
         WritePng(path, image, error);
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
+    ASSERT_GT(child, 0);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());

@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "edit/code_field.h"
 #include "pc/dos.h"
+#include "pc/dos_devices.h"
 #include "pc/text_screen.h"
 #include "stup/setup_screen.h"
 #include "stup/setup_steps.h"
@@ -84,11 +85,25 @@ std::string AskDirectory(int row, char drive, std::string_view words, std::strin
     const int field = ShowQuestion(row, question) + static_cast<int>(question.size()) - kNameWidth;
     const std::string root = std::string(1, drive) + ":\\";
     PrintInColour(row, field - 3, ScreenColours.MessageColour, root);
-    CentreInColour(row + 1, 7, "Directory " + root + name + " is suggested.");
-    int cursor = field;
-    int16_t done = 0;
-    CodeField(row, field, cursor, name, std::string(kNameWidth, ' '), done);
-    if (RunFlag == 0) return "";
+    const std::string suggestion = "Directory " + root + name + " is suggested.";
+    CentreInColour(row + 1, 7, suggestion);
+    for (;;) {
+        int cursor = field;
+        int16_t done = 0;
+        CodeField(row, field, cursor, name, std::string(kNameWidth, ' '), done);
+        if (RunFlag == 0) return "";
+        // A device name (NUL, PRN, CON, ...) is never a directory: creating it would fail
+        // part-way through the installation.
+        const std::string typed = name.substr(0, name.find_last_not_of(' ') + 1);
+        if (typed.empty() || pc::DeviceNamed(root + typed) == pc::DosDevice::None) break;
+        SoundCue(kClick);
+        BlankRow(row + 1);
+        CentreInColour(row + 1, ScreenColours.PromptColour,
+                       "NOTICE:-  " + typed + " names a device, not a directory.  Press any key.");
+        WaitForAnyKey();
+        BlankRow(row + 1);
+        CentreInColour(row + 1, 7, suggestion);
+    }
     MarkAnswered(row, question, words);
     PrintInColour(row, field - 3, ScreenColours.MessageColour, root);
     PrintInColour(row, field, ScreenColours.PromptColour, name);

@@ -62,4 +62,27 @@ std::string InvocationFileText(char programDrive, const std::string& programDire
     return text;
 }
 
+std::string InvocationFileDirectory(std::string_view text, char batchDrive) {
+    char drive = batchDrive;
+    std::string directory;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const bool driveLine = line.size() == 2 && line[1] == ':' &&
+                               ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+        if (driveLine) {
+            drive = static_cast<char>(line[0] & ~0x20);
+        } else if (directory.empty() && line.size() > 3 && (line.substr(0, 3) == "CD " || line.substr(0, 3) == "cd ")) {
+            directory = std::string(line.substr(3));
+        }
+    }
+    if (directory.empty()) directory = "\\";
+    if (directory[0] == '\\') directory = std::string(1, drive) + ":" + directory;
+    if (directory.back() != '\\') directory += '\\';
+    return directory;
+}
+
 }  // namespace zemro

@@ -91,6 +91,29 @@ TEST_F(Launcher, AfterSetupIntoAnotherDirectoryTheLauncherStartsThatInstallation
     EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
 }
 
+// A setup that stopped part-way leaves its ZEMRO.BAT (it is written first): the launcher
+// says what is missing and what to do, and starts nothing.
+TEST_F(Launcher, AnInstallationThatSetupLeftIncompleteIsReported) {
+    ASSERT_EQ(Launch({"setup"}, "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>YI "), 0) << errors_;
+    ASSERT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
+    for (const char* file : {"ZEMRO2D.INI", "ZM2D30.EXE"}) {
+        SCOPED_TRACE(file);
+        const fs::path path = drive() / "WX" / file;
+        const std::string bytes = ReadWholeFile(path);
+        fs::remove(path);
+        EXPECT_NE(Launch({}, ""), 0);
+        const std::string screen = Screen("final");
+        EXPECT_NE(screen.find("C:\\ZEMRO.BAT starts the installation in C:\\WX\\, where " + std::string(file) +
+                              " is missing:\nthe setup that made it stopped before its end.\n"
+                              "Run ./zemro setup again to complete the installation."),
+                  std::string::npos)
+            << screen;
+        EXPECT_EQ(screen.find("Have you performed the setup procedure?"), std::string::npos);
+        EXPECT_FALSE(fs::exists(drive() / "ZEMRO"));
+        pc::testing::WriteWholeFile(path, bytes);
+    }
+}
+
 // Setup may install the program and data files onto its working copy of drive A:.
 // Running setup again brings back the distribution's files (the ones setup erased to make
 // room, a document of an older build) and leaves every file of that installation as it

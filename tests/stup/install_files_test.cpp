@@ -37,6 +37,26 @@ TEST(InvocationFile, HardDiskAndFloppyTexts) {
     EXPECT_EQ(InvocationFileText('A', "A:\\"), Batch('A', ""));
 }
 
+// The directory a ZEMRO.BAT starts the program in, from the texts setup writes and from
+// an older one that changes directory on its own drive.
+TEST(InvocationFile, DirectoryItStartsIn) {
+    const struct {
+        std::string text;
+        char batchDrive;
+        const char* directory;
+    } cases[] = {
+        {InvocationFileText('C', "C:\\ZEMRO"), 'C', "C:\\ZEMRO\\"},
+        {InvocationFileText('D', "D:\\WEATHER\\"), 'C', "D:\\WEATHER\\"},
+        {InvocationFileText('E', "E:\\"), 'E', "E:\\"},
+        {InvocationFileText('A', "A:\\"), 'A', "A:\\"},
+        {"@ECHO OFF\r\nCD \\ZEMRO\r\nZM2D30\r\n", 'D', "D:\\ZEMRO\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directory);
+        EXPECT_EQ(InvocationFileDirectory(c.text, c.batchDrive), c.directory);
+    }
+}
+
 using InstallFilesTest = SetupTest;
 
 // The bytes of ZEMRO2D.INI for a new installation with both directories in `directory`.

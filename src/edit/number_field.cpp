@@ -111,7 +111,13 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
             int typed = DigitsValue(content.digits);
             if (content.sign == '-') typed = -typed;
             value = static_cast<int16_t>(typed);
-            if (convert) value = StoredTemperature(value, true);
+            if (convert) {
+                // -73 C is -99.4 F, which would round to the missing value: it is kept just
+                // below it instead, so that the caller refuses it as a value too cold to
+                // store. A typed -99 stays the missing value.
+                value = StoredTemperature(value, true);
+                if (value == NonTemperature && typed != NonTemperature) value = NonTemperature - 1;
+            }
             break;
         } else if (length == 1 && code == kKeyEsc) {
             column = 0;

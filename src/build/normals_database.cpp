@@ -213,6 +213,11 @@ void SaveNormalsDatabase(const std::string& name, const std::vector<int16_t>& ye
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintCentred(10, "SAVED!");
     Pause(1);
+    if (preferred) return;
+    // The notice about the options stays until the user has read it.
+    SoundCue(kClick);
+    PrintCentred(14, "Press any key to continue. ");
+    WaitForAnyKey();
 }
 
 // Everything after the name, with Settings backed up.

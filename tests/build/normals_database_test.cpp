@@ -99,8 +99,12 @@ TEST_F(NormalsTest, AJanuaryLowGivesItsDatabaseByteForByte) {
             saved = true;
         });
     });
-    Build("<Esc>");
+    // The notice about the options waits for a key after "SAVED!": the smoothing takes
+    // the first key in and throws it away, the wait gets the second.
+    Build("<Esc>xx");
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used."));
+    EXPECT_TRUE(ShowsCentred(14, "Press any key to continue. "));
     EXPECT_EQ(Host("ZZTP00ZM.DBS"), JanuaryLowDatabase());
     EXPECT_FALSE(AnyScratchFile());
     // The settings come back as they were, with the approved lines of the graph.
@@ -140,7 +144,7 @@ TEST_F(NormalsTest, TheOptionsOfNewGraphsComeFromThePreferencesFile) {
                 noticed = ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used.");
             });
         });
-        Build("<Esc>");
+        Build(c.used ? "<Esc>" : "<Esc>xx");  // the second x for the notice's wait
         EXPECT_EQ(noticed, !c.used);
         const std::vector<uint8_t> database = Host("ZZTP00ZM.DBS");
         ASSERT_GT(database.size(), 5904u);

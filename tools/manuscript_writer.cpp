@@ -290,6 +290,16 @@ WrittenManuscript WriteManuscript(std::string_view source) {
             return fail(contentsSourceLine, "the contents must end within the first 30 lines");
         lines.insert(lines.begin() + contentsAt, contents.begin(), contents.end());
     }
+    // A heading never stands alone on the last line of a screen page: a blank line that
+    // is shown but not printed moves it to the top of the next page.
+    int moved = 0;
+    for (Heading& heading : headings) {
+        heading.line += moved;
+        if (heading.line % kScreenLines != 0) continue;
+        lines.insert(lines.begin() + (heading.line - 1), DocumentLine{"", 0});
+        ++heading.line;
+        ++moved;
+    }
     for (int i = 0; i < static_cast<int>(lines.size()) && i < 31; ++i) {
         const bool field = contentsAt >= 0 && i >= contentsAt &&
                            i < contentsAt + static_cast<int>(headings.size());

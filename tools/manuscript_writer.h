@@ -20,7 +20,9 @@
 // return and a line feed). Leading blanks are the line's indentation, kept in the
 // trailer; trailing blanks are dropped. Printed pages are kept to 60 lines: where a page
 // would run over, the last plainly printed line before it ends the page (code 99), and a
-// heading never starts within its last few lines.
+// heading never starts within its last few lines. On the screen a heading that would
+// stand on the last line of a page (23 lines) is moved to the next by a blank line that
+// is not printed.
 #pragma once
 
 #include <cstdint>

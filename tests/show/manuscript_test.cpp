@@ -240,6 +240,23 @@ TEST(WriteManuscript, EndsPagesBeforeTheyRunOver) {
     EXPECT_EQ(doc.printedPages, 3);
 }
 
+// A heading that would end a screen page starts the next one instead; the blank line
+// that moves it is not printed.
+TEST(WriteManuscript, KeepsHeadingsOffTheLastLineOfAScreenPage) {
+    std::string source = ".contents\n";
+    for (int i = 2; i <= 22; ++i) source += "line " + std::to_string(i) + "\n";
+    source += ".heading Second\nafter it\n";
+    ManuscriptDocument doc;
+    const auto late = WriteManuscript(source);  // the contents on line 1, the heading on 23
+    ASSERT_TRUE(late.error.empty()) << late.error;
+    ASSERT_EQ(ParseManuscript(late.bytes, doc).fault, ManuscriptFault::None);
+    EXPECT_EQ(doc.lines[23].text, std::string(78, ' '));
+    EXPECT_EQ(doc.lines[23].code, 0);
+    EXPECT_EQ(doc.lines[24].text.substr(0, 6), "Second");
+    EXPECT_EQ(doc.lines[24].code, -2);
+    EXPECT_EQ(doc.contents[1].screenPage, 2);
+}
+
 TEST(WriteManuscript, RefusesWhatTheFormatCannotHold) {
     const struct {
         const char* source;
@@ -277,6 +294,9 @@ TEST(ShippedManuscripts, ReadWithTheirContents) {
             EXPECT_GT(doc.contents[e].printoutPage, 0) << e;
         }
         EXPECT_GE(doc.printedPages, 1);
+        // No heading (print code -2) stands alone on the last line of a screen page.
+        for (int i = kScreenPageLines; i <= doc.lineCount; i += kScreenPageLines)
+            EXPECT_NE(doc.lines[static_cast<std::size_t>(i)].code, -2) << "line " << i;
     }
 }
 

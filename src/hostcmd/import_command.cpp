@@ -12,8 +12,8 @@
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_years.h"
-#include "pc/dos.h"
-#include "pc/host_options.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_options.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hostcmd_fixture.h"
-#include "pc/render.h"
+#include "pc/machine/render.h"
 
 namespace zemro {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "pc/printer.h"
+#include "pc/host/printer.h"
 
 namespace pc {
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "child_process.h"
-#include "pc/render.h"
+#include "pc/machine/render.h"
 
 namespace pc {
 namespace {

@@ -1,0 +1,44 @@
+// Turns the monitor picture into RGB pixels: for the window, dumps and screenshots.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pc/machine/machine.h"
+
+namespace pc {
+
+// 0x00RRGGBB of EGA colour 0..63 (bits r g b R G B).
+uint32_t EgaRgb(int egaColour);
+
+// The 16 colours of text mode, attribute nibble to RGB.
+uint32_t TextRgb(int colour);
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row
+};
+
+// Renders the picture: text with the 8x14 font (25 rows, 640x350) or 8x8 (43 rows,
+// 640x344); graphics through the palette (640x350), the two-colour mode white on black
+// with each pixel row shown twice (640x400) to keep the aspect. blinkOn: whether blinking
+// characters and the cursor are in their visible phase.
+RgbImage Render(const Picture& picture, bool blinkOn = true);
+
+// Writes an RGB image as a PNG file; false with a message in `error` on failure.
+bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& error);
+
+// Reads a PNG written by WritePng (for tests); false on failure.
+bool ReadPng(const std::string& hostPath, RgbImage& image, std::string& error);
+
+// Saves a screenshot of the current picture as a new numbered PNG
+// (zemro-0001.png, ...) in `folder`; returns its path or "" on failure.
+std::string SaveScreenshot(const std::string& folder);
+
+// The folder F12 screenshots go to (set by the host; default the working folder).
+void SetScreenshotFolder(const std::string& folder);
+const std::string& ScreenshotFolder();
+
+}  // namespace pc

@@ -16,6 +16,7 @@
 #include "pc/dos/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/host/host_files.h"
+#include "pc/host/png.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"
 #include "util/screen_colours.h"

@@ -15,6 +15,7 @@
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
 #include "pc/machine/machine.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 
 namespace zemro {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hostcmd_fixture.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 
 namespace zemro {

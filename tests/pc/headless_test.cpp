@@ -19,6 +19,7 @@
 #include "pc/frontends/headless/key_script.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/machine.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/speaker.h"
 #include "pc/machine/text_screen.h"

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 
 namespace pc {

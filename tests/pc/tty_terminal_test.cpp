@@ -24,6 +24,7 @@
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/machine.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "terminal_emulator.h"

@@ -8,6 +8,7 @@
 #include "pc/machine/font.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "pc/machine/video_internal.h"

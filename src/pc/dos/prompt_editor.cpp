@@ -7,7 +7,7 @@
 
 #include "pc/dos/command_internal.h"
 #include "pc/machine/keyboard.h"
-#include "pc/machine/machine.h"
+#include "pc/machine/wait.h"
 #include "pc/machine/text_screen.h"
 
 namespace pc::command {

@@ -23,7 +23,7 @@
 #include "pc/host/host_options.h"
 #include "pc/machine/machine.h"
 #include "pc/host/printer.h"
-#include "pc/machine/render.h"
+#include "pc/host/png.h"
 #ifdef ZEMRO_HAVE_SDL
 #include "pc/frontends/sdl/sdl_frontend.h"
 #endif

@@ -5,7 +5,7 @@
 
 #include "pc/dos/dos.h"
 #include "pc/host/host_files.h"
-#include "pc/machine/render.h"
+#include "pc/host/png.h"
 
 namespace pc {
 namespace {

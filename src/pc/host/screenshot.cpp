@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "pc/machine/render.h"
+#include "pc/host/png.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 namespace {

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "pc/machine/clock_internal.h"
-#include "pc/machine/machine.h"
+#include "pc/machine/wait.h"
 
 namespace pc {
 namespace {

@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "pc/machine/clock.h"
-#include "pc/machine/machine.h"
+#include "pc/machine/wait.h"
 
 namespace pc {
 namespace {

@@ -2,7 +2,7 @@
 #include "pc/machine/speaker.h"
 
 #include "pc/machine/clock.h"
-#include "pc/machine/machine.h"
+#include "pc/machine/wait.h"
 
 namespace pc {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pc/machine/graphics.h"
-#include "pc/machine/machine.h"
+#include "pc/machine/front_end.h"
 #include "pc/machine/text_screen.h"
 
 namespace pc::detail {

@@ -8,6 +8,7 @@
 #include "pc/dos/dos.h"
 #include "pc/host/host_files.h"
 #include "pc/machine/machine.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 

@@ -10,6 +10,7 @@
 
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
+#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "sdl_audio.h"

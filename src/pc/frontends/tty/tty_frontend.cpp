@@ -24,7 +24,7 @@
 #include "pc/frontends/tty/tty_terminal.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
-#include "pc/machine/render.h"
+#include "pc/host/png.h"
 #include "pc/machine/text_screen.h"
 
 namespace pc {

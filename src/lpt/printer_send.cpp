@@ -4,7 +4,7 @@
 
 #include "lpt/printer_channel.h"
 #include "pc/dos/dos.h"
-#include "pc/host/printer.h"
+#include "pc/dos/printer_ports.h"
 #include "pc/machine/speaker.h"
 #include "pc/machine/text_screen.h"
 #include "util/get_key.h"

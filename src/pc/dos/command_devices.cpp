@@ -5,7 +5,7 @@
 
 #include "pc/dos/command_internal.h"
 #include "pc/dos/dos.h"
-#include "pc/host/printer.h"
+#include "pc/dos/printer_ports.h"
 #include "pc/machine/text_screen.h"
 
 namespace pc::command {

@@ -150,28 +150,8 @@ bool ParseSink(std::string_view text, Port& out, std::string& error) {
     return true;
 }
 
-}  // namespace
-
-bool SetPrinterSink(int port, std::string_view sink, std::string& error) {
-    Port* p = PortOf(port);
-    if (!p) {
-        error = "no printer port " + std::to_string(port) + " (LPT1 and LPT2 exist)";
-        return false;
-    }
-    Port parsed;
-    if (!ParseSink(sink, parsed, error)) return false;
-    ClosePort(*p);
-    *p = parsed;
-    return true;
-}
-
-std::string PrinterSink(int port) {
-    const Port* p = PortOf(port);
-    return p ? p->sink : std::string();
-}
-
 // A port that is open already is closed and opened afresh.
-int OpenPrinter(int port) {
+int OpenPortNumber(int port) {
     Port* p = PortOf(port);
     if (!p) return kBadFileNumber;
     ClosePort(*p);
@@ -198,7 +178,7 @@ int OpenPrinter(int port) {
     return kDosOk;
 }
 
-int PrinterWrite(int port, std::string_view bytes) {
+int WritePortNumber(int port, std::string_view bytes) {
     Port* p = PortOf(port);
     if (!p || !p->open) return kBadFileNumber;
     ++p->writes;
@@ -217,7 +197,7 @@ int PrinterWrite(int port, std::string_view bytes) {
     }
 }
 
-int ClosePrinter(int port) {
+int ClosePortNumber(int port) {
     Port* p = PortOf(port);
     if (!p) return kBadFileNumber;
     if (p->open && TakesWholeJobs(*p) && !DeliverJob(*p)) return kDeviceFault;
@@ -225,8 +205,40 @@ int ClosePrinter(int port) {
     return kDosOk;
 }
 
-void DiscardPrinterJob(int port) {
+void DiscardPortNumber(int port) {
     if (Port* p = PortOf(port)) ClosePort(*p);
+}
+
+// The ports as DOS reaches them, attached when a port is first bound.
+class HostPorts final : public PrinterPorts {
+public:
+    int Open(int port) override { return OpenPortNumber(port); }
+    int Write(int port, std::string_view bytes) override { return WritePortNumber(port, bytes); }
+    int Close(int port) override { return ClosePortNumber(port); }
+    void Discard(int port) override { DiscardPortNumber(port); }
+};
+
+HostPorts g_hostPorts;
+
+}  // namespace
+
+bool SetPrinterSink(int port, std::string_view sink, std::string& error) {
+    Port* p = PortOf(port);
+    if (!p) {
+        error = "no printer port " + std::to_string(port) + " (LPT1 and LPT2 exist)";
+        return false;
+    }
+    Port parsed;
+    if (!ParseSink(sink, parsed, error)) return false;
+    ClosePort(*p);
+    *p = parsed;
+    AttachPrinterPorts(&g_hostPorts);
+    return true;
+}
+
+std::string PrinterSink(int port) {
+    const Port* p = PortOf(port);
+    return p ? p->sink : std::string();
 }
 
 void SetPrinterPaper(Paper paper) { g_paper = paper; }
@@ -237,6 +249,7 @@ void ResetPrinters() {
         port = Port{};
     }
     g_paper = Paper::Letter;
+    AttachPrinterPorts(&g_hostPorts);
 }
 
 }  // namespace pc

@@ -18,32 +18,15 @@
 #include <string_view>
 
 #include "pc/dos/dos.h"
+#include "pc/dos/printer_ports.h"
 #include "pc/host/printer_pdf.h"
 
 namespace pc {
 
-// Binds port 1 or 2 to a sink; false with a message when the text is not a sink.
+// Binds port 1 or 2 to a sink; false with a message when the text is not a sink. The
+// first binding attaches these ports to DOS (AttachPrinterPorts).
 bool SetPrinterSink(int port, std::string_view sink, std::string& error);
 std::string PrinterSink(int port);
-
-// Opens the port for raw output: bytes pass unchanged. kDosOk (also for "none" and
-// "fail:N": opening a port never failed on the PC), or kDeviceIoError when the file,
-// device or command cannot be opened. kBadFileNumber for a port other than 1 or 2.
-int OpenPrinter(int port);
-
-// Writes bytes. A failed write returns 24 ("Device Timeout": sink "none"), 25 ("Device
-// fault") or 27 ("Out of paper") and writes nothing, so the caller may retry the whole
-// string. kBadFileNumber when the port is not open.
-int PrinterWrite(int port, std::string_view bytes);
-
-// Ends the print job. For the pdf: and cups: sinks the job is written or handed to lp
-// now; when that fails the result is 25 ("Device fault") and the port stays open with
-// the job kept, so that ClosePrinter may try again or DiscardPrinterJob give it up.
-// Otherwise kDosOk (kBadFileNumber for a port other than 1 or 2).
-int ClosePrinter(int port);
-
-// Closes the port, throwing away a job not yet delivered.
-void DiscardPrinterJob(int port);
 
 // The paper of the pdf: and cups: sinks (US Letter to begin with).
 void SetPrinterPaper(Paper paper);

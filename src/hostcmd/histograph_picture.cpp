@@ -14,6 +14,7 @@ constexpr float kHeightPerWidth = 0.6f;
 constexpr PlotFrame kDesignFrame{72, 928, 72, 462};
 constexpr float kChartTop = 110;  // degrees F at the top and the bottom of the plot
 constexpr float kChartBottom = -40;
+constexpr int kTopCelsiusMark = 40;  // the highest mark of 5 C within the chart (104 F)
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kInk{17, 17, 17};
@@ -175,7 +176,7 @@ private:
                 layer.strokes.push_back(Line(f_.left, y, f_.right, y, zero ? kFrameGrey : kGridGrey, zero ? 1 : 0.8f));
             }
         } else {
-            for (int c = -40; c <= 45; c += 5) {
+            for (int c = -40; c <= kTopCelsiusMark; c += 5) {
                 const float y = f_.TemperatureY(Fahrenheit(static_cast<float>(c)));
                 layer.strokes.push_back(Line(f_.left, y, f_.right, y, kGridGrey, 0.8f));
             }
@@ -239,7 +240,8 @@ private:
         end();
     }
 
-    // Fahrenheit on the left; Celsius on the right, or on both sides when it stands alone.
+    // Fahrenheit on the left; Celsius on the right, or on both sides when it stands alone;
+    // marks every 10 F and every 5 C within the chart.
     void Scales() {
         Layer& frameLayer = Add("plot-frame");
         const std::vector<Point> corners = Rectangle(f_.left, f_.top, f_.right, f_.bottom);
@@ -256,7 +258,7 @@ private:
             Layer& layer = Add(kCelsiusLayer);
             for (const bool right : {true, false}) {
                 if (!right && data_.fahrenheit) continue;
-                for (int c = -40; c <= 45; c += 5)
+                for (int c = -40; c <= kTopCelsiusMark; c += 5)
                     ScaleMark(layer, right, Fahrenheit(static_cast<float>(c)), Degrees(c));
                 ScaleUnit(layer, right, "\u00B0C");
             }

@@ -253,15 +253,15 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
     ASSERT_NE(svg.Text("credit", "SOURCE/CREDITS:-  Simulated temperatures, sample data"), nullptr);
 }
 
-// Without a year there is no overlay and a leap layout year spreads the days over 366
-// columns; the Celsius scale stands on the right of the Fahrenheit one, or alone on both sides.
+// Without a year there is no overlay and the days are laid out as in the year after the
+// newest basis year; the Celsius scale stands on the right of the Fahrenheit one, or
+// alone on both sides.
 TEST_F(VectorPlotTest, ScalesAndTheYearWithoutOverlay) {
     const struct {
         const char* units;
         bool fahrenheit;
-        size_t celsiusLabels;  // 18 marks on each side shown
-        bool celsiusRight;
-    } cases[] = {{"--units=F", true, 0, true}, {"--units=both", true, 18, true}, {"--units=C", false, 36, true}};
+        size_t celsiusLabels;  // -40 to 40 C, 17 marks on each side shown
+    } cases[] = {{"--units=F", true, 0}, {"--units=both", true, 17}, {"--units=C", false, 34}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.units);
         const Svg svg = ParseSvg(Plot({SampleDatabase(), "--format=svg", "--width=1200", c.units}));
@@ -271,7 +271,8 @@ TEST_F(VectorPlotTest, ScalesAndTheYearWithoutOverlay) {
         EXPECT_EQ(svg.layers.count("fahrenheit-scale"), c.fahrenheit ? 1u : 0u);
         Frame frame = FrameOf(svg);
         size_t celsius = 0;
-        for (int a = -40; a <= 45; a += 5) {
+        EXPECT_EQ(svg.Text("celsius-scale", "45\u00B0"), nullptr);  // 113 F: above the chart
+        for (int a = -40; a <= 40; a += 5) {
             const SvgElement* label = svg.Text("celsius-scale", std::to_string(a) + "\u00B0");
             if (c.celsiusLabels == 0) {
                 EXPECT_EQ(label, nullptr);
@@ -292,6 +293,30 @@ TEST_F(VectorPlotTest, ScalesAndTheYearWithoutOverlay) {
     }
 }
 
+// A leap current year has 366 columns, February 29 (slot 366) the 60th.
+TEST_F(VectorPlotTest, LeapYearTakesFebruary29Between28AndMarch1) {
+    const Svg svg = ParseSvg(Plot({SampleDatabase(), "--year=1992", "--format=svg", "--level=0"}));
+    ASSERT_TRUE(svg.parsed);
+    Frame frame = FrameOf(svg);
+    frame.days = 366;
+    const std::vector<uint8_t> database = Sample("MNOQ00ZM.DBS");
+    const auto lowOfSlot = [&](int slot) { return static_cast<float>(database[(slot - 1) * 4 + 1] - 72) / 1.6f; };
+    std::vector<std::pair<float, float>> drawn;
+    for (const SvgElement& line : svg.Named("historical-lows", "polyline"))
+        for (const auto& p : line.Points()) drawn.push_back(p);
+    ASSERT_EQ(drawn.size(), 366u);  // the sample database has every slot
+    const struct {
+        int day, slot;
+    } days[] = {{59, 59}, {60, 366}, {61, 60}, {366, 365}};
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.day);
+        EXPECT_NEAR(drawn[d.day - 1].first, frame.X(d.day), kNear);
+        EXPECT_NEAR(drawn[d.day - 1].second, frame.Y(lowOfSlot(d.slot)), kNear);
+    }
+    EXPECT_NE(svg.Text("months", "Mar 1"), nullptr);
+    EXPECT_NEAR(svg.Text("months", "Mar 1")->Number("x"), frame.Edge(61), kNear);
+}
+
 TEST_F(VectorPlotTest, PdfTextShowsTheCaptionScalesAndFigures) {
     const fs::path pdf = folder_ / "plot.pdf";
     const auto run = RunTool(PlotMain, {SampleDatabase(), "--year=1993", "--format=pdf", "--units=both",
@@ -299,7 +324,7 @@ TEST_F(VectorPlotTest, PdfTextShowsTheCaptionScalesAndFigures) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = testing::RunTool("pdftotext '" + pdf.string() + "' -", folder_ / "plot.txt");
     for (const char* shown : {"Z\u00FCrich at 25\u00B0", "Simulated temperatures, sample data", "110\u00B0",
-                              "-40\u00B0", "45\u00B0", "\u00B0F", "\u00B0C", "Jan 1", "Dec 1", "1993 daily range",
+                              "-40\u00B0", "40\u00B0", "\u00B0F", "\u00B0C", "Jan 1", "Dec 1", "1993 daily range",
                               "Historical degree-days a year (base 65 \u00B0F)", "1993 degree-days"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " not in:\n" << text;
     const std::string info = testing::RunTool("pdfinfo '" + pdf.string() + "'", folder_ / "plot.info");

@@ -4,7 +4,7 @@
 
 #include "core/database_file.h"
 #include "core/settings.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -12,8 +12,8 @@
 #include "gph/degree_days.h"
 #include "gph/graph_model.h"
 #include "gph/title_texts.h"
-#include "pc/cp437.h"
-#include "pc/dos.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {

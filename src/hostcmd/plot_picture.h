@@ -9,7 +9,7 @@
 #include <string>
 
 #include "hostcmd/graph_lines.h"
-#include "pc/render.h"
+#include "pc/machine/render.h"
 
 namespace zemro::hostcmd {
 

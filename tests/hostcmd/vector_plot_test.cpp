@@ -20,7 +20,8 @@
 #include "hostcmd/plot_command.h"
 #include "hostcmd/plot_picture.h"
 #include "hostcmd_fixture.h"
-#include "pc/render.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
 
 namespace zemro {
 namespace {

@@ -48,10 +48,12 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         err << "zemro-export: " << error << '\n';
         return kExitFailure;
     }
+    // A file of a year's length is an annual file; anything else is taken for a database.
     std::vector<uint8_t> probe;
-    const int failure = pc::ReadWholeFile(path, probe);
+    int64_t length = 0;
+    const int failure = pc::ReadFileStart(path, 0, probe, length);
     std::ostringstream text;
-    if (failure == pc::kDosOk && (probe.size() == 730 || probe.size() == static_cast<size_t>(kLeapAnnualSize))) {
+    if (failure == pc::kDosOk && (length == 730 || length == kLeapAnnualSize)) {
         AnnualTable table;
         if (!ReadAnnualTable(path, table, error)) {
             err << "zemro-export: " << error << '\n';

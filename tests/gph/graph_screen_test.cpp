@@ -496,7 +496,7 @@ TEST_F(GraphScreen, EmployingADatabaseAndWhatStopsIt) {
          }},
         {"damaged", [&] { TruncateFile(drive_ / "DATA/TEST00ZM.DBS"); }, "<Enter><Enter><snap msg>x<Esc>",
          [&] {
-             const std::string damaged = "The file C:\\DATA\\TEST00ZM.DBS is damaged.";
+             const std::string damaged = "Cannot read C:\\DATA\\TEST00ZM.DBS: the file is too short.";
              EXPECT_NE(Snap("msg").rows[17].find(damaged), std::string::npos);
              EXPECT_EQ(pc::ScreenModeNow(), pc::kModeText);
          }},

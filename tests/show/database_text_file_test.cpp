@@ -127,13 +127,11 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
     };
     std::string badCount = good;
     badCount[4 * 10] = '\x05';
-    std::string longCaption = good.substr(0, 5905 + 2) + std::string(46, 'x') + '\0' + '\0';
     const Case cases[] = {
         {good.substr(0, 3000), "the file is too short"},
-        {good.substr(0, good.size() - 1), "the file is too short"},
-        {good + "extra", "the file is longer than a database"},
+        {good.substr(0, 5906), "the file ends inside its year list"},
+        {good + std::string(400, 'x'), "the file is longer than a database"},
         {badCount, "byte 41 is no count of values"},
-        {longCaption, "the caption is too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

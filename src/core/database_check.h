@@ -18,7 +18,8 @@ inline constexpr int64_t kLongestDatabase =
     kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
 
 // Empty when the bytes of a file of fileLength bytes can be read as a database; otherwise
-// what is wrong, in words ("the file is too short"). Refused is what cannot be located:
+// what is wrong, in the user's words ("the file is damaged at byte 1: not a database of
+// this program"). Refused is what cannot be located:
 // a file longer than any database, one that ends before its year count, a count byte
 // outside 128..191, a year count past 207 or past the end of the file. Accepted is what
 // a reader reads on: a palette byte that is no EGA colour (the entry keeps its colour),

@@ -69,11 +69,16 @@ void ShowOneYearNotice() {
 }
 
 // A failure of the loading on the text screen; the screen is then left. A database the
-// check refused is named with the text reports' words: "Cannot read PATH: WHY."
+// check refused is told in the text reports' words: "Cannot read PATH:", then why.
 void ReportUnreadable(const std::string& path, const std::string& why) {
     SoundCue(kClick);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintCentred(17, why.empty() ? "Unable to read " + path + "." : "Cannot read " + path + ": " + why + ".");
+    if (why.empty()) {
+        PrintCentred(17, "Unable to read " + path + ".");
+    } else {
+        PrintCentred(17, "Cannot read " + path + ":");
+        PrintCentred(18, why + ".");
+    }
     PrintCentred(19, "Press any key to withdraw. ");
     WaitForAnyKey();
     RunFlag = 0;

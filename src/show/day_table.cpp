@@ -46,12 +46,16 @@ float MidPoint(float low, float high) {
     return RoundHalfEven((low + high) * 5.0f) / 10.0f;
 }
 
-// "Cannot read PATH: WHY." two rows below the progress row, and a key.
+// "Cannot read PATH:" two rows below the progress row, why on the next and a key, each
+// centred on a row cleared of what the report's screen had drawn there.
 void ReportUnreadable(int row, const std::string& path, const std::string& why) {
     SoundCue(kClick);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintCentred(row, "Cannot read " + path + ": " + why + ".");
-    PrintCentred(row + 1, "Press any key. ");
+    const std::string lines[] = {"Cannot read " + path + ":", why + ".", "Press any key. "};
+    for (const std::string& line : lines) {
+        PrintAt(row, 1, std::string(80, ' '));
+        PrintCentred(row++, line);
+    }
     WaitForAnyKey();
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
 }

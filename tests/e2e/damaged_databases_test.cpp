@@ -48,14 +48,14 @@ TEST_F(DamagedDatabases, EveryReaderRefusesAndAcceptsTheSameFiles) {
     };
     const Case cases[] = {
         {"whole", whole, ""},
-        {"all zero", std::string(6100, '\0'), "byte 1 is no count of values"},
-        {"cut in the header", whole.substr(0, 5880), "the file is too short"},
+        {"all zero", std::string(6100, '\0'), "the file is damaged at byte 1: not a database of this program"},
+        {"cut in the header", whole.substr(0, 5880), "the file is too short for a database of this program"},
         {"credit line without its byte 0", whole.substr(0, whole.size() - 1), ""},
         {"caption without its byte 0", whole.substr(0, years) + "CAP", ""},
-        {"a count byte out of range", noCount, "byte 41 is no count of values"},
-        {"a year count below 0", negativeYears, "the year count is out of range"},
-        {"years past the end", whole.substr(0, 5905 + 5), "the file ends inside its year list"},
-        {"longer than a database", whole + std::string(400, 'x'), "the file is longer than a database"},
+        {"a count byte out of range", noCount, "the file is damaged at byte 41: not a database of this program"},
+        {"a year count below 0", negativeYears, "the file is damaged at byte 5905: its number of years is not valid"},
+        {"years past the end", whole.substr(0, 5905 + 5), "the file is too short for a database of this program"},
+        {"longer than a database", whole + std::string(400, 'x'), "the file is longer than a database of this program"},
         {"the converter's output", converted, ""},
     };
     const std::string path = "C:\\ZEMRO\\MNOQ00ZM.DBS";
@@ -78,7 +78,8 @@ TEST_F(DamagedDatabases, EveryReaderRefusesAndAcceptsTheSameFiles) {
         ASSERT_EQ(Run("dv" + Repeated("<wait 1>", 30) + "<dump view> <Esc>mq", "ZM2D30"), 0) << errors_;
         std::string view;
         for (const std::string& row : Rows("view")) view += row + '\n';
-        const std::string words = "Cannot read " + path + ": " + c.why + ".";
+        // "Cannot read PATH:" on one row, why on the next.
+        const std::string words = Centred("Cannot read " + path + ":") + "\n" + Centred(c.why + ".") + "\n";
         EXPECT_EQ(view.find(words) != std::string::npos, refused) << view;
         EXPECT_EQ(view.find("Box 1 of 88") != std::string::npos, !refused) << view;
 
@@ -87,7 +88,7 @@ TEST_F(DamagedDatabases, EveryReaderRefusesAndAcceptsTheSameFiles) {
         std::string graph;
         for (const std::string& row : Rows("graph")) graph += row + '\n';
         EXPECT_EQ(Graphics("graph"), !refused) << graph;
-        if (refused) EXPECT_EQ(Rows("graph")[16], Centred(words));
+        if (refused) EXPECT_NE(graph.find(words), std::string::npos) << graph;
     }
 }
 

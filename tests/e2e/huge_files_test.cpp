@@ -83,7 +83,7 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
         {"zemro-export of a year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Export, "MNOQ1993.ZMS", "", 1, "",
          "zemro-export: MNOQ1993.ZMS: damaged: 4294967296 bytes where a year of 365 days has 730"},
         {"zemro-export of a database", "ZEMRO/MNOQ00ZM.DBS", "", Tool::Export, "MNOQ00ZM.DBS", "", 1, "",
-         "zemro-export: MNOQ00ZM.DBS: damaged: the file is longer than a database"},
+         "zemro-export: MNOQ00ZM.DBS: damaged: the file is longer than a database of this program"},
         {"zemro-plot --year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Plot, "MNOQ00ZM.DBS --year=1993", "", 0, "", ""},
     };
     for (const Case& c : cases) {

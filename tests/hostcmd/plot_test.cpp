@@ -99,7 +99,7 @@ TEST_F(PlotTest, RefusalsAndMissingFiles) {
         {{sample, "--scale=0", "-o", png}, 2, "--scale takes 1 to 8"},
         {{sample, "--year=93", "-o", png}, 2, "--year takes a year from 1583"},
         {{"MNOQ07ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
-        {{"MNOQ01ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file is too short"},
+        {{"MNOQ01ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));

@@ -144,11 +144,14 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
     };
     std::string badCount = good;
     badCount[4 * 10] = '\x05';
+    std::string badYearCount = good;
+    badYearCount[5904] = '\x2F';  // below 48: a negative count
     const Case cases[] = {
-        {good.substr(0, 3000), "the file is too short"},
-        {good.substr(0, 5906), "the file ends inside its year list"},
-        {good + std::string(400, 'x'), "the file is longer than a database"},
-        {badCount, "byte 41 is no count of values"},
+        {good.substr(0, 3000), "the file is too short for a database of this program"},
+        {good.substr(0, 5906), "the file is too short for a database of this program"},
+        {good + std::string(400, 'x'), "the file is longer than a database of this program"},
+        {badCount, "the file is damaged at byte 41: not a database of this program"},
+        {badYearCount, "the file is damaged at byte 5905: its number of years is not valid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -156,14 +159,16 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
         Keys(" ");
         FileDatabase();
         EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
-        const std::string message = "Cannot read C:\\MNOQ00ZM.DBS: " + c.why + ".";
-        EXPECT_NE(front_.seen.back()[10].find(message), std::string::npos) << front_.seen.back()[10];
-        EXPECT_NE(front_.seen.back()[11].find("Press any key. "), std::string::npos);
+        const auto& shown = front_.seen.back();
+        EXPECT_NE(shown[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos) << shown[10];
+        EXPECT_NE(shown[11].find(c.why + "."), std::string::npos) << shown[11];
+        EXPECT_NE(shown[12].find("Press any key. "), std::string::npos);
     }
     std::filesystem::remove(folder_ / "MNOQ00ZM.DBS");
     Keys(" ");
     FileDatabase();
-    EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS: "), std::string::npos);
+    EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos);
+    EXPECT_NE(front_.seen.back()[11].find(pc::DosErrorText(pc::kFileNotFound) + "."), std::string::npos);
     EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro {
 

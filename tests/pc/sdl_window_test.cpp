@@ -16,7 +16,8 @@
 #include <thread>
 
 #include "child_process.h"
-#include "pc/render.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
 
 namespace pc {
 namespace {
@@ -25,6 +26,10 @@ namespace fs = std::filesystem;
 
 using testing::ChildProcess;
 using testing::ScratchFolder;
+
+// How long to wait for another process (an X server, a window, a grab showing a change):
+// long, as a loaded machine may take its time; a passing test waits only as long as needed.
+constexpr double kPatience = 30;
 
 // Polls `done` every 50 ms for at most `seconds`. Only for waiting on other processes
 // (an X server starting, a window appearing); no result depends on how long it took.
@@ -53,7 +58,7 @@ public:
             std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
             std::vector<std::pair<std::string, std::string>>{}, logs / "xvfb.txt", number);
         std::string text;
-        const bool up = PollUntil(10, [&] {
+        const bool up = PollUntil(kPatience, [&] {
             text = testing::ReadWholeFile(number);
             return text.find('\n') != std::string::npos || server->Poll();
         });
@@ -211,7 +216,7 @@ protected:
         window_ = std::make_unique<ChildProcess>(
             ZEMRO_PC_BINARY, std::vector<std::string>{"--frontend=sdl", "--drive=C:" + drive_.string(), "--cd=C:\\"},
             env, errors_);
-        ASSERT_TRUE(PollUntil(10, [&] {
+        ASSERT_TRUE(PollUntil(kPatience, [&] {
             if (window_->Poll()) return true;
             id_ = Trimmed(display_->Run("xdotool search --name '^ZEMRO$' | head -n 1").value_or(""));
             return !id_.empty();
@@ -219,11 +224,11 @@ protected:
         ASSERT_TRUE(WindowShows(start_)) << wrong_ << " pixels differ from the prompt";
     }
 
-    // Whether a grab of the window comes to show `picture` (within 10 s), the monitor
-    // filling the largest 4:3 rectangle of the grab; wrong_ and grabbed_ tell the last grab.
+    // Whether a grab of the window comes to show `picture`, the monitor filling the largest
+    // 4:3 rectangle of the grab; wrong_ and grabbed_ tell the last grab.
     bool WindowShows(const RgbImage& picture) {
         const fs::path grabFile = folder_.path() / "grab.ppm";
-        return PollUntil(10, [&] {
+        return PollUntil(kPatience, [&] {
             RgbImage grab;
             if (!display_->Run("import -window " + id_ + " -depth 8 ppm:" + grabFile.string()) ||
                 !ReadPpm(grabFile, grab)) {
@@ -255,15 +260,15 @@ protected:
         ASSERT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ after typing";
 
         ASSERT_TRUE(display_->Run("xdotool key alt+Return"));
-        EXPECT_TRUE(PollUntil(10, [&] { return WindowSize() == "1024x768"; })) << WindowSize();
+        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "1024x768"; })) << WindowSize();
         EXPECT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ in full screen, " << grabbed_;
 
         ASSERT_TRUE(display_->Run("xdotool key alt+Return"));
-        EXPECT_TRUE(PollUntil(10, [&] { return WindowSize() == "960x720"; })) << WindowSize();
+        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "960x720"; })) << WindowSize();
         EXPECT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ back in the window, " << grabbed_;
 
         kill(window_->pid(), SIGTERM);
-        ASSERT_TRUE(PollUntil(10, [&] { return window_->Poll().has_value(); }));
+        ASSERT_TRUE(PollUntil(kPatience, [&] { return window_->Poll().has_value(); }));
         EXPECT_EQ(*window_->Poll(), 0) << testing::ReadWholeFile(errors_);
     }
 
@@ -292,7 +297,7 @@ TEST_F(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
     const fs::path shot = home_ / "data" / "zemro" / "screenshots" / "zemro-0001.png";
     ASSERT_TRUE(display_->Run("xdotool key F12"));
     RgbImage saved;
-    ASSERT_TRUE(PollUntil(10, [&] { return ReadPicture(shot, saved); })) << testing::ReadWholeFile(errors_);
+    ASSERT_TRUE(PollUntil(kPatience, [&] { return ReadPicture(shot, saved); })) << testing::ReadWholeFile(errors_);
     EXPECT_EQ(saved.width, typed_.width);
     EXPECT_EQ(saved.height, typed_.height);
     EXPECT_TRUE(saved.pixels == typed_.pixels) << "the screenshot differs from the headless dump";
@@ -300,7 +305,7 @@ TEST_F(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
     // A quit request (as from the window's close button) ends the machine with status 0.
     // SIGTERM, since a shell may have started the test with SIGINT ignored.
     kill(window_->pid(), SIGTERM);
-    ASSERT_TRUE(PollUntil(10, [&] { return window_->Poll().has_value(); }));
+    ASSERT_TRUE(PollUntil(kPatience, [&] { return window_->Poll().has_value(); }));
     EXPECT_EQ(*window_->Poll(), 0) << testing::ReadWholeFile(errors_);
 }
 
@@ -311,7 +316,7 @@ TEST_F(SdlWindow, FullScreenAndBackWithoutAWindowManager) { FullScreenRoundTrip(
 TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
     if (!HaveTool("openbox") || !HaveTool("xprop")) GTEST_SKIP() << "openbox or xprop is not installed";
     ChildProcess manager("openbox", {}, DisplayEnvironment(), folder_.path() / "openbox.txt");
-    ASSERT_TRUE(PollUntil(10, [&] {
+    ASSERT_TRUE(PollUntil(kPatience, [&] {
         return manager.Poll() || display_->Run("xprop -root _NET_SUPPORTING_WM_CHECK")
                                      .value_or("")
                                      .find("window id") != std::string::npos;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "pc/frontends/sdl/sdl_scaling.h"
-#include "pc/host_options.h"
-#include "pc/render.h"
+#include "pc/host/host_options.h"
+#include "pc/machine/render.h"
 
 namespace pc::sdl {
 

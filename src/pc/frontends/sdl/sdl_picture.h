@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "pc/frontends/sdl/frame_scaler.h"
-#include "pc/host_options.h"
-#include "pc/render.h"
+#include "pc/host/host_options.h"
+#include "pc/machine/render.h"
 
 namespace pc::sdl {
 

@@ -67,12 +67,17 @@ TEST_F(DamagedDatabases, EveryReaderRefusesAndAcceptsTheSameFiles) {
         EXPECT_EQ(RunBinary(ZEMRO_EXPORT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS"}), refused ? 1 : 0);
         EXPECT_EQ(errors_, refused ? "zemro-export: MNOQ00ZM.DBS: damaged: " + c.why + "\n" : "");
 
-        const std::string png = (home_.path() / "plot.png").string();
-        EXPECT_EQ(RunBinary(ZEMRO_PLOT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS", "-o", png}),
-                  refused ? 1 : 0);
-        EXPECT_EQ(errors_, refused ? "zemro-plot: MNOQ00ZM.DBS: damaged: " + c.why + "\n" : "");
-        EXPECT_EQ(fs::exists(png), !refused);
-        fs::remove(png);
+        // The EGA picture and the drawn one.
+        for (const char* format : {"png", "svg"}) {
+            SCOPED_TRACE(format);
+            const std::string picture = (home_.path() / "plot").string() + "." + format;
+            EXPECT_EQ(RunBinary(ZEMRO_PLOT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS",
+                                                    std::string("--format=") + format, "-o", picture}),
+                      refused ? 1 : 0);
+            EXPECT_EQ(errors_, refused ? "zemro-plot: MNOQ00ZM.DBS: damaged: " + c.why + "\n" : "");
+            EXPECT_EQ(fs::exists(picture), !refused);
+            fs::remove(picture);
+        }
 
         // The text view: D, V, the only database taken at once.
         ASSERT_EQ(Run("dv" + Repeated("<wait 1>", 30) + "<dump view> <Esc>mq", "ZM2D30"), 0) << errors_;

@@ -1,10 +1,13 @@
 #include "hostcmd/histograph_data.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/data_file_names.h"
+#include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
@@ -43,16 +46,24 @@ float Degrees(float plotValue) {
 
 std::string FolderOf(const std::string& dosPath) { return dosPath.substr(0, dosPath.find_last_of("\\:") + 1); }
 
-// The lowest low and highest high of each slot over the basis years' files that are
-// there, only values a database would take (ChartLowLimit..ChartHighLimit).
-int ReadRecordBand(const std::string& folder, const std::string& code, const std::vector<int16_t>& years,
-                   AnnualDayTable& records) {
+// The annual file of a year: the caller's, or the file beside the database.
+bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code, int year,
+               AnnualDayTable& slots) {
+    if (request.annualSlots) return request.annualSlots(year, slots);
+    const std::string path = folder + AnnualFileName(code, year);
+    return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
+}
+
+// The lowest low and highest high of each slot over the basis years that have a file,
+// only values a database would take (ChartLowLimit..ChartHighLimit). The number of
+// years found.
+int RecordBand(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
+               const std::vector<int16_t>& years, AnnualDayTable& records) {
     records.fill({NonTemperature, NonTemperature});
     int found = 0;
     for (const int16_t year : years) {
-        const std::string path = folder + AnnualFileName(code, year);
         AnnualDayTable slots;
-        if (!pc::FileExists(path) || ReadAnnualBySlots(path, slots) != pc::kDosOk) continue;
+        if (!YearSlots(request, folder, code, year, slots)) continue;
         ++found;
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             const auto take = [](int16_t t, int16_t& record, bool lower) {
@@ -90,22 +101,21 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
 
     ReleaseGraphTables();
     RunFlag = -1;
-    int handle = 0;
-    int16_t scaleF = 0, scaleC = 0;
-    DatabaseRead read = DatabaseRead::Unreadable;
-    if (pc::OpenFile(request.databasePath, pc::OpenMode::Input, handle) == pc::kDosOk) {
-        read = ReadDatabaseStatistics(handle, 0);
-        // Any working year makes the reader keep the year list (entry 0 stands for it).
-        if (read == DatabaseRead::Complete)
-            read = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
-        else
-            pc::CloseFile(handle);
-    }
-    if (read != DatabaseRead::Complete) {
-        error =
-            data.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
+    // The one check of every reader decides; a file it passes has its year list whole.
+    std::vector<uint8_t> bytes;
+    std::string fault;
+    if (const int failure = ReadCheckedDatabase(request.databasePath, bytes, fault)) {
+        error = data.databaseName + ": " + pc::DosErrorText(failure);
         return false;
     }
+    if (!fault.empty()) {
+        error = data.databaseName + ": damaged: " + fault;
+        return false;
+    }
+    int16_t scaleF = 0, scaleC = 0;
+    DecodeDatabaseStatistics(bytes, 0);
+    // Any working year makes the reader keep the year list (entry 0 stands for it).
+    DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     data.basisYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
     data.fahrenheit = request.scaleF.value_or(scaleF) != 0;
     data.celsius = request.scaleC.value_or(scaleC) != 0;
@@ -121,12 +131,10 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     const std::string code = data.databaseName.substr(0, 4);
     AnnualDayTable current;
     current.fill({NonTemperature, NonTemperature});
-    if (request.year) {
-        const std::string yearPath = folder + AnnualFileName(code, data.year);
-        data.overlay = pc::FileExists(yearPath) && ReadAnnualBySlots(yearPath, current) == pc::kDosOk;
-    }
+    if (request.year) data.overlay = YearSlots(request, folder, code, data.year, current);
+    if (!data.overlay) current.fill({NonTemperature, NonTemperature});
     AnnualDayTable records;
-    data.recordYears = ReadRecordBand(folder, code, data.basisYears, records);
+    data.recordYears = RecordBand(request, folder, code, data.basisYears, records);
 
     // Degree-days as the graph screen counts them: the current year's from its rows, the
     // historical ones from the level-0 medians of the days laid out.

@@ -25,11 +25,6 @@ int FindByNames(const std::vector<std::string>& header, const std::array<const c
     return -1;
 }
 
-bool MissingText(std::string_view text) {
-    const std::string lower = LowerCase(text);
-    return lower.empty() || lower == "na" || lower == "nan" || lower == "null";
-}
-
 class ColumnParser : public RecordParser {
 public:
     ColumnParser(std::array<int, 3> columns, Units units, DailyRecords& records, bool named)
@@ -87,7 +82,13 @@ private:
     std::vector<std::string> fields_;
 };
 
-// A column given on the command line: a 1-based number, or a name in the header.
+}  // namespace
+
+bool MissingText(std::string_view text) {
+    const std::string lower = LowerCase(text);
+    return lower.empty() || lower == "na" || lower == "nan" || lower == "null";
+}
+
 int ChosenColumn(const std::string& choice, const std::vector<std::string>& header, bool& byNumber) {
     int number = 0;
     if (ParseDigits(choice, number)) {
@@ -100,8 +101,6 @@ int ChosenColumn(const std::string& choice, const std::vector<std::string>& head
         if (LowerCase(header[i]) == lower) return static_cast<int>(i);
     return -1;
 }
-
-}  // namespace
 
 bool HeaderNamesColumns(const std::vector<std::string>& header) {
     return FindByNames(header, kDateNames) >= 0 && FindByNames(header, kLowNames) >= 0 &&

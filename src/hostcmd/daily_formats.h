@@ -27,6 +27,12 @@ struct ColumnChoice {
     std::string date, low, high;
 };
 
+// --units=C|F (any case) into `units`; an empty text leaves it Unknown. False for any
+// other text.
+bool ParseUnitsOption(const std::string& text, Units& units);
+// --columns=DATE,LOW,HIGH: three non-empty columns. False for anything else.
+bool ParseColumnsOption(const std::string& text, ColumnChoice& columns);
+
 struct ReadOptions {
     Units units = Units::Unknown;            // for the CSV forms; GHCN is always Celsius
     std::optional<ColumnChoice> columns;

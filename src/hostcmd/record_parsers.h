@@ -37,6 +37,13 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
                                                Units units, DailyRecords& records,
                                                bool& headerIsData, std::string& error);
 
+// A column given on the command line: a 1-based number (byNumber), or a name in the
+// header, in any case; its 0-based index, or -1 when there is no such column.
+int ChosenColumn(const std::string& choice, const std::vector<std::string>& header, bool& byNumber);
+
+// Whether a field stands for a missing value: empty, NA, NaN or null, in any case.
+bool MissingText(std::string_view text);
+
 // Whether a header names a date, a low and a high column by the usual names.
 bool HeaderNamesColumns(const std::vector<std::string>& header);
 

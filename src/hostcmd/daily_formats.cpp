@@ -106,6 +106,10 @@ ReadOutcome ReadDailyFile(const std::string& path, const ReadOptions& options,
         error = path + ": the file is empty";
         return ReadOutcome::UnknownFormat;
     }
+    ReadParts parts = parser->Parts();
+    report.partsKind = parts.kind;
+    report.used = std::move(parts.used);
+    report.ignored = std::move(parts.ignored);
     if (progress) progress(reader.FileSize(), reader.FileSize());
     return ReadOutcome::Read;
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "hostcmd/daily_records.h"
 
@@ -43,6 +44,9 @@ struct FileReport {
     int64_t lines = 0;
     int64_t malformed = 0;  // lines reported and skipped
     bool unitsGiven = false;  // read in the units of ReadOptions (the CSV forms)
+    // The columns of a CSV's header (the elements of the GHCN forms) read and passed over.
+    const char* partsKind = "columns";
+    std::vector<std::string> used, ignored;
 };
 
 enum class ReadOutcome {

@@ -156,6 +156,12 @@ void ListDisagreements(const std::vector<std::string>& days, bool replace, std::
 
 }  // namespace
 
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code, std::string& problem) {
     code = line.Value("code");
     std::transform(code.begin(), code.end(), code.begin(),
@@ -210,6 +216,11 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         out << "  " << file << ": " << report.format << ", " << report.lines << " lines";
         if (report.malformed > 0) out << ", " << report.malformed << " malformed (skipped)";
         out << '\n';
+        if (!report.used.empty()) {
+            out << "    " << report.partsKind << " used: " << JoinedNames(report.used);
+            if (!report.ignored.empty()) out << "; ignored: " << JoinedNames(report.ignored);
+            out << '\n';
+        }
     }
     if (records.years.empty()) {
         out << "No daily lows or highs found.\n";

@@ -18,6 +18,9 @@ inline constexpr int kExitUsage = 2;
 // locality code. `what` names what is for the locality ("the records").
 bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code, std::string& problem);
 
+// "a, b, c": names for the summary.
+std::string JoinedNames(const std::vector<std::string>& names);
+
 // The words after the program name. The summary goes to `out`; malformed lines, errors
 // and the progress bar to `err` (the bar only when `err` is a terminal).
 int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,

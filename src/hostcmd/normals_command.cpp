@@ -46,12 +46,6 @@ bool ParseYears(const std::string& text, int& first, int& last) {
            last - first + 1 <= kMostYears;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
-
 }  // namespace
 
 int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
@@ -104,8 +98,8 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     if (normals.badRows > 0) out << ", " << normals.badRows << " bad (skipped)";
     out << ") into " << (hostFolder.empty() ? dataDirectory : hostFolder) << '\n';
     if (!normals.used.empty()) {
-        out << "  columns used: " << Joined(normals.used);
-        if (!normals.ignored.empty()) out << "; ignored: " << Joined(normals.ignored);
+        out << "  columns used: " << JoinedNames(normals.used);
+        if (!normals.ignored.empty()) out << "; ignored: " << JoinedNames(normals.ignored);
         out << '\n';
     }
     out << "  " << lows << " of 365 days with a normal low, " << highs << " with a normal high\n";

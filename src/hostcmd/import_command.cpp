@@ -14,8 +14,8 @@
 #include "hostcmd/import_years.h"
 #include "hostcmd/normals_command.h"
 #include "hostcmd/unit_check.h"
-#include "pc/dos.h"
-#include "pc/host_options.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_options.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/shared_state.h"
 #include "elic/pickers.h"
 #include "gph/preferences.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 

@@ -81,12 +81,13 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
 
     std::vector<uint8_t> before;
     if (listed ? listed->count(year) != 0 : pc::FileExists(path)) {
-        const int error = pc::ReadWholeFile(path, before);
-        if (error != pc::kDosOk || before.size() != static_cast<size_t>(2 * days)) {
+        int64_t length = 0;
+        const int error = pc::ReadFileStart(path, kLeapAnnualSize, before, length);
+        if (error != pc::kDosOk || length != 2 * days) {
             outcome.state = YearOutcome::State::Damaged;
             outcome.error = error != pc::kDosOk
                                 ? pc::DosErrorText(error)
-                                : std::to_string(before.size()) + " bytes where a year of " +
+                                : std::to_string(length) + " bytes where a year of " +
                                       std::to_string(days) + " days has " + std::to_string(2 * days);
             return outcome;
         }
@@ -95,8 +96,8 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
         before.assign(static_cast<size_t>(2 * days), kAnnualMissingByte);
     }
 
-    // The loop notes the days on which the file holds other values and calls nothing, so
-    // that its counts stay in registers; the notes are written out after it.
+    // The loop merges the days and notes those on which the file holds other values (which
+    // of the two differ); their texts are written after it, in day order.
     struct Differing {
         int day;
         bool low, high;

@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
+#include "hostcmd/graph_lines.h"
 #include "hostcmd/import_command.h"
 #include "hostcmd/normals_database.h"
 #include "hostcmd/normals_file.h"
@@ -20,7 +21,8 @@ const char* const kNormalsUsage =
     "  \"Create a built-up database.\" makes it from the same values typed in. FILE: NOAA's\n"
     "  daily normals CSV (DATE as MM-DD, DLY-TMIN-NORMAL and DLY-TMAX-NORMAL in degrees F),\n"
     "  or any CSV of one row per day with --columns and --units.\n"
-    "  --years=F-L       the years the normals stand for (default 1991-2020)\n";
+    "  --years=F-L       the years the normals stand for (default 1991-2020)\n"
+    "  --caption=TEXT, --credit=TEXT  the database's lines (default: the installation's)\n";
 
 namespace {
 
@@ -51,7 +53,8 @@ bool ParseYears(const std::string& text, int& first, int& last) {
 int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "years", "data-dir"}, {"normals", "help"}, line, error))
+    if (!ParseCommandLine(words, {"code", "units", "columns", "years", "data-dir", kCaptionOption, kCreditOption},
+                          {"normals", "help"}, line, error))
         return Usage(err, error);
     if (line.Has("help")) {
         out << kNormalsUsage;
@@ -70,6 +73,8 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     int first = kDefaultFirstYear, last = kDefaultLastYear;
     if (line.values.count("years") != 0 && !ParseYears(line.Value("years"), first, last))
         return Usage(err, "--years takes FIRST-LAST: 2 to 133 years from 1795 to 2050");
+    GraphLines lines;
+    if (!TakeGraphLines(line, lines, error)) return Usage(err, error);
     if (line.arguments.size() != 1)
         return Usage(err, line.arguments.empty() ? "no file of normals" : "one file of normals at a time");
     const std::string& file = line.arguments[0];
@@ -115,7 +120,7 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     for (int year = last; year >= first; --year) years.push_back(static_cast<int16_t>(year));
     const std::string programDirectory = hostFolder.empty() ? std::string(kInstallationDirectory) : dataDirectory;
     std::string name;
-    if (!WriteNormalsDatabase(code, normals, years, programDirectory, name, error)) {
+    if (!WriteNormalsDatabase(code, normals, years, programDirectory, lines, name, error)) {
         err << "zemro-import: " << error << '\n';
         return kExitFailure;
     }

@@ -12,7 +12,8 @@
 namespace zemro::hostcmd {
 
 bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, std::span<const int16_t> years,
-                          const std::string& programDirectory, std::string& name, std::string& error) {
+                          const std::string& programDirectory, const GraphLines& lines, std::string& name,
+                          std::string& error) {
     ProgramDirectory = programDirectory;
     NextDatabaseName(code);
     name = Settings.NewDatabaseFile.Trimmed();
@@ -37,6 +38,7 @@ bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, 
     Settings.ScaleCelsius = scaleC;
     Settings.Caption = Settings.DefaultCaption;
     Settings.CreditLine = Settings.DefaultCreditLine;
+    ApplyGraphLines(lines);
     ColoursMenuItem = 1;
     SetBasisYears(0, years);
     if (const int failure = WriteDatabase(DataDirectory + name); failure != pc::kDosOk) {

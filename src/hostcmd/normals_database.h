@@ -10,14 +10,17 @@
 #include <span>
 #include <string>
 
+#include "hostcmd/graph_lines.h"
 #include "hostcmd/normals_file.h"
 
 namespace zemro::hostcmd {
 
 // The drives, DataDirectory and Settings must be set (OpenDataDirectory). `years`
-// newest first; the preferences file is sought in `programDirectory`. True with the
-// database's name; false with `error`.
+// newest first; the preferences file is sought in `programDirectory`; `lines` given
+// replace the default caption and credit line. True with the database's name; false
+// with `error`.
 bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, std::span<const int16_t> years,
-                          const std::string& programDirectory, std::string& name, std::string& error);
+                          const std::string& programDirectory, const GraphLines& lines, std::string& name,
+                          std::string& error);
 
 }  // namespace zemro::hostcmd

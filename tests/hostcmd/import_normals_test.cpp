@@ -150,10 +150,18 @@ TEST_F(ImportNormalsTest, TheDatabaseIsTheNormalsScreensForTheSameValues) {
         EXPECT_NE(run.out.find("Built ZZTP00ZM.DBS from the normals of the 30 years 1991 to 2020.\n"),
                   std::string::npos) << run.out;
     }
-    // February 29 is left out, as the screen has no such day.
-    const auto run = Import({"--code=ZZTP", Write("normals.csv", normals.Noaa())});
+    // February 29 is left out, as the screen has no such day. The lines given on the
+    // command line replace the default ones, which are empty in a fresh installation.
+    const auto run = Import({"--code=ZZTP", "--caption=Madison, WI", "--credit=NOAA 1991-2020 normals",
+                             Write("normals.csv", normals.Noaa())});
     EXPECT_NE(run.out.find("February 29 left out"), std::string::npos) << run.out;
     EXPECT_EQ(DataNames(), (std::vector<std::string>{"ZZTP00ZM.DBS", "ZZTP01ZM.DBS"}));
+    std::vector<uint8_t> expected(typed.begin(), typed.end() - 2);  // without the two empty lines
+    for (const std::string line : {"Madison, WI", "NOAA 1991-2020 normals"}) {
+        expected.insert(expected.end(), line.begin(), line.end());
+        expected.push_back(0);
+    }
+    EXPECT_EQ(DataFile("ZZTP01ZM.DBS"), expected);
 }
 
 TEST_F(ImportNormalsTest, BadRowsAreSaidWithTheirLineNumbersAndSkipped) {

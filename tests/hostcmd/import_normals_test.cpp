@@ -103,7 +103,9 @@ protected:
     // The database the normals screen saves for the normals typed in, over 1991..2020.
     std::vector<uint8_t> TypedDatabase(const Normals& normals) {
         Keys("ZZTP<Enter>2020<Enter>1991<Enter>y<Enter>y");
-        Keys(normals.Keys() + "<F1>y<Enter><Esc>");
+        // Without USERPREF.ZMS the notice of the default options waits for a key after
+        // SAVED!: the smoothing takes the first x in and throws it away, the wait the second.
+        Keys(normals.Keys() + "<F1>y<Enter><Esc>xx");
         RunFlag = -1;
         BuildDatabaseFromNormals();
         EXPECT_TRUE(ScriptDone());

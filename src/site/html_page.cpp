@@ -61,7 +61,7 @@ std::string StyleSheet() {
            "caption { text-align: left; font-weight: bold; padding: 0.2em 0; }\n"
            "th, td { border: 1px solid #b8b8b8; padding: 0.15em 0.5em; }\n"
            "th { background: #eef1f5; font-weight: 600; }\n"
-           "td.n { text-align: right; }\n"
+           "td.n { text-align: right; white-space: nowrap; }\n"
            "tr.total th, tr.total td { border-top: 2px solid #555; font-weight: 600; }\n"
            ".months { display: flex; flex-wrap: wrap; gap: 0 1.5em; }\n"
            ".months table { font-size: 0.85em; }\n"

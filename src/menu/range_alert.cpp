@@ -59,7 +59,10 @@ void SetRangeAlert() {
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>:WITHDRAW");
 
-    int16_t shown = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
+    // The field reopens with what was typed last; a function or cursor key puts the
+    // stored value back in it.
+    const int16_t old = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
+    int16_t shown = old;
     for (;;) {
         int column = fieldColumn;
         int width = 2;
@@ -69,7 +72,8 @@ void SetRangeAlert() {
         NumberField(R, column, value, width, mode);
         if (column == 0) return;  // Esc: nothing changes
         if (width == 0) {
-            SoundCue(kClick);     // a function or cursor key: the old value stays
+            SoundCue(kClick);
+            shown = old;
             continue;
         }
         shown = value;

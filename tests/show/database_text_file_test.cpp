@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "show/database_text.h"
 #include "show/day_table.h"
 #include "report_fixture.h"
@@ -116,6 +118,21 @@ TEST_F(FileDatabaseTest, FullDiskKeepsTheOldFileAndSaysSo) {
         EXPECT_NE(front_.seen.back()[9].find("Press any key. "), std::string::npos);
         EXPECT_EQ(Row(9).find("DONE!"), std::string::npos);
     }
+}
+
+TEST_F(FileDatabaseTest, OldFileThatCannotBeReplacedIsKeptAndNamed) {
+    WriteFixtureDatabase({1991, 1933});
+    WriteHostFile("MNOQ00ZM.DBF", "old text\r\n");
+    ASSERT_EQ(chmod((folder_ / "MNOQ00ZM.DBF").c_str(), 0444), 0);
+    Keys("y ");
+    FileDatabase();
+    const std::string message = "Cannot access C:\\MNOQ00ZM.DBF. Press any key. ";
+    const auto& shown = front_.seen.back();
+    EXPECT_EQ(shown[8], std::string(40 - message.size() / 2, ' ') + message +
+                            std::string(40 - (message.size() + 1) / 2, ' '));
+    EXPECT_EQ(shown[9], std::string(80, ' '));
+    EXPECT_EQ(front_.Count(kBeepTune), 2);  // the overwrite question's and this one's
+    EXPECT_EQ(HostFile("MNOQ00ZM.DBF"), "old text\r\n");
 }
 
 TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {

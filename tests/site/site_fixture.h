@@ -18,6 +18,9 @@
 namespace zemro::fixture {
 
 // A file of the site: its bytes and its modification time in nanoseconds.
+// The sample data the build makes: the locality MNOQ, 1964..1993, and its database.
+inline std::filesystem::path SampleFolder() { return std::filesystem::path(ZEMRO_DIST_DIR).parent_path() / "sample"; }
+
 struct SiteFileSeen {
     std::string bytes;
     int64_t modified = 0;
@@ -35,8 +38,6 @@ protected:
     void PutSampleDatabase(const std::string& code, int number = 0) {
         PutDataFile(DatabaseFileName(code, number), Bytes(SampleFolder() / DatabaseFileName("MNOQ", 0)));
     }
-    static std::filesystem::path SampleFolder() { return std::filesystem::path(ZEMRO_DIST_DIR).parent_path() / "sample"; }
-
     ToolRun Site(std::vector<std::string> words = {}) {
         words.push_back(DataDir());
         words.push_back("-o");

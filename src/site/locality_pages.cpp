@@ -1,5 +1,6 @@
 // The index of localities, a locality's page, the names of the pages and the whole set
 // of files of a locality's folder.
+#include <algorithm>
 #include <sstream>
 
 #include "core/year_summary.h"
@@ -23,7 +24,9 @@ std::string LeftOutNote(const SiteLocality& locality) {
     return note + "</ul></div>\n";
 }
 
-std::string YearsText(const std::vector<int>& years) {
+// The years in order, whatever order the database lists them in.
+std::string YearsText(std::vector<int> years) {
+    std::sort(years.begin(), years.end());
     std::string text;
     for (size_t i = 0; i < years.size(); ++i) text += (i ? ", " : "") + std::to_string(years[i]);
     return text;
@@ -33,8 +36,9 @@ std::string DatabaseSection(const SiteDatabase& database, const UnitPages& pages
     const hostcmd::DatabaseTable& table = database.table;
     std::string alt = "Histograph of database " + database.file + ": the historical daily lows and highs";
     if (!table.years.empty())
-        alt += " of " + std::to_string(table.years.size()) + " years, " + std::to_string(table.years.front()) + " to " +
-               std::to_string(table.years.back());
+        alt += " of " + std::to_string(table.years.size()) + " years, " +
+               std::to_string(*std::min_element(table.years.begin(), table.years.end())) + " to " +
+               std::to_string(*std::max_element(table.years.begin(), table.years.end()));
     int heating = 0, cooling = 0;
     NormalDegreeDays(database.normals, heating, cooling);
     std::string section = "<section>\n<h2 id=\"db" + std::to_string(database.number) + "\">Database " +

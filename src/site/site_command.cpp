@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Changes whenever the pages are laid out anew, so that a new program rebuilds them.
-constexpr const char* kPageFormat = "pages 1";
 
 constexpr const char* kUsage =
     "usage: zemro-site [--code=XXXX ...] [--data-dir=HOSTDIR] [--units=F|C|both] [--cutoff=N] -o DIR\n"
@@ -82,8 +80,14 @@ bool ReadOptions(const hostcmd::CommandLine& line, SiteOptions& options, std::ve
     return true;
 }
 
+// What decides the pages besides the files: the options, and the program itself (its
+// size and time), so that a new build lays every page out again; a page that comes out
+// the same is still not rewritten.
 std::string SettingsText(const SiteOptions& options) {
-    std::string text = kPageFormat;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    std::string text = "program " + std::to_string(fs::file_size(program, ec)) + " " +
+                       std::to_string(fs::last_write_time(program, ec).time_since_epoch().count());
     for (const UnitPages& pages : options.units) text += pages.unit == SiteUnit::Celsius ? " C" : " F";
     return text + " cutoff " + std::to_string(options.cutoff);
 }

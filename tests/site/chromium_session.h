@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,18 +118,26 @@ public:
         return visit_;
     }
 
-    // The whole page as PNG bytes.
+    // What the viewport shows, as PNG bytes.
     std::string Screenshot() {
         const std::string shot =
-            Call("Page.captureScreenshot", "{\"format\":\"png\",\"captureBeyondViewport\":true}", session_);
+            Call("Page.captureScreenshot", "{\"format\":\"png\"}", session_);
         return Base64Decode(Field(shot, "data"));
     }
 
 private:
+    // The first string field of that name in a message (scanned, not matched with a
+    // regular expression: a screenshot's field is a megabyte long).
     static std::string Field(const std::string& message, const std::string& name) {
-        const std::regex pattern("\"" + name + "\":\"((?:[^\"\\\\]|\\\\.)*)\"");
-        std::smatch m;
-        return std::regex_search(message, m, pattern) ? m[1].str() : std::string();
+        const std::string key = "\"" + name + "\":\"";
+        const size_t start = message.find(key);
+        if (start == std::string::npos) return "";
+        std::string value;
+        for (size_t i = start + key.size(); i < message.size() && message[i] != '"'; ++i) {
+            if (message[i] == '\\' && i + 1 < message.size()) ++i;
+            value += message[i];
+        }
+        return value;
     }
 
     std::string Next() {
@@ -154,9 +161,8 @@ private:
     void Note(const std::string& message) {
         const std::string method = Field(message, "method");
         if (method == "Network.requestWillBeSent") {
-            static const std::regex request("\"request\":\\{\"url\":\"([^\"]*)\"");
-            std::smatch m;
-            if (std::regex_search(message, m, request)) visit_.requests.push_back(m[1]);
+            const size_t request = message.find("\"request\":{");
+            if (request != std::string::npos) visit_.requests.push_back(Field(message.substr(request), "url"));
         } else if (method == "Network.loadingFailed" || method == "Runtime.exceptionThrown") {
             visit_.problems.push_back(message);
         } else if (method == "Log.entryAdded" || method == "Runtime.consoleAPICalled") {

@@ -121,5 +121,47 @@ TEST_F(SampleSiteTest, PagesLoadInChromiumWithNoErrorAndNoRequestOutsideTheSite)
     EXPECT_TRUE(requested.count(root + "MNOQ/1992.svg"));
 }
 
+// The share of pixels (of the same size of picture) in which some channel differs by
+// more than `step`.
+double DifferingShare(const pc::RgbImage& a, const pc::RgbImage& b, int step) {
+    if (a.width != b.width || a.height != b.height) return 1;
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const int shift : {16, 8, 0}) {
+            const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+            if (d > step || d < -step) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+// The locality page and the year page of 1992 at 1280 x 1600 against their pictures in
+// docs/ (the README shows them). Tolerance: at most 0.5 % of the pixels may differ by
+// more than 32 in a channel, which anti-aliasing and hinting differences stay within and
+// a moved table, a changed figure or a missing picture do not. A picture that differs is
+// written to the build folder beside the tests.
+TEST_F(SampleSiteTest, TheLocalityAndAYearPageLookAsTheirPictures) {
+    ASSERT_EQ(status_, 0);
+    testing::ChromiumSession browser;
+    const std::pair<const char*, const char*> shots[] = {{"MNOQ/index.html", "site-locality.png"},
+                                                         {"MNOQ/1992.html", "site-year.png"}};
+    for (const auto& [page, picture] : shots) {
+        SCOPED_TRACE(page);
+        browser.Visit(Url(page), 1280, 1600);
+        const std::string png = browser.Screenshot();
+        const fs::path actual = fs::path(ZEMRO_DIST_DIR).parent_path() / (std::string("actual-") + picture);
+        std::ofstream(actual, std::ios::binary) << png;
+        pc::RgbImage got, expected;
+        std::string error;
+        ASSERT_TRUE(pc::ReadPng(actual.string(), got, error)) << error;
+        const fs::path golden = fs::path(ZEMRO_SOURCE_DIR) / "docs" / picture;
+        ASSERT_TRUE(pc::ReadPng(golden.string(), expected, error)) << error << "; the page as drawn is " << actual;
+        EXPECT_LE(DifferingShare(got, expected, 32), 0.005) << "the page differs from " << golden << "; as drawn: " << actual;
+    }
+}
+
 }  // namespace
 }  // namespace zemro::fixture

@@ -65,6 +65,7 @@ std::string StyleSheet() {
            "tr.total th, tr.total td { border-top: 2px solid #555; font-weight: 600; }\n"
            ".months { display: flex; flex-wrap: wrap; gap: 0 1.5em; }\n"
            ".months table { font-size: 0.85em; }\n"
+           ".months td { text-align: right; }\n"
            "figure { margin: 1em 0; }\n"
            "figure img { max-width: 100%; height: auto; border: 1px solid #ccc; }\n"
            ".note { background: #fff4d6; border-left: 4px solid #d9a400; padding: 0.4em 0.8em; }\n"

@@ -67,9 +67,10 @@ std::string MonthCalendar(const SiteYear& year, int month, int firstDay, int wee
         const int day = firstDay + d;
         const int weekday = (weekdayOfFirst - 1 + day - 1) % 7 + 1;
         const DayPair pair = year.days[day];
-        table += "<tr><td class=\"n\">" + std::to_string(day) + "</td><td>" + std::string(WeekdayNames[weekday]) +
-                 "</td><td class=\"n\">" + std::to_string(d + 1) + "</td>" + Cell(WholeDegrees(pair.low, unit)) +
-                 Cell(WholeDegrees(pair.high, unit)) + "</tr>\n";
+        // Short rows (the style sheet aligns the calendar's cells): a year has 366 of them.
+        table += "<tr><td>" + std::to_string(day) + "</td><td>" + std::string(WeekdayNames[weekday]) + "</td><td>" +
+                 std::to_string(d + 1) + "</td><td>" + WholeDegrees(pair.low, unit) + "</td><td>" +
+                 WholeDegrees(pair.high, unit) + "</td></tr>\n";
     }
     table += "</tbody>\n<tfoot>\n<tr><th scope=\"row\" colspan=\"3\">Averages</th>" +
              Cell(TenthDegrees(period.meanLow, unit)) + Cell(TenthDegrees(period.meanHigh, unit)) +

@@ -50,8 +50,8 @@ TEST_F(SiteTest, WritesTheIndexAndEveryPageOfEachLocality) {
     EXPECT_NE(index.find("<a href=\"ABCD/index.html#db0\">ABCD00ZM.DBS</a>"), std::string::npos);
     // A year page in each unit: a low of 30 F is -1 C, the thresholds in the page's unit.
     const std::string f = Page("ABCD/2000.html"), c = Page("ABCD/2000-c.html");
-    EXPECT_NE(f.find("<td class=\"n\">30</td><td class=\"n\">50</td>"), std::string::npos);
-    EXPECT_NE(c.find("<td class=\"n\">-1</td><td class=\"n\">10</td>"), std::string::npos);
+    EXPECT_NE(f.find("<td>30</td><td>50</td></tr>"), std::string::npos);
+    EXPECT_NE(c.find("<td>-1</td><td>10</td></tr>"), std::string::npos);
     EXPECT_NE(f.find("High ≥ 90 °F"), std::string::npos);
     EXPECT_NE(c.find("High ≥ 32.2 °C"), std::string::npos);
     EXPECT_NE(c.find("Low ≤ -17.8 °C"), std::string::npos);

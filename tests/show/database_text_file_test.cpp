@@ -145,12 +145,18 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
     std::string badCount = good;
     badCount[4 * 10] = '\x05';
     std::string longCaption = good.substr(0, 5905 + 2) + std::string(46, 'x') + '\0' + '\0';
+    std::string badPalette = good;
+    badPalette[5888 + 3] = '\x20';
+    std::string badYearCount = good;
+    badYearCount[5904] = '\x2F';  // below 48: a negative count
     const Case cases[] = {
-        {good.substr(0, 3000), "the file is too short"},
-        {good.substr(0, good.size() - 1), "the file is too short"},
-        {good + "extra", "the file is longer than a database"},
-        {badCount, "byte 41 is no count of values"},
-        {longCaption, "the caption is too long"},
+        {good.substr(0, 3000), "the file is too short for a database of this program"},
+        {good.substr(0, good.size() - 1), "the file is too short for a database of this program"},
+        {good + "extra", "the file is longer than a database of this program"},
+        {badCount, "the file is damaged at byte 41: not a database of this program"},
+        {badPalette, "the file is damaged at byte 5892: its colours are not valid"},
+        {badYearCount, "the file is damaged at byte 5905: its number of years is not valid"},
+        {longCaption, "the file is damaged at byte 5953: its caption is too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -158,14 +164,16 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
         Keys(" ");
         FileDatabase();
         EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
-        const std::string message = "Cannot read C:\\MNOQ00ZM.DBS: " + c.why + ".";
-        EXPECT_NE(front_.seen.back()[10].find(message), std::string::npos) << front_.seen.back()[10];
-        EXPECT_NE(front_.seen.back()[11].find("Press any key. "), std::string::npos);
+        const auto& shown = front_.seen.back();
+        EXPECT_NE(shown[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos) << shown[10];
+        EXPECT_NE(shown[11].find(c.why + "."), std::string::npos) << shown[11];
+        EXPECT_NE(shown[12].find("Press any key. "), std::string::npos);
     }
     std::filesystem::remove(folder_ / "MNOQ00ZM.DBS");
     Keys(" ");
     FileDatabase();
-    EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS: "), std::string::npos);
+    EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos);
+    EXPECT_NE(front_.seen.back()[11].find(pc::DosErrorText(pc::kFileNotFound) + "."), std::string::npos);
     EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
 }
 

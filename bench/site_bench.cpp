@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "core/data_file_names.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "site/site_command.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/database_file.h"
 #include "core/shared_state.h"
-#include "pc/cp437.h"
-#include "pc/speaker.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/speaker.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 #include "world_map.h"
 
 namespace globus {

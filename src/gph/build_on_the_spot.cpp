@@ -11,8 +11,8 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
 #include "util/pause.h"
 
 namespace zemro {

@@ -12,8 +12,8 @@
 #include "core/shared_state.h"
 #include "gph/palettes.h"
 #include "util/busy_display.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

@@ -8,7 +8,7 @@
 #include "hostcmd/export_tables.h"
 #include "hostcmd/import_command.h"
 #include "hostcmd/output_file.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -12,8 +12,8 @@
 #include "core/temperature.h"
 #include "hostcmd/daily_records.h"
 #include "hostcmd/decimal_text.h"
-#include "pc/cp437.h"
-#include "pc/dos.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {

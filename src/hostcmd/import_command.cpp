@@ -13,8 +13,8 @@
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_years.h"
 #include "hostcmd/unit_check.h"
-#include "pc/dos.h"
-#include "pc/host_options.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_options.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "pc/render.h"
+#include "pc/machine/render.h"
 
 namespace zemro::hostcmd {
 

@@ -10,8 +10,8 @@
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_command.h"
-#include "pc/dos.h"
-#include "pc/host_files.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_files.h"
 #include "site/site_pages.h"
 #include "site/site_state.h"
 

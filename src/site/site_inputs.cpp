@@ -5,7 +5,7 @@
 #include "core/calendar.h"
 #include "core/data_file_names.h"
 #include "core/database_tables.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::site {
 namespace {

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "chromium_session.h"
-#include "pc/render.h"
+#include "pc/host/png.h"
 #include "site/site_command.h"
 #include "site_fixture.h"
 

@@ -161,6 +161,23 @@ TEST_F(SiteTest, PagesOfFilesThatWentAreRemoved) {
     EXPECT_EQ(Page("index.html").find("WXYZ"), std::string::npos);
 }
 
+TEST_F(SiteTest, AStateFileNamingPathsOutsideItsLocalityIsNotFollowed) {
+    // A planted state: a locality whose files lead out of its folder, and a locality
+    // that is no longer there, so the run would remove its files.
+    std::filesystem::create_directories(site_ / "ABCD");
+    std::ofstream(folder_ / "victim.txt") << "keep me";
+    std::ofstream(site_ / "ABCD" / ".hidden") << "keep me";
+    std::ofstream(site_ / ".zemro-site") << "zemro-site state 1\n"
+                                            "locality ABCD 0\nfile ABCD/../../victim.txt\nfile ABCD/.hidden\n"
+                                            "file ABCD/sub/x\nfile ../victim.txt\n"
+                                            "locality ../.. 0\nfile ../../victim.txt\n";
+    PutYear("WXYZ", 1990);
+    ASSERT_EQ(Site().status, 0);
+    EXPECT_TRUE(exists(folder_ / "victim.txt"));
+    EXPECT_TRUE(exists(site_ / "ABCD" / ".hidden"));
+    EXPECT_TRUE(exists(site_ / "WXYZ/1990.html"));
+}
+
 TEST_F(SiteTest, ARunKilledInTheMiddleLeavesWholePagesAndTheNextRunCleansUp) {
     PutYear("ABCD", 1990);
     PutSampleDatabase("ABCD");

@@ -65,7 +65,7 @@ private:
 }  // namespace
 
 bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, const std::string& programDirectory,
-                             std::string& name, std::string& error) {
+                             const GraphLines& lines, std::string& name, std::string& error) {
     std::erase_if(years, [](int y) { return y < kFirstListedYear || y > kLastListedYear; });
     std::sort(years.begin(), years.end(), std::greater<>());
     if (years.size() > kMostYears) years.resize(kMostYears);
@@ -89,6 +89,7 @@ bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, c
     ResetGraphState();
     ApplyPreferences(ScaleF, ScaleC, 15, true);
     if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    ApplyGraphLines(lines);
 
     if (!EnterGraphScreenMode(BuildMachine::GlyphPath(), error)) return false;
     const std::vector<int16_t> list(years.begin(), years.end());

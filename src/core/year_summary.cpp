@@ -71,14 +71,4 @@ YearSummary SummarizeYear(int year, const AnnualDayTable& days, int yearLength, 
     return summary;
 }
 
-void NormalDegreeDays(const DayNormals& normals, int& heating, int& cooling) {
-    heating = cooling = 0;
-    for (int slot = 1; slot <= 365; ++slot) {
-        if (normals[slot] == static_cast<float>(NonTemperature)) continue;
-        const int degreeDays = kDegreeDayBase - RoundHalfEven(normals[slot]);
-        if (degreeDays > 0) heating += degreeDays;
-        else cooling -= degreeDays;
-    }
-}
-
 }  // namespace zemro

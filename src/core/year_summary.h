@@ -59,8 +59,4 @@ using DayNormals = std::array<float, 367>;
 YearSummary SummarizeYear(int year, const AnnualDayTable& days, int yearLength,
                           const DayNormals* normals = nullptr);
 
-// The degree-days of a year of normals: over the slots of a common year, 65 less each
-// normal rounded half to even, added to heating when above 0 and to cooling when below.
-void NormalDegreeDays(const DayNormals& normals, int& heating, int& cooling);
-
 }  // namespace zemro

@@ -1,17 +1,17 @@
-// PLACEHOLDER until the vector histograph lands: a frame naming what the picture will
-// show, so the pages, their links and the incremental rebuild can be built and tested.
 #include "site/histograph_svg.h"
+
+#include "hostcmd/vector_plot.h"
 
 namespace zemro::site {
 
-std::string HistographSvg(const SiteLocality& locality, const SiteDatabase& database, const SiteYear* year,
-                          bool fahrenheit, bool celsius) {
-    const std::string what = "Histograph of " + database.file + (year ? " with " + std::to_string(year->year) : "") +
-                             " (" + (fahrenheit ? "F" : "") + (celsius ? "C" : "") + ")";
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"960\" height=\"600\" viewBox=\"0 0 960 600\">\n"
-           "<title>" + Html(what) + "</title>\n<rect x=\"0.5\" y=\"0.5\" width=\"959\" height=\"599\" fill=\"#fff\" "
-           "stroke=\"#888\"/>\n<text x=\"480\" y=\"300\" text-anchor=\"middle\">" + Html(locality.code + ": " + what) +
-           "</text>\n</svg>\n";
+bool HistographSvg(const SiteDatabase& database, const SiteYear* year, bool fahrenheit, bool celsius,
+                   std::string& svg, std::string& error) {
+    hostcmd::VectorPlotRequest request;
+    request.databasePath = database.dosPath;
+    if (year) request.year = year->year;
+    request.scaleF = static_cast<int16_t>(fahrenheit ? -1 : 0);
+    request.scaleC = static_cast<int16_t>(celsius ? -1 : 0);
+    return hostcmd::HistographSvg(request, svg, error);
 }
 
 }  // namespace zemro::site

@@ -1,16 +1,17 @@
-// The site's pictures: the histograph of a database as SVG, with a year over it.
+// The site's pictures: the histograph of a database as SVG, with a year over it, drawn
+// by the vector histograph of zemro-plot (hostcmd/vector_plot.h).
 #pragma once
 
 #include <string>
 
-#include "site/html_page.h"
 #include "site/site_inputs.h"
 
 namespace zemro::site {
 
-// The histograph of `database` (with `year` drawn over it when not null) in the scales of
-// the site's units, as an SVG document.
-std::string HistographSvg(const SiteLocality& locality, const SiteDatabase& database, const SiteYear* year,
-                          bool fahrenheit, bool celsius);
+// The histograph of `database` (with `year` drawn over it when not null) in the scales
+// the site shows, as an SVG document. False with a one-line `error` when it cannot be
+// drawn.
+bool HistographSvg(const SiteDatabase& database, const SiteYear* year, bool fahrenheit, bool celsius,
+                   std::string& svg, std::string& error);
 
 }  // namespace zemro::site

@@ -39,17 +39,16 @@ std::string DatabaseSection(const SiteDatabase& database, const UnitPages& pages
         alt += " of " + std::to_string(table.years.size()) + " years, " +
                std::to_string(*std::min_element(table.years.begin(), table.years.end())) + " to " +
                std::to_string(*std::max_element(table.years.begin(), table.years.end()));
-    int heating = 0, cooling = 0;
-    NormalDegreeDays(database.normals, heating, cooling);
     std::string section = "<section>\n<h2 id=\"db" + std::to_string(database.number) + "\">Database " +
                           Html(database.file) + "</h2>\n<figure>\n<img src=\"" + DatabasePictureName(database) +
-                          "\" alt=\"" + Html(alt) + "\" width=\"960\" height=\"600\">\n<figcaption>";
+                          "\" alt=\"" + Html(alt) + "\">\n<figcaption>";
     section += table.caption.empty() ? Html(database.file) : Html(table.caption);
     if (!table.credit.empty()) section += "<br>" + Html(table.credit);
     section += "</figcaption>\n</figure>\n<dl>\n<dt>Years</dt><dd>" +
                (table.years.empty() ? std::string("none listed") : Html(YearsText(table.years))) + "</dd>\n";
-    section += "<dt>Normal degree-days (base 65 °F, from the daily medians)</dt><dd>heating " +
-               std::to_string(heating) + ", cooling " + std::to_string(cooling) + "</dd>\n";
+    section += "<dt>Historical degree-days a year (base 65 °F, from the daily medians)</dt><dd>heating " +
+               std::to_string(database.heatingDegreeDays) + ", cooling " + std::to_string(database.coolingDegreeDays) +
+               "</dd>\n";
     section += "<dt>Download</dt><dd>" + Link(DownloadName(database.file, pages), DownloadName(database.file, pages)) +
                " (CSV)</dd>\n</dl>\n</section>\n";
     return section;
@@ -166,7 +165,8 @@ std::string IndexPage(const std::vector<std::string>& rows) {
     return page + "</tbody>\n</table>\n<p>A missing day lacks its low or its high.</p>\n" + PageEnd();
 }
 
-std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOptions& options) {
+std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOptions& options,
+                                    std::vector<LeftOut>& failed) {
     std::vector<SiteFile> files;
     const std::string folder = locality.code + "/";
     bool fahrenheit = false, celsius = false;
@@ -182,13 +182,14 @@ std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOpti
         for (const SiteDatabase& database : locality.databases)
             files.push_back({folder + DownloadName(database.file, pages), DatabaseCsv(database, pages)});
     }
-    for (const SiteDatabase& database : locality.databases)
-        files.push_back({folder + DatabasePictureName(database),
-                         HistographSvg(locality, database, nullptr, fahrenheit, celsius)});
+    auto picture = [&](const std::string& name, const SiteDatabase& database, const SiteYear* year) {
+        std::string svg, error;
+        if (HistographSvg(database, year, fahrenheit, celsius, svg, error)) files.push_back({folder + name, svg});
+        else failed.push_back({name, error});
+    };
+    for (const SiteDatabase& database : locality.databases) picture(DatabasePictureName(database), database, nullptr);
     if (const SiteDatabase* newest = locality.Newest()) {
-        for (const SiteYear& year : locality.years)
-            files.push_back({folder + YearPictureName(year.year),
-                             HistographSvg(locality, *newest, &year, fahrenheit, celsius)});
+        for (const SiteYear& year : locality.years) picture(YearPictureName(year.year), *newest, &year);
     }
     return files;
 }

@@ -227,7 +227,7 @@ int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
             const SiteLocality locality = ReadLocality(dataDirectory, listing);
             now.indexRow = IndexRow(locality, options.units.front());
             now.leftOut = locality.leftOut;
-            for (const SiteFile& file : LocalityFiles(locality, options)) {
+            for (const SiteFile& file : LocalityFiles(locality, options, now.leftOut)) {
                 writable = run.Offer(file.path, file.bytes) && writable;
                 now.files.push_back(file.path);
             }

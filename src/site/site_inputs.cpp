@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/data_file_names.h"
 #include "core/database_tables.h"
+#include "hostcmd/histograph_data.h"
 #include "pc/dos/dos.h"
 
 namespace zemro::site {
@@ -58,6 +59,15 @@ bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, Si
         reason = error.rfind(listed.name + ": ", 0) == 0 ? error.substr(listed.name.size() + 2) : error;
         return false;
     }
+    hostcmd::VectorPlotRequest request;
+    request.databasePath = database.dosPath;
+    hostcmd::HistographData shown;
+    if (!hostcmd::ReadHistographData(request, shown, error)) {
+        reason = error;
+        return false;
+    }
+    database.heatingDegreeDays = shown.historicalHeating;
+    database.coolingDegreeDays = shown.historicalCooling;
     database.normals.fill(static_cast<float>(NonTemperature));
     for (const hostcmd::DatabaseRow& row : database.table.rows) {
         if (row.level != 0 || !row.median) continue;

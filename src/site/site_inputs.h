@@ -58,6 +58,8 @@ struct SiteDatabase {
     int64_t modified = 0;
     hostcmd::DatabaseTable table;
     DayNormals normals{};  // the unsmoothed median of each slot, degrees F
+    // The historical degree-days a year against 65 F, as the histograph counts them.
+    int32_t heatingDegreeDays = 0, coolingDegreeDays = 0;
 };
 
 struct SiteLocality {

@@ -56,7 +56,9 @@ std::string IndexRow(const SiteLocality& locality, const UnitPages& pages);
 // The index from the rows of every locality, in order.
 std::string IndexPage(const std::vector<std::string>& rows);
 
-// Every file of a locality's folder: its pages in each unit, pictures and downloads.
-std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOptions& options);
+// Every file of a locality's folder: its pages in each unit, pictures and downloads. A
+// picture that cannot be drawn is left out and named in `failed`.
+std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOptions& options,
+                                    std::vector<LeftOut>& failed);
 
 }  // namespace zemro::site

@@ -117,7 +117,7 @@ std::string YearPage(const SiteLocality& locality, size_t yearIndex, const UnitP
     if (newest) {
         page += "<figure>\n<img src=\"" + YearPictureName(year.year) + "\" alt=\"Histograph of " +
                 std::to_string(year.year) + "'s daily lows and highs over the historical band of database " +
-                Html(newest->file) + "\" width=\"960\" height=\"600\">\n<figcaption>" + std::to_string(year.year) +
+                Html(newest->file) + "\">\n<figcaption>" + std::to_string(year.year) +
                 " over " + Html(newest->table.caption.empty() ? newest->file : newest->table.caption) +
                 "</figcaption>\n</figure>\n";
     }

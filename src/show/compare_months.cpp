@@ -69,11 +69,12 @@ bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std:
     for (const std::string& stem : stems) {
         const std::string path = DataDirectory + stem + ".ZMS";
         const int column = PrintCentred(6, path);
-        const int error = pc::ReadWholeFile(path, bytes);
+        int64_t length = 0;
+        const int error = pc::ReadFileStart(path, kLeapAnnualSize, bytes, length);
         if (error != pc::kDosOk) {
             leftOut.push_back(stem + ".ZMS (" + pc::DosErrorText(error) + ")");
-        } else if (bytes.size() != 730 && bytes.size() != kLeapAnnualSize) {
-            leftOut.push_back(stem + ".ZMS (" + std::to_string(bytes.size()) + " bytes)");
+        } else if (length != 730 && length != kLeapAnnualSize) {
+            leftOut.push_back(stem + ".ZMS (" + std::to_string(length) + " bytes)");
         } else {
             ComparisonYear year;
             year.Stem = stem;

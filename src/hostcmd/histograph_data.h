@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/annual_file.h"
 #include "hostcmd/graph_lines.h"
 
 namespace zemro::hostcmd {
@@ -23,6 +25,10 @@ struct VectorPlotRequest {
     std::optional<int16_t> scaleC;
     GraphLines lines;  // caption and credit instead of the database's
     int width = 960;   // of the picture, in pixels (SVG) or points (PDF)
+    // The locality's annual files already read, by year, each by day slot (zemro-site
+    // reads every file once for all its pictures): the current year and the record band
+    // come from here instead of the disk, and a year not here has no file. Null: read.
+    const std::map<int, AnnualDayTable>* annualFiles = nullptr;
 };
 
 struct HistographDay {

@@ -4,10 +4,11 @@
 
 namespace zemro::site {
 
-bool HistographSvg(const SiteDatabase& database, const SiteYear* year, bool fahrenheit, bool celsius,
-                   std::string& svg, std::string& error) {
+bool HistographSvg(const SiteLocality& locality, const SiteDatabase& database, const SiteYear* year,
+                   bool fahrenheit, bool celsius, std::string& svg, std::string& error) {
     hostcmd::VectorPlotRequest request;
     request.databasePath = database.dosPath;
+    request.annualFiles = &locality.yearSlots;
     if (year) request.year = year->year;
     request.scaleF = static_cast<int16_t>(fahrenheit ? -1 : 0);
     request.scaleC = static_cast<int16_t>(celsius ? -1 : 0);

@@ -11,7 +11,8 @@ namespace zemro::site {
 // The histograph of `database` (with `year` drawn over it when not null) in the scales
 // the site shows, as an SVG document. False with a one-line `error` when it cannot be
 // drawn.
-bool HistographSvg(const SiteDatabase& database, const SiteYear* year, bool fahrenheit, bool celsius,
-                   std::string& svg, std::string& error);
+// The locality's years already read stand in for their files.
+bool HistographSvg(const SiteLocality& locality, const SiteDatabase& database, const SiteYear* year,
+                   bool fahrenheit, bool celsius, std::string& svg, std::string& error);
 
 }  // namespace zemro::site

@@ -184,7 +184,7 @@ std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOpti
     }
     auto picture = [&](const std::string& name, const SiteDatabase& database, const SiteYear* year) {
         std::string svg, error;
-        if (HistographSvg(database, year, fahrenheit, celsius, svg, error)) files.push_back({folder + name, svg});
+        if (HistographSvg(locality, database, year, fahrenheit, celsius, svg, error)) files.push_back({folder + name, svg});
         else failed.push_back({name, error});
     };
     for (const SiteDatabase& database : locality.databases) picture(DatabasePictureName(database), database, nullptr);

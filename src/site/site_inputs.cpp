@@ -47,8 +47,8 @@ bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYe
     return true;
 }
 
-bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, SiteDatabase& database,
-                  std::string& reason) {
+bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, const SiteLocality& locality,
+                  SiteDatabase& database, std::string& reason) {
     database.number = listed.number;
     database.file = listed.name;
     database.dosPath = dataDirectory + listed.name;
@@ -61,6 +61,7 @@ bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, Si
     }
     hostcmd::VectorPlotRequest request;
     request.databasePath = database.dosPath;
+    request.annualFiles = &locality.yearSlots;
     hostcmd::HistographData shown;
     if (!hostcmd::ReadHistographData(request, shown, error)) {
         reason = error;
@@ -119,11 +120,12 @@ SiteLocality ReadLocality(const std::string& dataDirectory, const LocalityListin
             continue;
         }
         AddYearToRecords(year.year, year.slots, locality.records);
+        locality.yearSlots[year.year] = year.slots;
         locality.years.push_back(std::move(year));
     }
     for (const ListedFile& listed : listing.databases) {
         SiteDatabase database;
-        if (!ReadDatabase(dataDirectory, listed, database, reason)) {
+        if (!ReadDatabase(dataDirectory, listed, locality, database, reason)) {
             locality.leftOut.push_back({listed.name, reason});
             continue;
         }

@@ -68,6 +68,8 @@ struct SiteLocality {
     std::vector<SiteDatabase> databases;  // by number
     std::vector<LeftOut> leftOut;
     DayRecordTable records{};             // over the years read
+    // The days of the years read, by year and day slot, for the pictures.
+    std::map<int, AnnualDayTable> yearSlots;
 
     // The database the year pages are drawn and measured against: the one written last
     // (the highest number among equals); null when there is none.

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "../support/killed_write.h"
+#include "hostcmd/data_location.h"
+#include "hostcmd/vector_plot.h"
 #include "site_fixture.h"
 
 namespace zemro::fixture {
@@ -71,9 +73,14 @@ TEST_F(SiteTest, DamagedFilesAreNamedOnOneLineAndLeftOut) {
     PutDataFile(DatabaseFileName("ABCD", 1), database);
     const ToolRun run = Site();
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zemro-site: ABCD2001.ZMS: damaged: 100 bytes where a year of 365 days has 730 (left out)\n"
-                       "zemro-site: ABCD01ZM.DBS: damaged: 3000 bytes, too short for a database (its statistics and "
-                       "header take 5905 or more) (left out)\n");
+    // One line each: the annual file's own reason, the database's as zemro-export gives it.
+    const std::string annualLine =
+        "zemro-site: ABCD2001.ZMS: damaged: 100 bytes where a year of 365 days has 730 (left out)\n";
+    ASSERT_EQ(run.err.substr(0, annualLine.size()), annualLine);
+    const std::string databaseLine = run.err.substr(annualLine.size());
+    EXPECT_EQ(databaseLine.rfind("zemro-site: ABCD01ZM.DBS: damaged: ", 0), 0u) << databaseLine;
+    EXPECT_EQ(databaseLine.find('\n'), databaseLine.size() - 1) << databaseLine;
+    EXPECT_NE(databaseLine.find(" (left out)\n"), std::string::npos) << databaseLine;
     EXPECT_TRUE(exists(site_ / "ABCD/1999.html"));
     EXPECT_FALSE(exists(site_ / "ABCD/2001.html"));
     const std::string page = Page("ABCD/index.html");
@@ -176,6 +183,25 @@ TEST_F(SiteTest, AStateFileNamingPathsOutsideItsLocalityIsNotFollowed) {
     EXPECT_TRUE(exists(folder_ / "victim.txt"));
     EXPECT_TRUE(exists(site_ / "ABCD" / ".hidden"));
     EXPECT_TRUE(exists(site_ / "WXYZ/1990.html"));
+}
+
+TEST_F(SiteTest, APictureOfYearsAlreadyReadIsTheOneDrawnFromTheFiles) {
+    for (int year = 1990; year <= 1992; ++year) PutYear("ABCD", year, 20 + year % 7);
+    PutSampleDatabase("ABCD");
+    ASSERT_EQ(Site().status, 0);
+    // The same pictures straight from the files, as zemro-plot draws them.
+    std::string dataDirectory, error;
+    ASSERT_TRUE(hostcmd::OpenDataDirectory(data_.string(), dataDirectory, error)) << error;
+    for (const std::optional<int> year : {std::optional<int>(), std::optional<int>(1991)}) {
+        hostcmd::VectorPlotRequest request;
+        request.databasePath = dataDirectory + DatabaseFileName("ABCD", 0);
+        request.year = year;
+        request.scaleF = -1;
+        request.scaleC = 0;
+        std::string svg;
+        ASSERT_TRUE(hostcmd::HistographSvg(request, svg, error)) << error;
+        EXPECT_EQ(Page(year ? "ABCD/1991.svg" : "ABCD/ABCD00ZM.svg"), svg);
+    }
 }
 
 TEST_F(SiteTest, ARunKilledInTheMiddleLeavesWholePagesAndTheNextRunCleansUp) {

@@ -46,26 +46,24 @@ float Degrees(float plotValue) {
 
 std::string FolderOf(const std::string& dosPath) { return dosPath.substr(0, dosPath.find_last_of("\\:") + 1); }
 
-// A year's days by slot: from the files the request hands over, or from the disk.
-// False when the year has no file.
-bool YearBySlots(const VectorPlotRequest& request, const std::string& path, int year, AnnualDayTable& slots) {
-    if (request.annualFiles == nullptr) return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
-    const auto found = request.annualFiles->find(year);
-    if (found == request.annualFiles->end()) return false;
-    slots = found->second;
-    return true;
+// The annual file of a year: the caller's, or the file beside the database.
+bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code, int year,
+               AnnualDayTable& slots) {
+    if (request.annualSlots) return request.annualSlots(year, slots);
+    const std::string path = folder + AnnualFileName(code, year);
+    return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
 }
 
-// The lowest low and highest high of each slot over the basis years' files that are
-// there, only values a database would take (ChartLowLimit..ChartHighLimit).
-int ReadRecordBand(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
-                   const std::vector<int16_t>& years, AnnualDayTable& records) {
+// The lowest low and highest high of each slot over the basis years that have a file,
+// only values a database would take (ChartLowLimit..ChartHighLimit). The number of
+// years found.
+int RecordBand(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
+               const std::vector<int16_t>& years, AnnualDayTable& records) {
     records.fill({NonTemperature, NonTemperature});
     int found = 0;
     for (const int16_t year : years) {
-        const std::string path = folder + AnnualFileName(code, year);
         AnnualDayTable slots;
-        if (!YearBySlots(request, path, year, slots)) continue;
+        if (!YearSlots(request, folder, code, year, slots)) continue;
         ++found;
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             const auto take = [](int16_t t, int16_t& record, bool lower) {
@@ -133,12 +131,10 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     const std::string code = data.databaseName.substr(0, 4);
     AnnualDayTable current;
     current.fill({NonTemperature, NonTemperature});
-    if (request.year) {
-        const std::string yearPath = folder + AnnualFileName(code, data.year);
-        data.overlay = YearBySlots(request, yearPath, data.year, current);
-    }
+    if (request.year) data.overlay = YearSlots(request, folder, code, data.year, current);
+    if (!data.overlay) current.fill({NonTemperature, NonTemperature});
     AnnualDayTable records;
-    data.recordYears = ReadRecordBand(request, folder, code, data.basisYears, records);
+    data.recordYears = RecordBand(request, folder, code, data.basisYears, records);
 
     // Degree-days as the graph screen counts them: the current year's from its rows, the
     // historical ones from the level-0 medians of the days laid out.

@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +25,10 @@ struct VectorPlotRequest {
     std::optional<int16_t> scaleC;
     GraphLines lines;  // caption and credit instead of the database's
     int width = 960;   // of the picture, in pixels (SVG) or points (PDF)
-    // The locality's annual files already read, by year, each by day slot (zemro-site
-    // reads every file once for all its pictures): the current year and the record band
-    // come from here instead of the disk, and a year not here has no file. Null: read.
-    const std::map<int, AnnualDayTable>* annualFiles = nullptr;
+    // The annual file of a year by day slots, as ReadAnnualBySlots reads it, for a caller
+    // that holds the files already (a site drawing many pictures of one locality); false
+    // for a year that has none. Empty: the files beside the database are read.
+    std::function<bool(int year, AnnualDayTable& slots)> annualSlots;
 };
 
 struct HistographDay {

@@ -8,7 +8,7 @@ bool HistographSvg(const SiteLocality& locality, const SiteDatabase& database, c
                    bool fahrenheit, bool celsius, std::string& svg, std::string& error) {
     hostcmd::VectorPlotRequest request;
     request.databasePath = database.dosPath;
-    request.annualFiles = &locality.yearSlots;
+    request.annualSlots = [&locality](int year, AnnualDayTable& slots) { return locality.YearSlots(year, slots); };
     if (year) request.year = year->year;
     request.scaleF = static_cast<int16_t>(fahrenheit ? -1 : 0);
     request.scaleC = static_cast<int16_t>(celsius ? -1 : 0);

@@ -61,7 +61,7 @@ bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, co
     }
     hostcmd::VectorPlotRequest request;
     request.databasePath = database.dosPath;
-    request.annualFiles = &locality.yearSlots;
+    request.annualSlots = [&locality](int year, AnnualDayTable& slots) { return locality.YearSlots(year, slots); };
     hostcmd::HistographData shown;
     if (!hostcmd::ReadHistographData(request, shown, error)) {
         reason = error;
@@ -132,6 +132,13 @@ SiteLocality ReadLocality(const std::string& dataDirectory, const LocalityListin
         locality.databases.push_back(std::move(database));
     }
     return locality;
+}
+
+bool SiteLocality::YearSlots(int year, AnnualDayTable& slots) const {
+    const auto found = yearSlots.find(year);
+    if (found == yearSlots.end()) return false;
+    slots = found->second;
+    return true;
 }
 
 const SiteDatabase* SiteLocality::Newest() const {

@@ -71,6 +71,9 @@ struct SiteLocality {
     // The days of the years read, by year and day slot, for the pictures.
     std::map<int, AnnualDayTable> yearSlots;
 
+    // The days of a year read, by day slot; false for a year not read.
+    bool YearSlots(int year, AnnualDayTable& slots) const;
+
     // The database the year pages are drawn and measured against: the one written last
     // (the highest number among equals); null when there is none.
     const SiteDatabase* Newest() const;

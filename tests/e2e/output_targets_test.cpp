@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <fcntl.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -86,10 +87,14 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
             const fs::path file = place / "file";
             std::optional<BoundSocket> socket;
             std::optional<pc::testing::ChildProcess> reader;
+            int heldOpen = -1;
             switch (target) {
             case Target::Fifo:
                 ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                // The reader copies what comes into `file`.
+                // Held open for reading from here, so that the output never finds the FIFO
+                // without a reader; the reader copies what comes into `file`.
+                heldOpen = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+                ASSERT_GE(heldOpen, 0);
                 reader.emplace("cat", std::vector<std::string>{path.string()}, std::vector<std::pair<std::string, std::string>>{},
                                place / "cat-errors", file);
                 break;
@@ -130,6 +135,7 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
             // A FIFO replaced by a file would leave its reader waiting for good.
             if (reader && kind != fs::file_type::fifo) reader->Terminate();
             if (reader) reader->Wait();
+            if (heldOpen >= 0) close(heldOpen);
 
             switch (target) {
             case Target::Fifo:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
@@ -60,7 +61,7 @@ void BuildDatabaseFromYears() {
         return;
     }
     const std::string code = Settings.Locality.Trimmed();
-    NextDatabaseName(code);
+    Settings.NewDatabaseFile = NextDatabaseFileName(code).value_or("");
     FileNameText = Settings.NewDatabaseFile.Trimmed();
     if (FileNameText.empty()) {
         ReportNoFreeName(code);

@@ -8,6 +8,7 @@
 
 #include "build/normals_steps.h"
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
@@ -15,7 +16,6 @@
 #include "elic/entry_screen.h"
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
-#include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
 #include "build/build_progress.h"
 #include "core/historical_table.h"
@@ -91,7 +91,7 @@ bool ChooseCodeAndName(std::string& code) {
     for (;;) {
         ShowLocalityCodeScreen(LocalityCodeScreen::NormalsDatabase);
         if (!ReadLocalityCode(LocalityCodeScreen::NormalsDatabase, code)) return false;
-        NextDatabaseName(code);
+        Settings.NewDatabaseFile = NextDatabaseFileName(code).value_or("");
         FileNameText = Settings.NewDatabaseFile.Trimmed();
         if (!FileNameText.empty()) return true;
         ReportAllNamesUsed(code);

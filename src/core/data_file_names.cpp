@@ -95,4 +95,21 @@ std::vector<std::string> DatabaseFileNames(std::string_view code) {
     return Matching(code, "??ZM.DBS", IsDatabaseFileName);
 }
 
+std::optional<std::string> NextDatabaseFileName(std::string_view code) {
+    // Sorted by name, so the numbers come in ascending order.
+    const std::vector<std::string> names = DatabaseFileNames(code);
+    const int n = static_cast<int>(names.size());
+    if (n >= 100) return std::nullopt;
+
+    // The first number not taken: the first place f (from 0) whose file number is above f.
+    int number = n;
+    for (int f = 0; f < n; ++f) {
+        if (ParseDatabaseNumber(names[static_cast<std::size_t>(f)]).value_or(0) > f) {
+            number = f;
+            break;
+        }
+    }
+    return DatabaseFileName(code, number);
+}
+
 }  // namespace zemro

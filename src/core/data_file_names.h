@@ -42,4 +42,8 @@ bool IsDatabaseFileName(std::string_view name, std::string_view code);
 std::vector<std::string> AnnualFileNames(std::string_view code);
 std::vector<std::string> DatabaseFileNames(std::string_view code);
 
+// The first database name of the locality (code + 00..99 + "ZM.DBS") not in DataDirectory;
+// nothing when all hundred are taken.
+std::optional<std::string> NextDatabaseFileName(std::string_view code);
+
 }  // namespace zemro

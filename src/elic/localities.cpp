@@ -61,8 +61,6 @@ void CheckCurrentLocality() {
 
 }  // namespace
 
-bool ValidLocalityCode(const std::string& code) { return IsLocalityCode(code); }
-
 void FindLocalities(bool interactive) {
     if (interactive) {
         ShowTitleScreen();

@@ -1,6 +1,6 @@
 // zemro-import --build: a new built-up database of the locality from the years just
-// imported, the newest as the current year, built and written by the code of "Build a
-// database." and the graph screen's save, on a headless virtual PC.
+// imported, the newest as the current year, built and written by core's database build
+// with the options of new graphs; no screen is involved.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace zemro::hostcmd {
 
-// The drives and DataDirectory must be set (OpenDataDirectory). `years` in any order;
+// The drives and DataDirectory must be set (OpenDataDirectory); RunFlag must stand. `years` in any order;
 // those outside 1795..2050, which a database cannot list, are left out, and at most
 // the newest 134 are taken (the current year and 133 basis years). With the
 // preferences file USERPREF.ZMS in `programDirectory` its options, palette, caption and

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/data_file_names.h"
 #include "core/program_files.h"
-#include "elic/localities.h"
 #include "core/shared_state.h"
 #include "hostcmd/build_from_years.h"
 #include "hostcmd/command_line.h"
@@ -74,7 +74,7 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (code.empty()) return Usage(err, "--code=XXXX is needed: the locality the records are for");
-    if (!ValidLocalityCode(code) || code == ReservedLocality)
+    if (!IsLocalityCode(code) || code == ReservedLocality)
         return Usage(err, "'" + line.Value("code") +
                               "' is not a locality code (four letters or digits, a letter first; not USER)");
     const std::string units = line.Value("units");

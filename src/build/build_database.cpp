@@ -33,7 +33,7 @@ void ReportNoAnnualFiles(const std::string& code) {
     PrintCentred(row + 2, "Cannot build a database for locality " + code + ".");
     SoundCue(kClick);
     const int column =
-        PrintCentred(row + 4, "Found no " + code + "????.ZMS annual temperature files.  Need at least");
+        PrintCentred(row + 4, "Found no " + AnnualFilePattern(code) + " annual temperature files.  Need at least");
     PrintAt(row + 5, column, "two such files to create a valid database.  Press any key. ");
     pc::ShowCursor(true);
     WaitForAnyKey();

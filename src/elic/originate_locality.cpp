@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/program_files.h"
@@ -64,7 +65,7 @@ void Refuse(const std::string& text) {
 
 bool HasAnnualFile(const std::string& code) {
     std::vector<pc::DirEntry> entries;
-    pc::ListFiles(DataDirectory + code + "????.ZMS", entries);
+    pc::ListFiles(DataDirectory + AnnualFilePattern(code), entries);
     return !entries.empty();
 }
 

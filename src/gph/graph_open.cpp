@@ -152,9 +152,9 @@ bool LoadGraphFiles() {
             RunFlag = 0;
             return false;
         }
-        yearPath = DataDirectory + stem + ".ZMS";
+        yearPath = DataDirectory + WithAnnualExtension(stem);
         column = PrintCentred(12, "Loading database " + g.databaseFile);
-        PrintAt(13, column, "and working file " + stem + ".ZMS");
+        PrintAt(13, column, "and working file " + WithAnnualExtension(stem));
     }
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>: WITHDRAW");

@@ -51,7 +51,7 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     std::vector<uint8_t> probe;
     const int failure = pc::ReadWholeFile(path, probe);
     std::ostringstream text;
-    if (failure == pc::kDosOk && (probe.size() == 730 || probe.size() == static_cast<size_t>(kLeapAnnualSize))) {
+    if (failure == pc::kDosOk && IsAnnualSize(probe.size())) {
         AnnualTable table;
         if (!ReadAnnualTable(path, table, error)) {
             err << "zemro-export: " << error << '\n';

@@ -71,15 +71,18 @@ bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string
         return false;
     }
     const int days = YearDays(*year);
-    if (bytes.size() != static_cast<size_t>(2 * days)) {
+    if (bytes.size() != AnnualSize(days)) {
         error = table.file + ": damaged: " + std::to_string(bytes.size()) + " bytes where a year of " +
-                std::to_string(days) + " days has " + std::to_string(2 * days);
+                std::to_string(days) + " days has " + std::to_string(AnnualSize(days));
         return false;
     }
     table.year = *year;
     table.days.clear();
-    for (int day = 0; day < days; ++day)
-        table.days.push_back({DecodeAnnualTemperature(bytes[2 * day]), DecodeAnnualTemperature(bytes[2 * day + 1])});
+    const ConstAnnualView view(bytes);
+    for (int day = 1; day <= days; ++day) {
+        const DayPair pair = view.Day(day);
+        table.days.push_back({pair.low, pair.high});
+    }
     return true;
 }
 

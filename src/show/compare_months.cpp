@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/settings.h"
@@ -64,13 +65,13 @@ bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std:
     bool going = true;
     std::vector<uint8_t> bytes;
     for (const std::string& stem : stems) {
-        const std::string path = DataDirectory + stem + ".ZMS";
+        const std::string path = DataDirectory + WithAnnualExtension(stem);
         const int column = PrintCentred(6, path);
         const int error = pc::ReadWholeFile(path, bytes);
         if (error != pc::kDosOk) {
-            leftOut.push_back(stem + ".ZMS (" + pc::DosErrorText(error) + ")");
-        } else if (bytes.size() != 730 && bytes.size() != kLeapAnnualSize) {
-            leftOut.push_back(stem + ".ZMS (" + std::to_string(bytes.size()) + " bytes)");
+            leftOut.push_back(WithAnnualExtension(stem) + " (" + pc::DosErrorText(error) + ")");
+        } else if (!IsAnnualSize(bytes.size())) {
+            leftOut.push_back(WithAnnualExtension(stem) + " (" + std::to_string(bytes.size()) + " bytes)");
         } else {
             ComparisonYear year;
             year.Stem = stem;

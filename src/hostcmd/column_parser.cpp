@@ -32,8 +32,8 @@ bool MissingText(std::string_view text) {
 
 class ColumnParser : public RecordParser {
 public:
-    ColumnParser(std::array<int, 3> columns, Units units, DailyRecords& records, bool named)
-        : columns_(columns), units_(units), records_(records), named_(named) {}
+    ColumnParser(std::array<int, 3> columns, TemperatureUnit unit, DailyRecords& records, bool named)
+        : columns_(columns), unit_(unit), records_(records), named_(named) {}
     const char* Name() const override {
         return named_ ? "CSV with named columns" : "CSV with a date, low and high header";
     }
@@ -73,7 +73,7 @@ public:
         }
         for (int k = 0; k < 2; ++k) {
             if (!present[k]) continue;
-            const int16_t stored = StoredTemperature(values[k], units_ == Units::Celsius);
+            const int16_t stored = StoredTemperature(values[k], unit_);
             records_.Add(year, dayOfYear, k == 1, stored);
         }
         return true;
@@ -81,7 +81,7 @@ public:
 
 private:
     std::array<int, 3> columns_;  // 0-based: date, low, high
-    Units units_;
+    TemperatureUnit unit_;
     DailyRecords& records_;
     bool named_;
     std::vector<std::string> fields_;
@@ -110,7 +110,7 @@ bool HeaderNamesColumns(const std::vector<std::string>& header) {
 
 std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& header,
                                                const std::optional<ColumnChoice>& columns,
-                                               Units units, DailyRecords& records,
+                                               TemperatureUnit unit, DailyRecords& records,
                                                bool& headerIsData, std::string& error) {
     headerIsData = false;
     if (!columns) {
@@ -120,7 +120,7 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
             error = "the header names no date, low and high columns (use --columns)";
             return nullptr;
         }
-        return std::make_unique<ColumnParser>(found, units, records, false);
+        return std::make_unique<ColumnParser>(found, unit, records, false);
     }
     const std::string* choices[3] = {&columns->date, &columns->low, &columns->high};
     std::array<int, 3> chosen{};
@@ -140,7 +140,7 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
         headerIsData = chosen[0] < static_cast<int>(header.size()) &&
                        ParseDateText(header[chosen[0]], year, month, day);
     }
-    return std::make_unique<ColumnParser>(chosen, units, records, true);
+    return std::make_unique<ColumnParser>(chosen, unit, records, true);
 }
 
 }  // namespace zemro::hostcmd

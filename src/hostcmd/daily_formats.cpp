@@ -29,12 +29,12 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
                 "low and high columns; see --columns)";
         return nullptr;
     }
-    if (options.units == Units::Unknown) {
+    if (!options.units) {
         outcome = ReadOutcome::NeedsUnits;
         error = "a CSV of this form does not say its units: give --units=C or --units=F";
         return nullptr;
     }
-    auto parser = MakeColumnParser(header, options.columns, options.units, records, firstIsData, error);
+    auto parser = MakeColumnParser(header, options.columns, *options.units, records, firstIsData, error);
     if (!parser) outcome = ReadOutcome::Failed;
     return parser;
 }

@@ -16,11 +16,10 @@
 #include <ostream>
 #include <string>
 
+#include "core/temperature.h"
 #include "hostcmd/daily_records.h"
 
 namespace zemro::hostcmd {
-
-enum class Units { Unknown, Celsius, Fahrenheit };
 
 // --columns=DATE,LOW,HIGH: header names, or 1-based column numbers.
 struct ColumnChoice {
@@ -28,7 +27,7 @@ struct ColumnChoice {
 };
 
 struct ReadOptions {
-    Units units = Units::Unknown;            // for the CSV forms; GHCN is always Celsius
+    std::optional<TemperatureUnit> units;  // for the CSV forms; GHCN is always Celsius
     std::optional<ColumnChoice> columns;
 };
 

@@ -37,9 +37,8 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         return kExitOk;
     }
     if (line.arguments.size() != 1) return Usage(err, line.arguments.empty() ? "no file to export" : "one file at a time");
-    const std::string units = line.Value("units", "F");
-    if (units != "F" && units != "f" && units != "C" && units != "c") return Usage(err, "--units takes F or C");
-    const bool celsius = units == "C" || units == "c";
+    const std::optional<TemperatureUnit> unit = ParseTemperatureUnit(line.Value("units", "F"));
+    if (!unit) return Usage(err, "--units takes F or C");
     const bool json = line.Has("json");
     const std::string output = line.Value("o", line.Value("output"));
 
@@ -57,14 +56,14 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
             err << "zemro-export: " << error << '\n';
             return kExitFailure;
         }
-        json ? WriteAnnualJson(table, celsius, text) : WriteAnnualCsv(table, celsius, text);
+        json ? WriteAnnualJson(table, *unit, text) : WriteAnnualCsv(table, *unit, text);
     } else {
         DatabaseTable table;
         if (!ReadDatabaseTable(path, table, error)) {
             err << "zemro-export: " << error << '\n';
             return kExitFailure;
         }
-        json ? WriteDatabaseJson(table, celsius, text) : WriteDatabaseCsv(table, celsius, text);
+        json ? WriteDatabaseJson(table, *unit, text) : WriteDatabaseCsv(table, *unit, text);
     }
     if (!WriteOutput(output, text.str(), out, error)) {
         err << "zemro-export: " << error << '\n';

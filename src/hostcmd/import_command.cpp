@@ -78,9 +78,8 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
         return Usage(err, "'" + line.Value("code") +
                               "' is not a locality code (four letters or digits, a letter first; not USER)");
     const std::string units = line.Value("units");
-    if (units == "C" || units == "c") request.read.units = Units::Celsius;
-    else if (units == "F" || units == "f") request.read.units = Units::Fahrenheit;
-    else if (!units.empty()) return Usage(err, "--units takes C or F");
+    request.read.units = ParseTemperatureUnit(units);
+    if (!request.read.units && !units.empty()) return Usage(err, "--units takes C or F");
     if (line.values.count("columns") != 0) {
         ColumnChoice columns;
         if (!ParseColumns(line.Value("columns"), columns))

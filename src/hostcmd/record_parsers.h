@@ -34,7 +34,7 @@ std::unique_ptr<RecordParser> MakeGhcnCsvParser(DailyRecords& records);
 // parser whose first line is data reads it through Parse as well.
 std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& header,
                                                const std::optional<ColumnChoice>& columns,
-                                               Units units, DailyRecords& records,
+                                               TemperatureUnit unit, DailyRecords& records,
                                                bool& headerIsData, std::string& error);
 
 // Whether a header names a date, a low and a high column by the usual names.

@@ -53,7 +53,7 @@ void AddMonth(std::string& text, int month, int year, const EntryDayTable& days,
     AddLine(text, FormatUsing("  \\ \\ AVERAGES: ###.# ####.#", abbreviation,
                               ShownDegrees(summary.LowAverage),
                               ShownDegrees(summary.HighAverage)));
-    if (!Settings.DataInCelsius) {
+    if (DataUnit() == TemperatureUnit::Fahrenheit) {
         AddLine(text, FormatUsing(degreeDays, summary.HeatingDegreeDays, "Heat"));
         AddLine(text, FormatUsing(degreeDays, summary.CoolingDegreeDays, "Cool"));
     }
@@ -103,7 +103,7 @@ void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary,
               std::string_view path) {
     const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
-    const std::string outputName = fileName.substr(0, 8) + (Settings.DataInCelsius ? ".ZMC" : ".ZMF");
+    const std::string outputName = fileName.substr(0, 8) + (DataUnit() == TemperatureUnit::Celsius ? ".ZMC" : ".ZMF");
     const std::string outputPath = DataDirectory + outputName;
     if (!ConfirmFiling(outputName, outputPath)) return;
 

@@ -185,7 +185,7 @@ private:
         pageLineCount_ += rows;
 
         const MonthSummaryEntry& summary = summary_[month];
-        if (!Settings.DataInCelsius &&
+        if (DataUnit() == TemperatureUnit::Fahrenheit &&
             (summary.HeatingDegreeDays > 0 || summary.CoolingDegreeDays > 0)) {
             std::string name(MonthTable[month].name);
             name.erase(name.find_last_not_of(' ') + 1);

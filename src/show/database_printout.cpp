@@ -108,7 +108,7 @@ private:
         const std::string header[] = {
             "\n\n\n", Centred(" WEATHER HISTOGRAPH FACILITY "), Contents(), "",
             Centred(SectionLabel(s) + " AVERAGES in DEGREES " +
-                    (Settings.DataInCelsius ? "CELSIUS" : "FAHRENHEIT") + "."),
+                    (DataUnit() == TemperatureUnit::Celsius ? "CELSIUS" : "FAHRENHEIT") + "."),
             std::string(6, ' ') + columns + std::string(12, ' ') + columns};
         for (const std::string& line : header) {
             if (!SendLine(line)) return false;

@@ -89,7 +89,7 @@ void AddSection(std::string& text, int s) {
 
 std::string DatabaseTextFileName(const std::string& databaseName) {
     std::string name = databaseName;
-    if (name.size() >= 12) name[11] = Settings.DataInCelsius ? 'C' : 'F';
+    if (name.size() >= 12) name[11] = UnitLetter(DataUnit())[0];
     return name;
 }
 

@@ -6,6 +6,7 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "gph/colour_roles.h"
 #include "gph/graph_model.h"
 #include "gph/graph_screen_state.h"
@@ -52,7 +53,7 @@ bool SaveGraph() {
     if (sample) {
         Settings.ScaleFahrenheit = ScaleF;
         Settings.ScaleCelsius = ScaleC;
-        Settings.DataInCelsius = ScaleC != 0 && ScaleF == 0 ? -1 : 0;
+        SetDataUnit(ScaleC != 0 && ScaleF == 0 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
     }
 
     ExchangeScales();

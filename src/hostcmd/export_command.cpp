@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/annual_file.h"
+#include "core/temperature.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/export_tables.h"

@@ -7,6 +7,7 @@
 #include "core/data_file_names.h"
 #include "core/program_files.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "hostcmd/build_from_years.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/daily_formats.h"

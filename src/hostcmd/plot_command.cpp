@@ -8,6 +8,7 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_command.h"
@@ -79,9 +80,9 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     if (line.values.count("scale") != 0 && !NumberIn(line.Value("scale"), 1, kLargestScale, scale))
         return Usage(err, "--scale takes 1 to " + std::to_string(kLargestScale));
     const std::string units = line.Value("units");
-    if (units == "F" || units == "f") request.scaleF = -1, request.scaleC = 0;
-    else if (units == "C" || units == "c") request.scaleF = 0, request.scaleC = -1;
-    else if (units == "both") request.scaleF = -1, request.scaleC = -1;
+    if (const std::optional<TemperatureUnit> unit = ParseTemperatureUnit(units))
+        request.scales = {*unit == TemperatureUnit::Fahrenheit, *unit == TemperatureUnit::Celsius};
+    else if (units == "both") request.scales = {true, true};
     else if (!units.empty()) return Usage(err, "--units takes F, C or both");
 
     pc::ResetMachine();

@@ -79,8 +79,13 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
         error = request.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
         return false;
     }
-    ScaleF = request.scaleF.value_or(scaleF);
-    ScaleC = request.scaleC.value_or(scaleC);
+    if (request.scales) {
+        ScaleF = request.scales->fahrenheit ? -1 : 0;
+        ScaleC = request.scales->celsius ? -1 : 0;
+    } else {
+        ScaleF = scaleF;
+        ScaleC = scaleC;
+    }
     if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
     LoadQuarterTable();
     ChooseLevel(request.level);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/temperature.h"
 #include "pc/render.h"
 
 namespace zemro::hostcmd {
@@ -19,8 +20,7 @@ struct PlotRequest {
     int year = 0;                   // the current year (its calendar lays out the days)
     std::optional<int> level;       // 0 raw, 1..3 the 3-, 5- and 7-day averages; none: the
                                     // graph's opening view (3-day highs and lows)
-    std::optional<int16_t> scaleF;  // the scales; none: the database's stored options
-    std::optional<int16_t> scaleC;
+    std::optional<TemperatureScales> scales;  // none: the database's stored options
 };
 
 // Makes (or loads) the glyph file at glyphPath, sets EGA graphics and the graph's glyph

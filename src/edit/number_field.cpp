@@ -127,4 +127,16 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
     pc::ShowCursor(false);
 }
 
+NumberFieldEnd EditNumber(int row, int column, int width, int mode, int16_t& value) {
+    const int16_t before = value;
+    NumberField(row, column, value, width, mode);
+    if (column == 0) return {false, true, 0};
+    if (width == 0) {
+        const int16_t key = value;
+        value = before;
+        return {false, false, key};
+    }
+    return {true, false, 0};
+}
+
 }  // namespace zemro

@@ -61,15 +61,12 @@ void SetRangeAlert() {
 
     int16_t shown = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
     for (;;) {
-        int column = fieldColumn;
-        int width = 2;
-        int mode = 0;
         int16_t value = shown;
         pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);
-        NumberField(R, column, value, width, mode);
-        if (column == 0) return;  // Esc: nothing changes
-        if (width == 0) {
-            SoundCue(kClick);     // a function or cursor key: the old value stays
+        const NumberFieldEnd end = EditNumber(R, fieldColumn, 2, 0, value);
+        if (end.withdrawn) return;  // Esc: nothing changes
+        if (!end.entered) {
+            SoundCue(kClick);       // a function or cursor key: the old value stays
             continue;
         }
         shown = value;

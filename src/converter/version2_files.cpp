@@ -68,9 +68,10 @@ ConvertedYear ConvertOldYear(std::span<const uint8_t> old, const std::function<v
     return result;
 }
 
-std::vector<uint8_t> ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& progress) {
-    std::vector<uint8_t> out;
-    if (old.size() < kOldStatisticsBytes) return out;
+ConvertedBase ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& progress) {
+    ConvertedBase result;
+    std::vector<uint8_t>& out = result.bytes;
+    if (old.size() < kOldStatisticsBytes) return result;
     out.reserve(kDatabaseYearCountOffset + old.size() - kOldStatisticsBytes);
     OldReader reader{old};
 
@@ -104,12 +105,17 @@ std::vector<uint8_t> ConvertOldBase(std::span<const uint8_t> old, const BaseProg
 
     std::vector<int16_t> years;
     const int count = reader.Left() >= 2 ? reader.Integer() : 0;
-    for (int i = 0; i < count && reader.Left() >= 2; ++i) years.push_back(reader.Integer());
+    int storable = 0;
+    for (int i = 0; i < count && reader.Left() >= 2; ++i) {
+        years.push_back(reader.Integer());
+        if (years.back() >= 1795 && years.back() <= 2050) ++storable;
+    }
     AppendDatabaseYears(out, years);
+    result.droppedYears = std::max(storable - kDatabaseMaxYears, 0);
 
     reader.at += std::min<std::size_t>(2, reader.Left());  // the unused integer
     out.insert(out.end(), old.begin() + reader.at, old.end());
-    return out;
+    return result;
 }
 
 }  // namespace zemro

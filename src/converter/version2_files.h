@@ -45,12 +45,18 @@ struct BaseProgress {
     std::function<void(int level)> levelEnds;
 };
 
+// A database converted to a built-up database.
+struct ConvertedBase {
+    std::vector<uint8_t> bytes;
+    int droppedYears = 0;  // years from 1795 to 2050 beyond the most a database holds
+};
+
 // A database of at least kOldStatisticsBytes bytes converted to a built-up database:
 // the statistics as count and value bytes, the signature, the options block (colour
 // scheme 0, the Fahrenheit scale, everything shown, colours-menu item 1), the
-// converter's palette, the years from 1795 to 2050 and the rest of the old file
-// copied. A signature cut short by the file's end is padded with blanks; a year count
-// larger than the file holds stops at its end.
-std::vector<uint8_t> ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& progress = {});
+// converter's palette, the years from 1795 to 2050 (the first kDatabaseMaxYears of
+// them) and the rest of the old file copied. A signature cut short by the file's end is
+// padded with blanks; a year count larger than the file holds stops at its end.
+ConvertedBase ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& progress = {});
 
 }  // namespace zemro

@@ -19,13 +19,17 @@ namespace {
 constexpr int kLightGrey = 7;
 constexpr int kBrightWhite = 15;
 constexpr int kBlack = 0;
-// Targets that could not be written are named from this row down, one a row; the last
-// row takes every further one.
-constexpr int kFirstFailureRow = 19;
-constexpr int kLastFailureRow = 24;
+// What the run has to say about single files (a target that could not be written, years
+// dropped) is listed from row 19 to row 24, one note a row, through both phases. When
+// there are more notes than rows, the last row says how many more there were.
+constexpr int kFirstNoteRow = 19;
+constexpr int kLastNoteRow = 24;
+constexpr int kNoteColumn = 21;
 
-struct RunState {
-    int failureRow = kFirstFailureRow;
+struct RunNotes {
+    int count = 0;             // notes so far
+    int unlisted = 0;          // notes counted on the last row instead of listed
+    bool onlyFailures = true;  // whether the unlisted notes are all failures
 };
 
 void At(int row, int column, std::string_view text) {
@@ -62,13 +66,31 @@ bool Ignored(std::string_view name) {
     return code == "MNOQ" || code == "XAMP";
 }
 
-// Names a target that could not be written (its progress rows are blanked first); it is
-// not counted and the run goes on.
-void ShowWriteFailure(RunState& run, const std::string& name) {
-    std::string line = "UNABLE TO WRITE " + name + ".";
-    line.resize(pc::kTextColumns - 20, ' ');
-    At(run.failureRow, 21, line);
-    if (run.failureRow < kLastFailureRow) ++run.failureRow;
+void ShowNoteLine(int row, std::string line) {
+    line.resize(pc::kTextColumns - kNoteColumn + 1, ' ');
+    At(row, kNoteColumn, line);
+}
+
+// Lists a note, or counts it on the last row once the rows are full.
+void AddNote(RunNotes& notes, const std::string& line, bool failure) {
+    const int rows = kLastNoteRow - kFirstNoteRow + 1;
+    const int index = notes.count++;
+    if (index < rows) {
+        ShowNoteLine(kFirstNoteRow + index, line);
+        notes.onlyFailures = failure;  // of the note on the last row, should more follow
+        return;
+    }
+    // The note on the last row joins the count, with this one.
+    notes.unlisted = notes.count - (rows - 1);
+    notes.onlyFailures = notes.onlyFailures && failure;
+    ShowNoteLine(kLastNoteRow, "... AND" + NumberText(notes.unlisted) + " MORE" +
+                                   (notes.onlyFailures ? " NOT WRITTEN." : "."));
+}
+
+// A target that could not be written (its progress rows are blanked first); it is not
+// counted and the run goes on.
+void ShowWriteFailure(RunNotes& notes, const std::string& name) {
+    AddNote(notes, "UNABLE TO WRITE " + name + ".", true);
 }
 
 bool StartScreen() {
@@ -90,7 +112,7 @@ bool StartScreen() {
     return key == "Y" || key == "y";
 }
 
-void ConvertYearlyFiles(RunState& run) {
+void ConvertYearlyFiles(RunNotes& notes) {
     BlankRows(12, 14);
     std::vector<pc::DirEntry> entries;
     pc::ListFiles("*.WEA", entries);
@@ -109,7 +131,7 @@ void ConvertYearlyFiles(RunState& run) {
         const ConvertedYear year = ConvertOldYear(old, [] { pc::Print("o"); });
         if (pc::ReplaceFile(target, year.bytes) != pc::kDosOk) {
             BlankRows(12, 13);
-            ShowWriteFailure(run, target);
+            ShowWriteFailure(notes, target);
             continue;
         }
         ++converted;
@@ -128,7 +150,7 @@ void ConvertYearlyFiles(RunState& run) {
     WaitForNewKey();
 }
 
-void ConvertDatabases(RunState& run) {
+void ConvertDatabases(RunNotes& notes) {
     BlankRows(12, 17);
     std::vector<pc::DirEntry> entries;
     pc::ListFiles("????BASE.DAT", entries);
@@ -148,13 +170,17 @@ void ConvertDatabases(RunState& run) {
         };
         progress.tenSlots = [] { pc::Print("o"); };
         progress.levelEnds = [](int level) { At(13, 39 + level, "o"); };
-        const std::vector<uint8_t> bytes = ConvertOldBase(old, progress);
-        if (pc::ReplaceFile(target, bytes) != pc::kDosOk) {
+        const ConvertedBase base = ConvertOldBase(old, progress);
+        if (pc::ReplaceFile(target, base.bytes) != pc::kDosOk) {
             BlankRows(12, 14);
-            ShowWriteFailure(run, target);
+            ShowWriteFailure(notes, target);
             continue;
         }
         ++converted;
+        if (base.droppedYears > 0) {
+            AddNote(notes, target + " HOLDS" + NumberText(kDatabaseMaxYears) + " YEARS: DROPPED" +
+                               NumberText(base.droppedYears) + " MORE.", false);
+        }
     }
     if (converted == 0) {
         At(12, 16, "FOUND NO ()BASE.DAT FILES.");
@@ -169,10 +195,10 @@ void ConvertDatabases(RunState& run) {
 }  // namespace
 
 int Zm2to3Main(const std::string&) {
-    RunState run;
+    RunNotes notes;
     if (StartScreen()) {
-        ConvertYearlyFiles(run);
-        ConvertDatabases(run);
+        ConvertYearlyFiles(notes);
+        ConvertDatabases(notes);
     }
     pc::Color(kLightGrey, kBlack);
     pc::Cls();

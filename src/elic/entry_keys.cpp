@@ -86,8 +86,7 @@ void SaveOrRestore() {
         ConfirmOnQuestionRow("There are no revisions to save.  Press any key to continue.");
         return;
     }
-    pc::Locate(kSaveHintRow, kHintColumn);
-    pc::Print(KeyHints[kHintBlank]);
+    EraseSaveHint();
     if (AskOnQuestionRow("Save revisions for sure? (Y/N) ")) {
         SaveRevisions("continue.");
     } else if (AskOnQuestionRow("Restore original data? (Y/N) ")) {

@@ -197,6 +197,8 @@ void ShowSaveHint() {
     ShowHint(kSaveHintRow, EntryState.revisions ? kHintSave : kHintBlank, ScreenColours.PromptColour);
 }
 
+void EraseSaveHint() { ShowHint(kSaveHintRow, kHintBlank, ScreenColours.TextColour); }
+
 void DrawMonthPage(int month) {
     EntryState.shownMonth = static_cast<int16_t>(month);
     DrawFrame(5);

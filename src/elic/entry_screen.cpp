@@ -53,8 +53,7 @@ FieldEnd EditCursorCell() {
 // (the save asked for could not be made).
 bool LeaveEntryScreen() {
     if (EntryState.revisions) {
-        pc::Locate(kSaveHintRow, kHintColumn);
-        pc::Print(KeyHints[kHintBlank]);
+        EraseSaveHint();
         if (AskOnQuestionRow("SAVE REVISIONS? (Y/N) ") && !SaveRevisions("exit.")) {
             ShowSaveHint();
             return false;

@@ -106,6 +106,8 @@ TextAttr AlertAttribute();
 TextAttr FieldAttribute(int16_t foreground);
 // "<F1> Save revisions." on row 17, or the blank hint when there are no revisions.
 void ShowSaveHint();
+// Blanks row 17's hint in the colours of the screen around it.
+void EraseSaveHint();
 
 // ---- the month summary (entry_summary.cpp) ----
 void ComputeMonthSummary(int month);

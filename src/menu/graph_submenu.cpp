@@ -79,7 +79,9 @@ void GraphWhichDatabase() {
                 RunFlag = -1;
                 break;
             case 2:
+                // A database made and saved ends the submenu; a withdrawal comes back to it.
                 BuildDatabaseFromNormals();
+                if (RunFlag != 0) return;
                 break;
             case 3:
                 return;

@@ -71,11 +71,9 @@ void OptionsMenu() {
     int defaultItem = kGraphicItem;
     for (;;) {
         RunFlag = -1;
-        const int highlighted = defaultItem;
         const int item = RunMenu(OptionsMenuDefinition(), kOptionsMenuMode, defaultItem);
         if (item < kGraphicItem || item > kMainMenuItem) {
-            // A function key: refused, the highlight stays where it was.
-            defaultItem = highlighted;
+            // A function key: refused; the highlight stays where the user had moved it.
             SoundCue(kClick);
             continue;
         }

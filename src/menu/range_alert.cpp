@@ -59,14 +59,18 @@ void SetRangeAlert() {
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>:WITHDRAW");
 
-    int16_t shown = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
+    // The field reopens with what was typed last; a function or cursor key puts the
+    // stored value back in it.
+    const int16_t old = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
+    int16_t shown = old;
     for (;;) {
         int16_t value = shown;
         pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);
         const NumberFieldEnd end = EditNumber(R, fieldColumn, 2, 0, value);
         if (end.withdrawn) return;  // Esc: nothing changes
         if (!end.entered) {
-            SoundCue(kClick);       // a function or cursor key: the old value stays
+            SoundCue(kClick);
+            shown = old;
             continue;
         }
         shown = value;

@@ -36,6 +36,9 @@ constexpr int kTableLeft = 14;
 constexpr int kGrey = 8;
 constexpr int kMostCutoff = 28;
 const std::string kTitle = "COMPARISON of MONTHLY TEMPERATURES OVER TIME";
+// The first heading row; "DEGREE DAYS" follows it directly.
+const std::string kGroupHeading = "EXTREME         AVERAGE        ";
+constexpr int kGroupHeadingColumn = 24;
 
 bool StillRunning() {
     pc::ServeTrapKeys();
@@ -98,11 +101,12 @@ void ShowLeftOut(const std::vector<std::string>& leftOut) {
     PrintCentred(3, kTitle);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintCentred(5, "Left out, not annual files of 730 or 732 bytes:");
-    int row = 7;
-    for (const std::string& name : leftOut) {
-        if (row > 21) break;
-        PrintCentred(row++, name);
-    }
+    // Rows 7 to 21; when there are more, the last row says how many more.
+    constexpr std::size_t kRows = 15;
+    const std::size_t shown = leftOut.size() <= kRows ? leftOut.size() : kRows - 1;
+    for (std::size_t i = 0; i < shown; ++i) PrintCentred(7 + static_cast<int>(i), leftOut[i]);
+    if (shown < leftOut.size())
+        PrintCentred(7 + static_cast<int>(shown), "... and " + std::to_string(leftOut.size() - shown) + " more.");
     SoundCue(kClick);
     PrintCentred(23, "Press any key to continue. ");
     WaitForAnyKey();
@@ -149,7 +153,7 @@ private:
         PrintCentred(R - 8, "Locality: " + Settings.Locality.Trimmed());
         PrintCentred(R - 7, kTitle);
         DrawBox(R - 6, 11, U + 1, 70, 2);
-        PrintAt(R - 3, 24, "EXTREME         AVERAGE        ");
+        PrintAt(R - 3, kGroupHeadingColumn, kGroupHeading);
         PrintAt(R - 2, kTableLeft, "YEAR    HIGH    LOW     HIGH    LOW    ");
         const std::string rule =
             pc::kVerticalDoubleRightSingle + std::string(58, pc::kSingleHorizontal) + pc::kVerticalDoubleLeftSingle;
@@ -178,7 +182,7 @@ private:
     void ShowUnits() {
         const int R = top_, U = bottom_;
         pc::Color(unit_ == TemperatureUnit::Celsius ? kGrey : ScreenColours.TextColour, ScreenColours.BackgroundColour);
-        PrintAt(R - 3, 24 + 32, "DEGREE DAYS");
+        PrintAt(R - 3, kGroupHeadingColumn + static_cast<int>(kGroupHeading.size()), "DEGREE DAYS");
         PrintAt(R - 2, kTableLeft + 39, "COOLING  HEATING");
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
         const std::string key = "<U> Units in " + UnitSign(OtherUnit(unit_)) + ".";

@@ -195,11 +195,15 @@ void PrintComparison() {
     pc::Locate(23, 1);
     int16_t channel = OpenPrinterChannel();
     if (channel == 0) return;
+    // The fault prompt on row 24 takes the message memory over, so "PRINTING" is kept
+    // apart to be erased however the printout ends.
+    const MessageMemoryRecord printing = MessageMemory;
     ComparisonPrintout printout(channel, plan);
     printout.Run();
     channel = printout.channel();
     ClosePrinterChannel(channel, kFailureRow);
-    ShowMessage(0, "");  // "PRINTING"
+    MessageMemory = printing;
+    ShowMessage(0, "");
 }
 
 }  // namespace zemro

@@ -69,6 +69,13 @@ bool ConfirmFiling(const std::string& path) {
     return yes;
 }
 
+// The old file stays in place: it is read-only, open or not a file, or the drive is
+// read-only. Any other failure (a full disk) happened while writing the new one.
+bool OldFileUnchangeable(int error) {
+    return error == pc::kPathFileAccessError || error == pc::kPermissionDenied ||
+           error == pc::kFileAlreadyOpen;
+}
+
 // The lines of section s, marking every sixth day on the days row.
 void AddSection(std::string& text, int s) {
     AddLine(text, "");
@@ -108,6 +115,7 @@ void FileDatabase() {
     if (load != DayTableLoad::Loaded) return;
     PrintAt(7, 1, std::string(80, ' '));
     PrintAt(8, 1, std::string(80, ' '));
+    const bool existed = pc::FileExists(path);
     if (!ConfirmFiling(path)) return;
 
     pc::ShowCursor(false);
@@ -139,8 +147,12 @@ void FileDatabase() {
         ShowMessage(0, "");
         pc::Beep();
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        PrintCentred(kPromptRow, "Cannot write " + path + ": " + pc::DosErrorText(error) + ".");
-        PrintCentred(kSectionsRow, "Press any key. ");
+        if (existed && OldFileUnchangeable(error)) {
+            PrintCentred(kPromptRow, "Cannot access " + path + ". Press any key. ");
+        } else {
+            PrintCentred(kPromptRow, "Cannot write " + path + ": " + pc::DosErrorText(error) + ".");
+            PrintCentred(kSectionsRow, "Press any key. ");
+        }
         WaitForAnyKey();
         return;
     }

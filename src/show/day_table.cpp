@@ -49,12 +49,16 @@ float MidPoint(float low, float high) {
     return RoundHalfEven((low + high) * 5.0f) / 10.0f;
 }
 
-// "Cannot read PATH: WHY." two rows below the progress row, and a key.
+// "Cannot read PATH:" two rows below the progress row, why on the next and a key, each
+// centred on a row cleared of what the report's screen had drawn there.
 void ReportUnreadable(int row, const std::string& path, const std::string& why) {
     SoundCue(kClick);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintCentred(row, "Cannot read " + path + ": " + why + ".");
-    PrintCentred(row + 1, "Press any key. ");
+    const std::string lines[] = {"Cannot read " + path + ":", why + ".", "Press any key. "};
+    for (const std::string& line : lines) {
+        PrintAt(row, 1, std::string(80, ' '));
+        PrintCentred(row++, line);
+    }
     WaitForAnyKey();
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
 }
@@ -68,7 +72,7 @@ std::string ReadCheckedDatabase(const std::string& path, std::vector<uint8_t>& b
     std::string fault;
     const int64_t length = pc::FileLength(handle);
     if (length > kLongestDatabase) {
-        fault = "the file is longer than a database";
+        fault = "the file is longer than a database of this program";
     } else {
         bytes.resize(static_cast<std::size_t>(length > 0 ? length : 0));
         std::size_t got = 0;

@@ -39,7 +39,7 @@ std::string SectionFileLabel(int s);
 // DayTableYears. The caller has put the cursor where "Loading database NAME" is to
 // stand; the progress row goes below it, "<Esc>:Withdraw" on row 25. Esc withdraws
 // while the statistics are read. A file that cannot be read, or whose bytes are no
-// database, is reported below the progress row ("Cannot read PATH: ...") with a key
+// database, is reported below the progress row ("Cannot read PATH:" and why) with a key
 // waited for, and nothing is loaded. Settings takes the options, caption and credit
 // line of the database.
 DayTableLoad LoadDayTable();

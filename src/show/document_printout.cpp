@@ -75,6 +75,9 @@ bool ConfirmPrintout(int pageCount) {
     int16_t escAllowed = -1;
     const bool yes = AskYesNo(escAllowed) != 0;
     pc::ShowCursor(false);
+    // The channel's messages come on this row next, shorter than the question.
+    pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+    BlankRow(kQuestionRow);
     return yes;
 }
 

@@ -122,12 +122,28 @@ int LoadManuscript(const std::string& path) {
         return 0;
     }
 
-    if (q > 0 && q <= kMostManuscriptLines) {
-        const uint64_t needed = (static_cast<uint64_t>(RecordCount(q)) + 1) * 128;
-        if (needed > pc::FreeMemory()) {
-            ReportShortMemory(pc::FreeMemory(), needed);
+    // The whole file is checked before the line count it ends with is trusted, so that a
+    // file cut short is reported as damaged rather than as too big for the memory. Only a
+    // file that can be a manuscript of its q lines is read at all.
+    ManuscriptDocument doc;
+    ManuscriptCheck check = CheckManuscriptLength(length, q);
+    if (check.fault == ManuscriptFault::None) {
+        std::vector<uint8_t> bytes;
+        if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
+            ReportNotFound(path);
             return 0;
         }
+        check = ParseManuscript(bytes, doc);
+    }
+    Manuscript = ManuscriptDocument{};
+    if (check.fault != ManuscriptFault::None) {
+        ReportDamaged(path, check);
+        return 0;
+    }
+    const uint64_t needed = (static_cast<uint64_t>(RecordCount(q)) + 1) * 128;
+    if (needed > pc::FreeMemory()) {
+        ReportShortMemory(pc::FreeMemory(), needed);
+        return 0;
     }
 
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
@@ -136,23 +152,7 @@ int LoadManuscript(const std::string& path) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     PrintCentred(12, reading);
-
-    // Only a file that can be a manuscript of its q lines is read into memory.
-    ManuscriptCheck check = CheckManuscriptLength(length, q);
-    if (check.fault == ManuscriptFault::None) {
-        std::vector<uint8_t> bytes;
-        if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
-            ReportNotFound(path);
-            return 0;
-        }
-        check = ParseManuscript(bytes, Manuscript);
-    } else {
-        Manuscript = ManuscriptDocument{};
-    }
-    if (check.fault != ManuscriptFault::None) {
-        ReportDamaged(path, check);
-        return 0;
-    }
+    Manuscript = std::move(doc);
     ShowProgress(Manuscript);
     return -1;
 }

@@ -244,6 +244,7 @@ int RunMenu(const MenuDefinition& menu, MenuMode mode, int& defaultItem) {
                 next = item;
             } else if (extended && code >= kKeyF1 && code <= kKeyF10) {
                 Unhighlight(layout, index);
+                defaultItem = index + 1;  // the caller may show the menu again from here
                 return code;
             } else if (extended && code == kKeyUp) {
                 next = index == 0 ? count - 1 : index - 1;

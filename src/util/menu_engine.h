@@ -38,8 +38,8 @@ extern bool RecallDatabasePossible;
 enum class MenuMode { MainWithHints, MainWithShortCuts, Subtitled, Plain, WithLocality };
 
 // Returns the chosen item 1..N, or the extended code kKeyF1..kKeyF10 of a function key
-// (see IsFunctionKeyChoice). Esc chooses the item of the escape letter and sets
-// defaultItem to 0.
+// (see IsFunctionKeyChoice), with defaultItem then the item highlighted when it was
+// pressed. Esc chooses the item of the escape letter and sets defaultItem to 0.
 int RunMenu(const MenuDefinition& menu, MenuMode mode, int& defaultItem);
 
 // Whether a RunMenu result is a function key rather than an item.

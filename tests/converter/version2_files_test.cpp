@@ -53,7 +53,7 @@ TEST(ConvertOldBase, StatisticsBecomeCountAndValueBytes) {
     int begun = 0, tens = 0, ended = 0;
     BaseProgress progress{[&](int level) { EXPECT_EQ(level, begun++); }, [&] { ++tens; },
                           [&](int level) { EXPECT_EQ(level, ended++); }};
-    const std::vector<uint8_t> db = ConvertOldBase(old, progress);
+    const std::vector<uint8_t> db = ConvertOldBase(old, progress).bytes;
     EXPECT_EQ(begun, 4);
     EXPECT_EQ(ended, 4);
     EXPECT_EQ(tens, 4 * 36);
@@ -73,14 +73,14 @@ TEST(ConvertOldBase, ValueBytesRoundHalvesToEven) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.real);
-        const std::vector<uint8_t> db = ConvertOldBase(OldBase({}, OldCell{0, 0, c.real, 0, 0}));
+        const std::vector<uint8_t> db = ConvertOldBase(OldBase({}, OldCell{0, 0, c.real, 0, 0})).bytes;
         EXPECT_EQ(db[1], c.byte);
         EXPECT_EQ(db[0], 128);
     }
 }
 
 TEST(ConvertOldBase, HeaderIsSignatureOptionsPaletteYearsAndTheRestCopied) {
-    const std::vector<uint8_t> db = ConvertOldBase(OldBase({1794, 1990}));
+    const std::vector<uint8_t> db = ConvertOldBase(OldBase({1794, 1990})).bytes;
     const std::vector<uint8_t> header(db.begin() + kDatabaseHeaderOffset, db.end());
     std::vector<uint8_t> expected = {'Z', 'E', 'M', 'R', 'O', ' ', '2', '.',
                                      '0', ' ', 'B', 'A', 'S', 'E', ' ', ' '};
@@ -95,8 +95,26 @@ TEST(ConvertOldBase, HeaderIsSignatureOptionsPaletteYearsAndTheRestCopied) {
     EXPECT_EQ(header, expected);
 }
 
+// A database holds 207 years: the first 207 storable ones are kept, the rest counted;
+// years outside 1795 to 2050 are no part of either.
+TEST(ConvertOldBase, YearsBeyondWhatADatabaseHoldsAreCounted) {
+    const struct {
+        int storable;
+        int dropped;
+    } cases[] = {{207, 0}, {208, 1}, {215, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storable);
+        std::vector<int16_t> years = {1700, 2100};
+        for (int i = 0; i < c.storable; ++i) years.push_back(static_cast<int16_t>(1800 + i));
+        const ConvertedBase base = ConvertOldBase(OldBase(years));
+        EXPECT_EQ(base.droppedYears, c.dropped);
+        EXPECT_EQ(base.bytes[kDatabaseYearCountOffset], 48 + 207);
+        EXPECT_EQ(base.bytes[kDatabaseYearCountOffset + 207], 1800 + 206 - 1795);  // the 207th kept
+    }
+}
+
 TEST(ConvertOldBase, CountsOutOfRangeAreKeptToTheCountByte) {
-    const std::vector<uint8_t> db = ConvertOldBase(OldBase({}, OldCell{-5, 300, 0, 0, 0}));
+    const std::vector<uint8_t> db = ConvertOldBase(OldBase({}, OldCell{-5, 300, 0, 0, 0})).bytes;
     EXPECT_EQ(db[0], 128 + 8 * 7);
 }
 
@@ -105,13 +123,13 @@ TEST(ConvertOldBase, AFileEndingEarlyStopsAtItsEnd) {
     old.resize(kOldStatisticsBytes + 16);
     PutInteger(old, 500);  // years claimed but not there but for one
     PutInteger(old, 1933);
-    const std::vector<uint8_t> db = ConvertOldBase(old);
+    const std::vector<uint8_t> db = ConvertOldBase(old).bytes;
     ASSERT_EQ(db.size(), static_cast<size_t>(kDatabaseYearCountOffset + 2));
     EXPECT_EQ(db[kDatabaseYearCountOffset], 49);
     EXPECT_EQ(db[kDatabaseYearCountOffset + 1], 138);
 
     old.resize(kOldStatisticsBytes + 5);  // the signature cut short
-    const std::vector<uint8_t> bare = ConvertOldBase(old);
+    const std::vector<uint8_t> bare = ConvertOldBase(old).bytes;
     ASSERT_EQ(bare.size(), static_cast<size_t>(kDatabaseYearCountOffset + 1));
     EXPECT_EQ(std::string(bare.begin() + kDatabaseHeaderOffset, bare.begin() + kDatabaseHeaderOffset + 16),
               "ZEMRO           ");
@@ -123,7 +141,7 @@ TEST(ConvertOldBase, ArbitraryBytesGiveAWellFormedHead) {
     for (int round = 0; round < 20; ++round) {
         std::vector<uint8_t> old(kOldStatisticsBytes + random() % 600);
         for (uint8_t& byte : old) byte = static_cast<uint8_t>(random());
-        const std::vector<uint8_t> db = ConvertOldBase(old);
+        const std::vector<uint8_t> db = ConvertOldBase(old).bytes;
         ASSERT_GT(db.size(), static_cast<size_t>(kDatabaseYearCountOffset)) << round;
         for (int cell = 0; cell < 4 * 366; ++cell) ASSERT_GE(db[4 * cell], 128) << round;
         EXPECT_LE(db[kDatabaseYearCountOffset], 48 + kDatabaseMaxYears) << round;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "../e2e/e2e_fixture.h"
+#include "core/database_file.h"
 #include "version2_fixture.h"
 
 namespace zemro::e2e {
@@ -180,6 +181,39 @@ TEST_F(Zm2to3Run, ATargetThatCannotBeWrittenIsNamedAndTheRunGoesOn) {
     EXPECT_EQ(Rows("years")[19], std::string(20, ' ') + "UNABLE TO WRITE JNCY1989.ZMS.");
     EXPECT_EQ(Rows("bases")[20], std::string(20, ' ') + "UNABLE TO WRITE JNCY00ZM.DBS.");
     EXPECT_EQ(Names(), (std::set<std::string>{"ABCD1992.WEA", "JNCY1989.WEA", "JNCYBASE.DAT"}));
+}
+
+// More notes than the six rows hold: five listed and the rest counted on the last row,
+// the databases' notes with the yearly files'.
+TEST_F(Zm2to3Run, NotesBeyondTheRowsAreCounted) {
+    for (int year = 1990; year <= 1996; ++year) {
+        const std::string stem = "ABCD" + std::to_string(year);
+        Put(stem + ".WEA", OldYear(365));
+        fs::create_directories(old() / (stem + ".ZMS"));  // a directory stands in its way
+    }
+    Put("KLMNBASE.DAT", OldBase({1990}));
+    fs::create_directories(old() / "KLMN00ZM.DBS");
+    Convert("Y<dump years> <dump bases> ");
+    const auto years = Rows("years");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(years[18 + i], std::string(20, ' ') + "UNABLE TO WRITE ABCD" + std::to_string(1990 + i) + ".ZMS.");
+    EXPECT_EQ(years[23], std::string(20, ' ') + "... AND 2 MORE NOT WRITTEN.");
+    const auto bases = Rows("bases");
+    EXPECT_EQ(bases[18], years[18]);
+    EXPECT_EQ(bases[23], std::string(20, ' ') + "... AND 3 MORE NOT WRITTEN.");
+}
+
+// A version-2 database of more years than a database holds keeps the first 207 and says
+// how many it dropped.
+TEST_F(Zm2to3Run, YearsADatabaseCannotHoldAreSaidDropped) {
+    std::vector<int16_t> many;
+    for (int i = 0; i < 210; ++i) many.push_back(static_cast<int16_t>(1800 + i));
+    Put("JNCYBASE.DAT", OldBase(many));
+    Convert("Y <dump bases> ");
+    const auto bases = Rows("bases");
+    EXPECT_EQ(bases[15], "   CREATED 1 ()00ZM.DBS FILES FROM ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
+    EXPECT_EQ(bases[18], std::string(20, ' ') + "JNCY00ZM.DBS HOLDS 207 YEARS: DROPPED 3 MORE.");
+    EXPECT_EQ(uint8_t(File("JNCY00ZM.DBS")[kDatabaseYearCountOffset]), 48 + 207);
 }
 
 TEST_F(Zm2to3Run, AKillWhileWritingLeavesTheOldTargetWhole) {

@@ -2,6 +2,8 @@
 // INTRO command line, and a damaged manuscript.
 #include "e2e_fixture.h"
 
+#include <cctype>
+
 namespace zemro::e2e {
 namespace {
 
@@ -62,6 +64,27 @@ TEST_F(DocumentRuns, DamagedManuscriptIsReportedAndTheMenuComesBack) {
     const auto damaged = Rows("damaged");
     EXPECT_EQ(Trimmed(damaged[21]), "Manuscript C:\\ZEMRO\\ZM2DTUT.MAN is damaged. Press any key.");
     EXPECT_EQ(Trimmed(damaged[22]), "The file ends before its last line.");
+    EXPECT_NE(Rows("back")[10].find("Getting started."), std::string::npos);
+}
+
+// A manuscript cut off at its end: its last two bytes are text, not its line count, and
+// the file is reported damaged, not too big for the memory.
+TEST_F(DocumentRuns, ManuscriptCutAtItsEndIsReportedDamaged) {
+    InstallDocuments();
+    std::string tut = pc::testing::ReadWholeFile(program() / "ZM2DTUT.MAN");
+    std::size_t length = tut.size() / 2;
+    while (!std::isalpha(static_cast<unsigned char>(tut[length - 1])) ||
+           !std::isalpha(static_cast<unsigned char>(tut[length - 2])))
+        --length;
+    tut.resize(length);
+    const int q = static_cast<uint8_t>(tut[length - 2]) | static_cast<uint8_t>(tut[length - 1]) << 8;
+    ASSERT_GT((q + 23) / 23 * 23 * 128, 420000) << "a count the default memory cannot hold";
+    pc::testing::WriteWholeFile(program() / "ZM2DTUT.MAN", tut);
+    ASSERT_EQ(Run("u<Enter><dump damaged>x<dump back><Esc>q", "ZM2D30"), 0) << errors_;
+    const auto damaged = Rows("damaged");
+    EXPECT_EQ(Trimmed(damaged[21]), "Manuscript C:\\ZEMRO\\ZM2DTUT.MAN is damaged. Press any key.");
+    EXPECT_EQ(Trimmed(damaged[22]), "The file ends before its last line.");
+    for (const std::string& row : damaged) EXPECT_EQ(row.find("memory"), std::string::npos) << row;
     EXPECT_NE(Rows("back")[10].find("Getting started."), std::string::npos);
 }
 

@@ -16,8 +16,9 @@ TEST_F(NormalsRoad, ANormalsDatabaseForANewLocalityIsGraphedAndRecalled) {
     const std::string keys =
         // Graph menu, "Create a built-up database.": the code, the years, the list, the lines.
         "gc<dump code>ZZTP<Enter>1991<Enter>1933<Enter>y<dump list><Enter>y"
-        // January 1 and 2 typed on the entry screen and saved; then back to the main menu.
-        "<dump entry>20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc><dump thinking>m"
+        // January 1 and 2 typed on the entry screen and saved; the saved database ends the
+        // graph submenu, back on the main menu.
+        "<dump entry>20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc><dump thinking><wait 5><dump saved>"
         // The locality originated with its year 1993.
         "loZZTP<Enter>1993<Enter>y<Esc>m"
         // Employ the new database over 1993, leave, and recall it with F2.
@@ -30,6 +31,7 @@ TEST_F(NormalsRoad, ANormalsDatabaseForANewLocalityIsGraphedAndRecalled) {
     // The smoothing of the normals, the first time it looks at the keyboard for Esc.
     EXPECT_EQ(Rows("thinking")[2], Centred("THINKING"));
     EXPECT_EQ(Rows("thinking")[3], Centred("\x01" + std::string(16, '\xF9')));
+    EXPECT_NE(Rows("saved")[4].find("MAIN MENU"), std::string::npos);
 
     const std::string database = File("ZZTP00ZM.DBS");
     ASSERT_GT(database.size(), 5905u + 59);

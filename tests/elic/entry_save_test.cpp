@@ -44,6 +44,31 @@ TEST_F(EntrySaveTest, F1SavesOnlyTheChangedBytes) {
     EXPECT_EQ(Last().Text(17, 55, 20), std::string(20, ' '));
 }
 
+// The revision hint is erased in the screen's own colours, not in the entry field's,
+// through the questions and messages that follow F1 and Esc.
+TEST_F(EntrySaveTest, RevisionHintIsErasedInTheScreenColours) {
+    const int screen = Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour);
+    const struct {
+        const char* keys;
+        const char* question;
+        const char* message;
+    } cases[] = {
+        {"55<Enter><F1>y<Enter><Esc>", "Save revisions for sure? (Y/N) ",
+         "Revisions have been saved.  Press any key to continue."},
+        {"55<Enter><Esc>y<Enter>", "SAVE REVISIONS? (Y/N) ", "Revisions have been saved.  Press any key to exit."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Run(MakeMarchYear(), c.keys);
+        for (const char* shown : {c.question, c.message}) {
+            const Snapshot* shot = FindShown(24, shown);
+            ASSERT_NE(shot, nullptr) << shown;
+            EXPECT_EQ(shot->Text(17, 55, 23), std::string(23, ' '));
+            for (int column = 55; column <= 77; ++column) EXPECT_EQ(shot->Attr(17, column), screen) << column;
+        }
+    }
+}
+
 TEST_F(EntrySaveTest, LeavingWithRevisions) {
     const struct {
         const char* name;

@@ -254,6 +254,15 @@ TEST_F(OptionsTest, RangeAlertWithdrawalAndSecondThoughts) {
     Keys("20<Enter>y");
     SetRangeAlert();
     EXPECT_EQ(Settings.RangeAlert, 36);
+
+    // After a refused value (80), a cursor key puts the stored 20 back in the field.
+    Keys("80<Enter>");
+    Then([&] { EXPECT_TRUE(ShowsAt(11, 64, "80")); });
+    Keys("<Up>");
+    Then([&] { EXPECT_TRUE(ShowsAt(11, 64, "20")); });
+    Keys("<Esc>");
+    SetRangeAlert();
+    EXPECT_EQ(Settings.RangeAlert, 36);
 }
 
 TEST_F(OptionsTest, TogglesAskWithTheCurrentStateFirst) {
@@ -297,6 +306,12 @@ TEST_F(OptionsTest, MenuKeepsTheLastItemAndRefusesFunctionKeys) {
     Then([&] {
         EXPECT_EQ(Played(kClickTune), 1);
         EXPECT_TRUE(ShowsCentred(19, "Set the range for the unlikely-range-of-temperatures alert."));
+    });
+    // Moved down two items, a function key leaves the highlight there.
+    Keys("<Down><Down><F5>");
+    Then([&] {
+        EXPECT_EQ(Played(kClickTune), 2);
+        EXPECT_TRUE(ShowsCentred(19, "Turn the closing globus 3-D demonstration, if any, off or on."));
     });
     Keys("<Esc>");
     OptionsMenu();

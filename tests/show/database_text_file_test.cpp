@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "show/database_text.h"
 #include "show/day_table.h"
 #include "report_fixture.h"
@@ -118,6 +120,21 @@ TEST_F(FileDatabaseTest, FullDiskKeepsTheOldFileAndSaysSo) {
     }
 }
 
+TEST_F(FileDatabaseTest, OldFileThatCannotBeReplacedIsKeptAndNamed) {
+    WriteFixtureDatabase({1991, 1933});
+    WriteHostFile("MNOQ00ZM.DBF", "old text\r\n");
+    ASSERT_EQ(chmod((folder_ / "MNOQ00ZM.DBF").c_str(), 0444), 0);
+    Keys("y ");
+    FileDatabase();
+    const std::string message = "Cannot access C:\\MNOQ00ZM.DBF. Press any key. ";
+    const auto& shown = front_.seen.back();
+    EXPECT_EQ(shown[8], std::string(40 - message.size() / 2, ' ') + message +
+                            std::string(40 - (message.size() + 1) / 2, ' '));
+    EXPECT_EQ(shown[9], std::string(80, ' '));
+    EXPECT_EQ(front_.Count(kBeepTune), 2);  // the overwrite question's and this one's
+    EXPECT_EQ(HostFile("MNOQ00ZM.DBF"), "old text\r\n");
+}
+
 TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
     WriteFixtureDatabase({1991, 1933});
     const std::string good = HostFile("MNOQ00ZM.DBS");
@@ -128,12 +145,18 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
     std::string badCount = good;
     badCount[4 * 10] = '\x05';
     std::string longCaption = good.substr(0, 5905 + 2) + std::string(46, 'x') + '\0' + '\0';
+    std::string badPalette = good;
+    badPalette[5888 + 3] = '\x20';
+    std::string badYearCount = good;
+    badYearCount[5904] = '\x2F';  // below 48: a negative count
     const Case cases[] = {
-        {good.substr(0, 3000), "the file is too short"},
-        {good.substr(0, good.size() - 1), "the file is too short"},
-        {good + "extra", "the file is longer than a database"},
-        {badCount, "byte 41 is no count of values"},
-        {longCaption, "the caption is too long"},
+        {good.substr(0, 3000), "the file is too short for a database of this program"},
+        {good.substr(0, good.size() - 1), "the file is too short for a database of this program"},
+        {good + "extra", "the file is longer than a database of this program"},
+        {badCount, "the file is damaged at byte 41: not a database of this program"},
+        {badPalette, "the file is damaged at byte 5892: its colours are not valid"},
+        {badYearCount, "the file is damaged at byte 5905: its number of years is not valid"},
+        {longCaption, "the file is damaged at byte 5953: its caption is too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -141,14 +164,16 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
         Keys(" ");
         FileDatabase();
         EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
-        const std::string message = "Cannot read C:\\MNOQ00ZM.DBS: " + c.why + ".";
-        EXPECT_NE(front_.seen.back()[10].find(message), std::string::npos) << front_.seen.back()[10];
-        EXPECT_NE(front_.seen.back()[11].find("Press any key. "), std::string::npos);
+        const auto& shown = front_.seen.back();
+        EXPECT_NE(shown[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos) << shown[10];
+        EXPECT_NE(shown[11].find(c.why + "."), std::string::npos) << shown[11];
+        EXPECT_NE(shown[12].find("Press any key. "), std::string::npos);
     }
     std::filesystem::remove(folder_ / "MNOQ00ZM.DBS");
     Keys(" ");
     FileDatabase();
-    EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS: "), std::string::npos);
+    EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos);
+    EXPECT_NE(front_.seen.back()[11].find(pc::DosErrorText(pc::kFileNotFound) + "."), std::string::npos);
     EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
 }
 

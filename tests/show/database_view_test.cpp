@@ -119,5 +119,24 @@ TEST_F(ViewDatabaseTest, YearsListedUpTo119) {
     EXPECT_EQ(rows[24].substr(39, 37), "120 years: too many to list then all.");
 }
 
+// A damaged database is reported on rows cleared across both boxes, each line centred.
+TEST_F(ViewDatabaseTest, DamagedDatabaseIsReportedOnClearedRows) {
+    WriteFixtureDatabase({1991, 1933});
+    std::string bad = HostFile("MNOQ00ZM.DBS");
+    bad[0] = '\x05';
+    WriteHostFile("MNOQ00ZM.DBS", bad);
+    Keys(" ");
+    ViewDatabase();
+    const auto& shown = front_.seen.back();
+    const auto centred = [](const std::string& text) {
+        const std::size_t start = 40 - text.size() / 2;
+        return std::string(start, ' ') + text + std::string(80 - start - text.size(), ' ');
+    };
+    EXPECT_EQ(shown[6], centred("Cannot read C:\\MNOQ00ZM.DBS:"));
+    EXPECT_EQ(shown[7], centred("the file is damaged at byte 1: not a database of this program."));
+    EXPECT_EQ(shown[8], centred("Press any key. "));
+    EXPECT_EQ(shown[9].substr(1, 1), "\xBA") << "the boxes stay on the other rows";
+}
+
 }  // namespace
 }  // namespace zemro::show_test

@@ -42,6 +42,8 @@ TEST_F(DocumentFixture, PrintoutSendsPrintCodesPageBreaksAndNumbers) {
     EXPECT_NE(asked[25].find("<Esc=withdraw>"), std::string::npos);
     EXPECT_NE(asked[21].find("Continue? [Y/N] : "), std::string::npos);
     EXPECT_EQ(Row(25).substr(28, 23), "   0 lines yet to send.");
+    // The question made way for the channel's "PRINTING" alone.
+    EXPECT_EQ(Row(21), std::string(36, ' ') + "PRINTING" + std::string(36, ' '));
 }
 
 TEST_F(DocumentFixture, OnePageNoticeAndOtherEmulationWithoutReset) {

@@ -83,6 +83,8 @@ TEST_F(DocumentFixture, DocumentsThatCannotBeShownAreExplained) {
     const std::vector<uint8_t> good = BunchDocument(lines, {}, {}, 1);
     std::vector<uint8_t> cut(good.begin(), good.begin() + 10);
     cut.insert(cut.end(), good.end() - 2, good.end());
+    // Cut at its end: the last two bytes "xt" read as 29816 lines, more than memory holds.
+    const std::vector<uint8_t> endCut(good.begin(), good.begin() + 4);
     // One line, its indentation byte "/" below "0".
     const std::string oneLine = "text\r\n/\x81" + std::string(50, '\0') + "1\x01" + '\0';
     const std::vector<uint8_t> badIndent(oneLine.begin(), oneLine.end());
@@ -106,6 +108,9 @@ TEST_F(DocumentFixture, DocumentsThatCannotBeShownAreExplained) {
           {15, "Can you remove some TSR utilities from memory?"},
           {17, "Press any key to withdraw."}}},
         {"cut short", cut, 420000,
+         {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
+          {23, "The file ends before its last line."}}},
+        {"cut at its end", endCut, 420000,
          {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
           {23, "The file ends before its last line."}}},
         {"bad indentation", badIndent, 420000,

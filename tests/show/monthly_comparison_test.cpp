@@ -135,7 +135,8 @@ TEST_F(CompareMonthsTest, OneYearWarnsThenShowsThreeRows) {
     EXPECT_NE(rows[7].find("Locality: MNOQ"), std::string::npos);  // row R - 8
     EXPECT_NE(rows[8].find("COMPARISON of MONTHLY TEMPERATURES OVER TIME"), std::string::npos);
     EXPECT_NE(rows[10].find(" JANUARY \xF8" "F "), std::string::npos);
-    EXPECT_EQ(Cells(rows, 12, 24, 43), "EXTREME    \xB3    AVERAGE    \xB3    DEGREE DAYS");
+    // "DEGREE DAYS" follows the 31 characters of "EXTREME ... AVERAGE" directly.
+    EXPECT_EQ(Cells(rows, 12, 24, 43), "EXTREME    \xB3    AVERAGE    \xB3   DEGREE DAYS ");
     EXPECT_EQ(Cells(rows, 13, 14, 55), "YEAR \xB3  HIGH    LOW  \xB3  HIGH    LOW  \xB3 COOLING  HEATING");
     EXPECT_EQ(Cells(rows, 11, 11, 60), "\xC7" + std::string(7, '\xC4') + "\xC2" + std::string(15, '\xC4') + "\xC2" +
                                            std::string(15, '\xC4') + "\xC2" + std::string(18, '\xC4') + "\xB6");
@@ -233,12 +234,15 @@ TEST_F(CompareMonthsTest, CelsiusScreenGreysAndBlanksTheDegreeDays) {
     const auto rows = Compare("u");
     EXPECT_EQ(Cells(rows, 15, 14, 54), "1991     10     -1      10.0    -1.1" + std::string(18, ' '));
     EXPECT_NE(rows[10].find(" JANUARY \xF8" "C "), std::string::npos);
-    EXPECT_EQ(pc::ScreenAttr(12, 56), Attr(8, ScreenColours.BackgroundColour));
+    // The grey run is "DEGREE DAYS" itself, columns 55 to 65.
+    EXPECT_EQ(pc::ScreenAttr(12, 54), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(12, 55), Attr(8, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(12, 65), Attr(8, ScreenColours.BackgroundColour));
     EXPECT_EQ(pc::ScreenAttr(13, 53), Attr(8, ScreenColours.BackgroundColour));
     EXPECT_EQ(Cells(rows, 19, 54, 16), "<U> Units in \xF8" "F.");
     // Back to degrees F: the headings in the text colour again.
     Compare("uu");
-    EXPECT_EQ(pc::ScreenAttr(12, 56), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(12, 55), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
 }
 
 TEST_F(CompareMonthsTest, WrongLengthFileIsNamedAndLeftOut) {
@@ -251,6 +255,27 @@ TEST_F(CompareMonthsTest, WrongLengthFileIsNamedAndLeftOut) {
     EXPECT_EQ(Cells(rows, 15, 14, 4), "1992");
     EXPECT_EQ(Cells(rows, 16, 14, 4), "1990");
     EXPECT_EQ(Cells(rows, 17, 14, 4), "    ");
+}
+
+TEST_F(CompareMonthsTest, MoreLeftOutFilesThanRowsSayHowManyMore) {
+    Years(19);
+    for (int year = 1990; year <= 2006; ++year) WriteHostFile("MNOQ" + std::to_string(year) + ".ZMS", "short");
+    Compare(" ");
+    const auto& notice = front_.seen[0];
+    // Newest first: 2006 down to 1993 on rows 7 to 20, and the three others counted.
+    EXPECT_NE(notice[7].find("MNOQ2006.ZMS (5 bytes)"), std::string::npos);
+    EXPECT_NE(notice[20].find("MNOQ1993.ZMS (5 bytes)"), std::string::npos);
+    EXPECT_EQ(notice[21], std::string(33, ' ') + "... and 3 more." + std::string(32, ' '));
+}
+
+TEST_F(CompareMonthsTest, WithdrawnPrintoutLeavesNoPrintingBehind) {
+    Years(4);
+    FailWrite(4);
+    // Esc at the fault prompt gives the printout up; the next month is drawn after it.
+    const auto rows = Compare("py<Esc><Right>");
+    EXPECT_NE(rows[9].find(" FEBRUARY "), std::string::npos);
+    EXPECT_EQ(rows[23], std::string(80, ' '));
+    EXPECT_EQ(rows[24], std::string(80, ' '));
 }
 
 TEST_F(CompareMonthsTest, EscLeavesAndEscWhileReadingWithdraws) {

@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "lpt/page_conventions.h"
 #include "lpt/program_notice.h"
 #include "lpt/year_printout.h"
 #include "core/temperature.h"
@@ -29,11 +30,6 @@ constexpr int kMonthsRow = 14;
 constexpr int kMonthsColumn = 34;
 constexpr char kMonthToWrite = pc::kWhiteSmilingFace;
 constexpr char kMonthWritten = pc::kBlackSmilingFace;
-
-void AddLine(std::string& text, std::string_view line) {
-    text += line;
-    text += "\r\n";
-}
 
 // The lines of one month: heading, one line per day, averages, degree-days (degrees F
 // only) and a rule.

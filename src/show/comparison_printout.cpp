@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/temperature.h"
+#include "lpt/page_conventions.h"
 #include "lpt/printer_channel.h"
 #include "lpt/program_notice.h"
 #include "pc/cp437.h"
@@ -161,8 +162,7 @@ private:
     bool EndPage() {
         std::string end;
         if (page_ > 1) {
-            end = "\r" + std::string(lines_ < kPageDepth ? kPageDepth - lines_ : 0, '\n') +
-                  CentreText("- " + std::to_string(page_) + " -");
+            end = "\r" + PageFill(kPageDepth, lines_) + CentreText(PageNumberLine(page_, 0));
         }
         return Send(end + "\r\f");
     }

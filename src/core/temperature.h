@@ -44,6 +44,17 @@ struct TemperatureScales {
     bool operator==(const TemperatureScales&) const = default;
 };
 
+// The scales of a pair of flags as the options block and the initialization file keep
+// them (non-zero: carried), and a flag as they keep it (-1 or 0).
+inline TemperatureScales ScalesOfFlags(int16_t fahrenheit, int16_t celsius) { return {fahrenheit != 0, celsius != 0}; }
+inline int16_t ScaleFlag(bool carried) { return carried ? -1 : 0; }
+
+// The scales, with Fahrenheit alone when neither is carried.
+inline TemperatureScales WithAScale(TemperatureScales scales) {
+    if (!scales.fahrenheit && !scales.celsius) scales.fahrenheit = true;
+    return scales;
+}
+
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), in
 // single precision as the values are kept; clamped to the 16-bit range. Inline: the
 // reports round thousands of values at a time.

@@ -127,8 +127,9 @@ bool ChooseCurrentYear(std::vector<int16_t>& years) {
     g.currentYear = years[static_cast<std::size_t>(list.modeResult - 1)];
     SetBasisYears(g.currentYear, years);
 
-    ApplyPreferences(ScaleF, ScaleC, keyRow < 20 ? keyRow : 20, true);
-    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    int16_t scaleF = 0, scaleC = 0;
+    ApplyPreferences(scaleF, scaleC, keyRow < 20 ? keyRow : 20, true);
+    GraphScales = WithAScale(ScalesOfFlags(scaleF, scaleC));
     return RunFlag != 0;
 }
 
@@ -163,7 +164,9 @@ bool LoadGraphFiles() {
 
     ClearDatabaseTables();
     WithdrawOnEsc(true);
-    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, ScaleF, ScaleC);
+    int16_t scaleF = ScaleFlag(GraphScales.fahrenheit), scaleC = ScaleFlag(GraphScales.celsius);
+    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, scaleF, scaleC);
+    GraphScales = ScalesOfFlags(scaleF, scaleC);
     WithdrawOnEsc(false);
     if (read == DatabaseRead::Withdrawn || RunFlag == 0) {
         RunFlag = 0;
@@ -176,7 +179,7 @@ bool LoadGraphFiles() {
         ReportUnreadable(yearReadable ? g.databasePath : yearPath, read != DatabaseRead::Unreadable);
         return false;
     }
-    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    GraphScales = WithAScale(GraphScales);
     return true;
 }
 

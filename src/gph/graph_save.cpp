@@ -23,10 +23,13 @@ namespace {
 
 constexpr std::string_view kDots = " ........";
 
-// The writer stores the scale options of Settings: it is given the graph's own.
+// The writer stores the scale options of Settings: it is given the graph's own, and
+// the settings' are put back after it.
 void ExchangeScales() {
-    std::swap(ScaleF, Settings.ScaleFahrenheit);
-    std::swap(ScaleC, Settings.ScaleCelsius);
+    const TemperatureScales settings = ScalesOfFlags(Settings.ScaleFahrenheit, Settings.ScaleCelsius);
+    Settings.ScaleFahrenheit = ScaleFlag(GraphScales.fahrenheit);
+    Settings.ScaleCelsius = ScaleFlag(GraphScales.celsius);
+    GraphScales = settings;
 }
 
 // A write that failed: said in words on the status row until a key is pressed.
@@ -51,9 +54,9 @@ bool SaveGraph() {
     // The sample's scales become the units of new graphs and of the data.
     const SettingsRecord before = Settings;
     if (sample) {
-        Settings.ScaleFahrenheit = ScaleF;
-        Settings.ScaleCelsius = ScaleC;
-        SetDataUnit(ScaleC != 0 && ScaleF == 0 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
+        Settings.ScaleFahrenheit = ScaleFlag(GraphScales.fahrenheit);
+        Settings.ScaleCelsius = ScaleFlag(GraphScales.celsius);
+        SetDataUnit(GraphScales.celsius && !GraphScales.fahrenheit ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
     }
 
     ExchangeScales();

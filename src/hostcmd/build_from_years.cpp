@@ -9,6 +9,7 @@
 #include "core/new_graph_options.h"
 #include "core/program_files.h"
 #include "core/settings.h"
+#include "core/temperature.h"
 #include "pc/dos.h"
 
 namespace zemro::hostcmd {
@@ -39,9 +40,10 @@ bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, c
     ClearDatabaseTables();
     int16_t scaleF = 0, scaleC = 0;
     ReadNewGraphOptions(programDirectory + std::string(PreferencesFile), scaleF, scaleC, true);
-    // The options block takes the graph's scales, as the graph screen's save does.
-    Settings.ScaleFahrenheit = scaleF == 0 && scaleC == 0 ? -1 : scaleF;
-    Settings.ScaleCelsius = scaleC;
+    // The options block takes the new graph's scales, as the graph screen's save does.
+    const TemperatureScales scales = WithAScale(ScalesOfFlags(scaleF, scaleC));
+    Settings.ScaleFahrenheit = ScaleFlag(scales.fahrenheit);
+    Settings.ScaleCelsius = ScaleFlag(scales.celsius);
 
     const std::vector<int16_t> list(years.begin(), years.end());
     int16_t failedYear = 0;

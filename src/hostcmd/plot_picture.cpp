@@ -79,14 +79,7 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
         error = request.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
         return false;
     }
-    if (request.scales) {
-        ScaleF = request.scales->fahrenheit ? -1 : 0;
-        ScaleC = request.scales->celsius ? -1 : 0;
-    } else {
-        ScaleF = scaleF;
-        ScaleC = scaleC;
-    }
-    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    GraphScales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
     LoadQuarterTable();
     ChooseLevel(request.level);
 

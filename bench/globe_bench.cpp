@@ -26,11 +26,8 @@ bool OnGrid(double longitude, double latitude) {
 
 void DrawGlobeDirect(const globus::GlobeGeometry& globe, double centreLongitude) {
     const double rx = globe.radiusX, ry = RadiusY(globe);
-    const double tilt = kTiltDegrees / kDegrees;
-    const double cosTilt = std::cos(tilt), sinTilt = std::sin(tilt);
-    const double lightLength = std::hypot(kLight[0], kLight[1], kLight[2]);
-    const double lx = kLight[0] / lightLength, ly = kLight[1] / lightLength,
-                 lz = kLight[2] / lightLength;
+    const ViewLight view = TheViewLight();
+    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y, lz = view.z;
 
     const int top = globe.centreY - static_cast<int>(ry) - 1;
     const int bottom = globe.centreY + static_cast<int>(ry) + 1;

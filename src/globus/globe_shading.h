@@ -50,6 +50,17 @@ inline constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9
 
 inline constexpr double kDegrees = 180.0 / std::numbers::pi;
 
+// The tilt's cosine and sine, and the light as a unit vector.
+struct ViewLight {
+    double cosTilt, sinTilt;
+    double x, y, z;
+};
+inline ViewLight TheViewLight() {
+    const double tilt = kTiltDegrees / kDegrees;
+    const double length = std::hypot(kLight[0], kLight[1], kLight[2]);
+    return {std::cos(tilt), std::sin(tilt), kLight[0] / length, kLight[1] / length, kLight[2] / length};
+}
+
 inline int RadiusY(const GlobeGeometry& globe) {
     return static_cast<int>(std::lround(globe.radiusX * kPixelAspect));
 }

@@ -56,11 +56,8 @@ void DrawBackdrop(const GlobeGeometry& globe) {
 
 GlobeView::GlobeView(const GlobeGeometry& globe) {
     const double rx = globe.radiusX, ry = RadiusY(globe);
-    const double tilt = kTiltDegrees / kDegrees;
-    const double cosTilt = std::cos(tilt), sinTilt = std::sin(tilt);
-    const double lightLength = std::hypot(kLight[0], kLight[1], kLight[2]);
-    const double lx = kLight[0] / lightLength, ly = kLight[1] / lightLength,
-                 lz = kLight[2] / lightLength;
+    const ViewLight view = TheViewLight();
+    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y, lz = view.z;
 
     land_.resize(kMaskRows * kMaskColumns);
     for (int row = 0; row < kMaskRows; ++row) {

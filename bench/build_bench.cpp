@@ -38,9 +38,9 @@
 #include "core/temperature.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "globus/globe_shading.h"
 #include "globus/globe_view.h"
 #include "globus/world_map.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 
 namespace {
 

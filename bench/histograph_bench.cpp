@@ -26,9 +26,9 @@
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 
 namespace {
 

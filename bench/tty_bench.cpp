@@ -23,9 +23,9 @@
 
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 
 namespace {
 

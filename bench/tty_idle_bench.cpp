@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "pc/frontends/tty/tty_terminal.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // rendering it to RGB for the window and dumps.
 #include <benchmark/benchmark.h>
 
-#include "pc/graphics.h"
-#include "pc/machine.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
-#include "pc/video_internal.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/render.h"
+#include "pc/machine/text_screen.h"
+#include "pc/machine/video_internal.h"
 
 namespace {
 

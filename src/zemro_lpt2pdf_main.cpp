@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/dos.h"
-#include "pc/host_files.h"
-#include "pc/printer_emulator.h"
-#include "pc/printer_pdf.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_files.h"
+#include "pc/host/printer_emulator.h"
+#include "pc/host/printer_pdf.h"
 
 namespace {
 

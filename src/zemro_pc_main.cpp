@@ -2,8 +2,8 @@
 #include "converter/zm2to3.h"
 #include "globus/globus.h"
 #include "main/zm2d30.h"
-#include "pc/command.h"
-#include "pc/host.h"
+#include "pc/dos/command.h"
+#include "pc/frontends/host_main.h"
 #include "stup/default_installation.h"
 #include "stup/distribution_programs.h"
 

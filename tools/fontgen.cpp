@@ -25,7 +25,7 @@
 
 #include "box_glyphs.h"
 #include "own_glyphs.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ bool WriteSource(const std::string& path, const std::vector<uint8_t>& t14,
     if (!out) return Fail("cannot write " + temp);
     std::fprintf(out,
                  "// Made by zemro-fontgen from the console VGA fonts; do not edit.\n"
-                 "#include \"pc/font.h\"\n\nnamespace pc {\nnamespace {\n\n"
+                 "#include \"pc/machine/font.h\"\n\nnamespace pc {\nnamespace {\n\n"
                  "// One row per byte, leftmost pixel in the high bit; indexed by CP437 byte.\n");
     WriteTable(out, "kGlyphs8x14", t14, 14);
     WriteTable(out, "kGlyphs8x8", t8, 8);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "gph/glyph_table.h"
-#include "pc/command.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
+#include "pc/dos/command.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
 #include "stup/distribution.h"
 
 namespace {

@@ -42,8 +42,8 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "gph/build_on_the_spot.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
 #include "stup/setup_defaults.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/screen_colours.h"
 

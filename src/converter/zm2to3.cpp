@@ -8,9 +8,9 @@
 #include "converter/version2_files.h"
 #include "core/data_file_names.h"
 #include "core/database_file.h"
-#include "pc/dos.h"
-#include "pc/keyboard.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

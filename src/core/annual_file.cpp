@@ -6,7 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/temperature.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro {
 

@@ -6,7 +6,7 @@
 
 #include "core/program_files.h"
 #include "core/shared_state.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro {
 

@@ -8,7 +8,7 @@
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/shared_state.h"
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 namespace zemro {
 

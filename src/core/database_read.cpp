@@ -7,8 +7,8 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "pc/dos.h"
-#include "pc/keyboard.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/keyboard.h"
 
 namespace zemro {
 

@@ -7,8 +7,8 @@
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/temperature.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

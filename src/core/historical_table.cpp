@@ -9,7 +9,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 namespace zemro {
 

@@ -5,7 +5,7 @@
 
 #include "core/database_tables.h"
 #include "core/settings.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro {
 

@@ -1,7 +1,7 @@
 #include "core/temperature.h"
 
 #include "core/settings.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/shared_state.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"
 #include "util/show_message.h"

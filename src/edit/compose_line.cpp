@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "edit/line_editor.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/locality_box.h"
 #include "util/screen_colours.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "edit/line_editor_parts.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/get_key.h"
 #include "util/pause.h"

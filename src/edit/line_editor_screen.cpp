@@ -4,8 +4,8 @@
 
 #include "edit/line_editor_parts.h"
 #include "edit/right_justify.h"
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/centre_text.h"
 #include "util/key_hints.h"

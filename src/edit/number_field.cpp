@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "edit/right_justify.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/sound_cue.h"
 

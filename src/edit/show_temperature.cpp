@@ -5,7 +5,7 @@
 
 #include "core/temperature.h"
 #include "edit/right_justify.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

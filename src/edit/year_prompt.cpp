@@ -2,7 +2,7 @@
 
 #include "core/shared_state.h"
 #include "edit/number_field.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/screen_colours.h"
 #include "util/sound_cue.h"
 

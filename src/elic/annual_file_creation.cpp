@@ -2,9 +2,9 @@
 
 #include "core/annual_file.h"
 #include "core/shared_state.h"
-#include "pc/dos.h"
-#include "pc/speaker.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/speaker.h"
+#include "pc/machine/text_screen.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
 #include "util/show_message.h"

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "elic/entry_tables.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 #include "util/screen_colours.h"
 
 namespace zemro {

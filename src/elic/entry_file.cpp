@@ -15,8 +15,8 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/entry_tables.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "util/screen_colours.h"
 #include "util/show_message.h"
 

@@ -6,7 +6,7 @@
 #include "core/calendar.h"
 #include "elic/entry_tables.h"
 #include "lpt/year_printout.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"

@@ -4,8 +4,8 @@
 
 #include "core/settings.h"
 #include "elic/entry_tables.h"
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/get_key.h"
 #include "util/pause.h"

@@ -10,7 +10,7 @@
 #include "core/shared_state.h"
 #include "edit/number_field.h"
 #include "elic/entry_tables.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

@@ -6,8 +6,8 @@
 #include "core/settings.h"
 #include "core/temperature.h"
 #include "elic/entry_tables.h"
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 #include "util/number_format.h"
 #include "util/screen_colours.h"
 

@@ -10,7 +10,7 @@
 #include "elic/database_parameters.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/check_drive.h"
 #include "util/key_hints.h"

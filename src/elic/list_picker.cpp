@@ -3,7 +3,7 @@
 
 #include "core/shared_state.h"
 #include "elic/pickers.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"
 #include "util/sound_cue.h"

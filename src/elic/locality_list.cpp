@@ -5,7 +5,7 @@
 #include "core/shared_state.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/key_hints.h"
 #include "util/screen_colours.h"

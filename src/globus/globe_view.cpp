@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "globe_shading.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 #include "world_map.h"
 
 namespace globus {

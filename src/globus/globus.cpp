@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "globe_view.h"
-#include "pc/clock.h"
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 
 namespace {
 

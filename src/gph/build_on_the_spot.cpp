@@ -6,7 +6,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 #include "util/pause.h"
 
 namespace zemro {

@@ -10,7 +10,7 @@
 #include "gph/colours_menu.h"
 #include "gph/colours_menu_items.h"
 #include "gph/graph_model.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 #include "util/get_key.h"
 
 namespace zemro {

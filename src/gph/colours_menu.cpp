@@ -22,8 +22,8 @@
 #include "gph/palettes.h"
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
 #include "util/get_key.h"
 #include "util/sound_cue.h"
 

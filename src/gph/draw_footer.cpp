@@ -10,8 +10,8 @@
 #include "gph/graph_view.h"
 #include "gph/quarter_table.h"
 #include "gph/title_texts.h"
-#include "pc/cp437.h"
-#include "pc/graphics.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

@@ -12,8 +12,8 @@
 #include "gph/palettes.h"
 #include "gph/scale_labels.h"
 #include "gph/title_texts.h"
-#include "pc/cp437.h"
-#include "pc/graphics.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

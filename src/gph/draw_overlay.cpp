@@ -9,7 +9,7 @@
 #include "gph/graph_model.h"
 #include "gph/graph_pictures.h"
 #include "gph/graph_view.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

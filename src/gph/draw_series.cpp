@@ -8,7 +8,7 @@
 #include "gph/graph_model.h"
 #include "gph/graph_state.h"
 #include "gph/graph_view.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "pc/dos.h"
-#include "pc/graphics.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/text_screen.h"
 #include "util/screen_colours.h"
 
 namespace zemro {

@@ -5,7 +5,7 @@
 #include "gph/graph_model.h"
 #include "gph/graph_screen_state.h"
 #include "gph/status_line.h"
-#include "pc/speaker.h"
+#include "pc/machine/speaker.h"
 #include "util/get_key.h"
 #include "util/sound_cue.h"
 

@@ -6,10 +6,10 @@
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
 #include "util/busy_display.h"
-#include "pc/cp437.h"
-#include "pc/dos.h"
-#include "pc/keyboard.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

@@ -15,8 +15,8 @@
 #include "gph/quarter_table.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
-#include "pc/cp437.h"
-#include "pc/graphics.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

@@ -5,8 +5,8 @@
 
 #include "core/calendar.h"
 #include "core/temperature.h"
-#include "pc/graphics.h"
-#include "pc/text_screen.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

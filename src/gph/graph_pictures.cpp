@@ -1,7 +1,7 @@
 #include "gph/graph_pictures.h"
 
 #include "gph/graph_model.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

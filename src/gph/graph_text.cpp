@@ -2,7 +2,7 @@
 #include "gph/graph_text.h"
 
 #include "gph/glyph_table.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

@@ -7,7 +7,7 @@
 
 #include "core/database_tables.h"
 #include "core/settings.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

@@ -7,8 +7,8 @@
 #include "core/new_graph_options.h"
 #include "core/program_files.h"
 #include "core/shared_state.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "util/busy_display.h"
 
 namespace zemro {

@@ -12,7 +12,7 @@
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 #include "util/keys.h"
 
 namespace zemro {

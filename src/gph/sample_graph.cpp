@@ -10,8 +10,8 @@
 #include "gph/colours_menu.h"
 #include "gph/graph_model.h"
 #include "gph/side_columns.h"
-#include "pc/clock.h"
-#include "pc/graphics.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

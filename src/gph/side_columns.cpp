@@ -4,7 +4,7 @@
 #include "core/settings.h"
 #include "gph/colour_roles.h"
 #include "gph/graph_model.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 

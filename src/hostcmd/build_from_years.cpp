@@ -10,7 +10,7 @@
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/temperature.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -13,9 +13,10 @@ namespace {
 constexpr int64_t kProgressEveryLines = 4096;
 
 // The parser for a file whose first non-blank line is `first`; nullptr when the file is
-// of no known form (outcome and error set).
+// of no known form (outcome and error set). `report.unitsGiven` says whether it reads
+// in the units of `options`.
 std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOptions& options,
-                                           DailyRecords& records, bool& firstIsData,
+                                           DailyRecords& records, bool& firstIsData, FileReport& report,
                                            ReadOutcome& outcome, std::string& error) {
     firstIsData = true;
     if (!options.columns) {
@@ -36,6 +37,7 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
     }
     auto parser = MakeColumnParser(header, options.columns, *options.units, records, firstIsData, error);
     if (!parser) outcome = ReadOutcome::Failed;
+    report.unitsGiven = true;
     return parser;
 }
 
@@ -64,7 +66,7 @@ ReadOutcome ReadDailyFile(const std::string& path, const ReadOptions& options,
             if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
             bool firstIsData = true;
             ReadOutcome outcome = ReadOutcome::Read;
-            parser = ChooseParser(line, options, records, firstIsData, outcome, error);
+            parser = ChooseParser(line, options, records, firstIsData, report, outcome, error);
             if (!parser) {
                 error = path + ": " + error;
                 return outcome;

@@ -6,8 +6,8 @@
 #include "core/initialization.h"
 #include "core/program_files.h"
 #include "core/shared_state.h"
-#include "pc/dos.h"
-#include "pc/host.h"
+#include "pc/dos/dos.h"
+#include "pc/frontends/host_main.h"
 
 namespace zemro::hostcmd {
 namespace {

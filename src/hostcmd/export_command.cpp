@@ -9,7 +9,7 @@
 #include "hostcmd/export_tables.h"
 #include "hostcmd/import_command.h"
 #include "hostcmd/output_file.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: zemro-export FILE [--units=F|C] [--json] [-o OUT] [--data-dir=HOSTDIR]\n"
     "  An annual file (CODEyyyy.ZMS) as date,low,high, or a built-up database\n"
-    "  (CODEnnZM.DBS) as level,day,low,high,median,low_count,high_count with its years,\n"
-    "  caption and credit line as # lines. FILE is a host path, or a name in the data\n"
+    "  (CODEnnZM.DBS) as level,day,low,high,median,low_count,high_count,month_day with its\n"
+    "  years, caption, credit line and a note on each column as # lines. FILE is a host path, or a name in the data\n"
     "  directory. Degrees F, or C with --units=C; missing values are empty (null in JSON).\n";
 
 int Usage(std::ostream& err, const std::string& problem) {

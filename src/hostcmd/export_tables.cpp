@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/annual_file.h"
+#include "core/calendar.h"
 #include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -11,8 +12,8 @@
 #include "core/temperature.h"
 #include "hostcmd/daily_records.h"
 #include "hostcmd/decimal_text.h"
-#include "pc/cp437.h"
-#include "pc/dos.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {
@@ -53,6 +54,29 @@ std::string JsonString(const std::string& text) {
     }
     return quoted + "\"";
 }
+
+// "01-01" for day slot 1, "12-31" for 365 and "02-29" for 366.
+std::string SlotMonthDay(int slot) {
+    constexpr int kCommonYear = 2001;
+    return slot == kLeapDaySlot ? "02-29" : DateText(kCommonYear, slot).substr(5);
+}
+
+// What each column of a database's rows holds, for the header line of the CSV and the
+// "columns" object of the JSON.
+struct ColumnNote {
+    const char* name;
+    const char* meaning;
+};
+constexpr ColumnNote kDatabaseColumns[] = {
+    {"level", "0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving averages"},
+    {"day", "the day slot, 1 to 365 the days of a common year, 366 February 29"},
+    {"low", "the mean low of the slot's years"},
+    {"high", "the mean high of the slot's years"},
+    {"median", "the midpoint of low and high"},
+    {"low_count", "how many day slots of the level's window had a low (0 to 7; not years)"},
+    {"high_count", "how many day slots of the level's window had a high (0 to 7; not years)"},
+    {"month_day", "the slot's date, MM-DD"},
+};
 
 }  // namespace
 
@@ -157,26 +181,43 @@ void WriteAnnualJson(const AnnualTable& table, TemperatureUnit unit, std::ostrea
 void WriteDatabaseCsv(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out) {
     out << "# " << table.file << ", degrees " << UnitLetter(unit) << "; day 366 is February 29\n# years:";
     for (const int year : table.years) out << ' ' << year;
-    out << "\n# caption: " << table.caption << "\n# credit: " << table.credit << '\n';
-    out << "level,day,low,high,median,low_count,high_count\n";
+    out << "\n# caption: " << table.caption << "\n# credit: " << table.credit << "\n# columns:";
+    const char* separator = " ";
+    for (const ColumnNote& column : kDatabaseColumns) {
+        out << separator << column.name << ": " << column.meaning;
+        separator = "; ";
+    }
+    out << "; temperatures in degrees " << UnitLetter(unit) << ", empty where missing\n";
+    separator = "";
+    for (const ColumnNote& column : kDatabaseColumns) {
+        out << separator << column.name;
+        separator = ",";
+    }
+    out << '\n';
     for (const DatabaseRow& row : table.rows)
         out << row.level << ',' << row.day << ',' << PlotValueText(row.low, unit) << ','
             << PlotValueText(row.high, unit) << ',' << PlotValueText(row.median, unit) << ',' << row.lowCount
-            << ',' << row.highCount << '\n';
+            << ',' << row.highCount << ',' << SlotMonthDay(row.day) << '\n';
 }
 
 void WriteDatabaseJson(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out) {
     out << "{\"file\": " << JsonString(table.file) << ", \"units\": \"" << UnitLetter(unit) << "\", \"years\": [";
     for (size_t i = 0; i < table.years.size(); ++i) out << (i == 0 ? "" : ", ") << table.years[i];
     out << "],\n \"caption\": " << JsonString(table.caption) << ", \"credit\": " << JsonString(table.credit)
-        << ",\n \"rows\": [";
+        << ",\n \"columns\": {";
+    const char* separator = "";
+    for (const ColumnNote& column : kDatabaseColumns) {
+        out << separator << JsonString(column.name) << ": " << JsonString(column.meaning);
+        separator = ", ";
+    }
+    out << "},\n \"rows\": [";
     for (size_t i = 0; i < table.rows.size(); ++i) {
         const DatabaseRow& row = table.rows[i];
         out << (i == 0 ? "\n" : ",\n") << "  {\"level\": " << row.level << ", \"day\": " << row.day
             << ", \"low\": " << JsonValue(PlotValueText(row.low, unit))
             << ", \"high\": " << JsonValue(PlotValueText(row.high, unit))
             << ", \"median\": " << JsonValue(PlotValueText(row.median, unit)) << ", \"low_count\": " << row.lowCount
-            << ", \"high_count\": " << row.highCount << '}';
+            << ", \"high_count\": " << row.highCount << ", \"month_day\": \"" << SlotMonthDay(row.day) << "\"}";
     }
     out << "\n]}\n";
 }

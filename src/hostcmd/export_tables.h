@@ -1,7 +1,7 @@
 // The facility's files as tables for other tools: an annual file as one row per day
 // (date, low, high) and a built-up database as one row per smoothing level and day slot
-// (level, day, low, high, median, low_count, high_count) with its years, caption and
-// credit line, written as CSV or as JSON. Temperatures in degrees F, or C; a missing
+// (level, day, low, high, median, low_count, high_count, month_day) with its years,
+// caption, credit line and what each column holds, written as CSV or as JSON. Temperatures in degrees F, or C; a missing
 // value is an empty field (CSV) or null (JSON).
 #pragma once
 

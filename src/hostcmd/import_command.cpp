@@ -13,19 +13,21 @@
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_years.h"
-#include "pc/dos.h"
-#include "pc/host_options.h"
+#include "hostcmd/unit_check.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_options.h"
 
 namespace zemro::hostcmd {
 namespace {
 
 constexpr const char* kUsage =
     "usage: zemro-import --code=XXXX [--units=C|F] [--columns=DATE,LOW,HIGH]\n"
-    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] [--build] FILE...\n"
+    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] [--build] [--force] FILE...\n"
     "  Daily lows and highs into the annual files XXXXyyyy.ZMS of a locality.\n"
     "  FILE: GHCN-Daily .dly, GHCN-Daily by-station CSV (also .csv.gz), or a CSV with a\n"
     "  header naming date, low and high columns (tmin/tmax, min/max, low/high, ...).\n"
     "  --units=C|F       units of a CSV of the header or column form (required for it)\n"
+    "  --force           import values that look like the other unit as the units given\n"
     "  --columns=D,L,H   the date, low and high columns: header names, or 1-based numbers\n"
     "  --data-dir=DIR    a host folder instead of the installation's data directory\n"
     "  --replace         imported values replace those of existing files (default: only\n"
@@ -38,6 +40,8 @@ constexpr const char* kUsage =
 // Inputs this large show a progress bar on a terminal.
 constexpr int64_t kProgressBarBytes = 4 << 20;
 constexpr int kBarWidth = 40;
+// Differing days listed one by one; the rest are counted.
+constexpr size_t kListedDisagreements = 20;
 
 bool Usage(std::ostream& err, const std::string& problem) {
     err << "zemro-import: " << problem << '\n' << kUsage;
@@ -59,6 +63,7 @@ struct ImportRequest {
     std::string hostDataDir;
     std::vector<std::string> files;
     bool build = false;
+    bool force = false;  // import values that look like the other unit
     pc::DosFault fault;
 };
 
@@ -66,7 +71,7 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
                   std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir", "dos-fault"}, {"replace", "dry-run", "build", "help"},
+    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir", "dos-fault"}, {"replace", "dry-run", "build", "force", "help"},
                           line, error))
         return Usage(err, error);
     help = line.Has("help");
@@ -92,6 +97,7 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
     request.plan.replace = line.Has("replace");
     request.plan.dryRun = line.Has("dry-run");
     request.build = line.Has("build");
+    request.force = line.Has("force");
     if (request.build && request.plan.dryRun) return Usage(err, "--build writes a database; it cannot go with --dry-run");
     request.hostDataDir = line.Value("data-dir");
     if (line.values.count("dos-fault") != 0) {
@@ -134,6 +140,36 @@ std::string Row(const char* year, const std::string& file, int stored, int missi
     return text;
 }
 
+// Whether the values read in the units given can be in them; a doubt stops the import
+// unless --force imports them anyway.
+bool CheckUnits(const ImportRequest& request, const std::vector<std::pair<std::string, FileReport>>& reports,
+                const DailyRecords& records, std::ostream& err) {
+    const bool unitsGiven = std::any_of(reports.begin(), reports.end(), [](const auto& r) { return r.second.unitsGiven; });
+    if (!unitsGiven) return true;
+    const std::optional<UnitDoubt> doubt = DoubtUnits(records, request.read.units);
+    if (!doubt) return true;
+    const char* other = doubt->looksLike == Units::Celsius ? "C" : "F";
+    if (request.force) {
+        err << "zemro-import: warning: " << DoubtText(*doubt) << "; imported as given (--force)\n";
+        return true;
+    }
+    err << "zemro-import: " << DoubtText(*doubt) << "; nothing was imported (--units=" << other
+        << " reads them so; --force imports them as given)\n";
+    return false;
+}
+
+// The list of differing days: the first kListedDisagreements, then how many more.
+void ListDisagreements(const std::vector<std::string>& days, bool replace, std::ostream& out) {
+    if (days.empty()) return;
+    out << "Days on which the file and the import differ ("
+        << (replace ? "the imported values replaced the file's" : "the file's values kept; --replace takes the imported ones")
+        << "):\n";
+    const size_t listed = std::min(days.size(), kListedDisagreements);
+    for (size_t k = 0; k < listed; ++k) out << "  " << days[k] << '\n';
+    if (days.size() > listed)
+        out << "  ... and " << days.size() - listed << " more day" << (days.size() - listed == 1 ? "" : "s") << '\n';
+}
+
 }  // namespace
 
 int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
@@ -165,6 +201,7 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         }
         reports.emplace_back(file, report);
     }
+    if (!CheckUnits(request, reports, records, err)) return kExitFailure;
 
     out << request.plan.code << ": " << reports.size() << (reports.size() == 1 ? " file" : " files")
         << " into " << (request.hostDataDir.empty() ? request.plan.dataDirectory : request.hostDataDir) << (request.plan.replace ? " (replacing)" : " (merging)")
@@ -210,13 +247,7 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         disagreements.insert(disagreements.end(), outcome.disagreements.begin(), outcome.disagreements.end());
     }
     out << Row("total", "", total.stored, total.missing, total.refused, total.flagged, total.kept) << '\n';
-    if (!disagreements.empty()) {
-        out << "Days on which the file and the import differ ("
-            << (request.plan.replace ? "the imported values replaced the file's" : "the file's values kept; "
-                                                                                    "--replace takes the imported ones")
-            << "):\n";
-        for (const std::string& day : disagreements) out << "  " << day << '\n';
-    }
+    ListDisagreements(disagreements, request.plan.replace, out);
     if (request.plan.dryRun) out << "Dry run: nothing was written.\n";
     if (request.build && status == kExitOk) {
         DataDirectory = request.plan.dataDirectory;

@@ -6,7 +6,7 @@
 #include "core/annual_file.h"
 #include "core/data_file_names.h"
 #include "core/temperature.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
 namespace {

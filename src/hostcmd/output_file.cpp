@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "pc/dos.h"
-#include "pc/host_files.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_files.h"
 
 namespace zemro::hostcmd {
 

@@ -14,11 +14,12 @@
 #include "hostcmd/import_command.h"
 #include "hostcmd/plot_picture.h"
 #include "hostcmd/text_numbers.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
-#include "pc/host_files.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
+#include "pc/host/host_files.h"
+#include "pc/host/png.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 #include "util/screen_colours.h"
 
 namespace zemro::hostcmd {

@@ -18,9 +18,9 @@
 #include "gph/quarter_table.h"
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 
 namespace zemro::hostcmd {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/temperature.h"
-#include "pc/render.h"
+#include "pc/machine/render.h"
 
 namespace zemro::hostcmd {
 

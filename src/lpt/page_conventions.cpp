@@ -1,7 +1,7 @@
 #include "lpt/page_conventions.h"
 
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 
 namespace zemro {

@@ -3,9 +3,9 @@
 
 #include "core/settings.h"
 #include "lpt/printer_channel.h"
-#include "pc/dos.h"
-#include "pc/printer.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/dos/printer_ports.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "lpt/printer_channel.h"
-#include "pc/dos.h"
-#include "pc/printer.h"
-#include "pc/speaker.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/dos/printer_ports.h"
+#include "pc/machine/speaker.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"
 #include "util/show_message.h"

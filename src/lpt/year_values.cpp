@@ -6,7 +6,7 @@
 #include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/temperature.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro {
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "menu/main_menu.h"
-#include "pc/command.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/command.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/screen_text.h"
 #include "util/show_message.h"

@@ -7,7 +7,7 @@
 #include "core/temperature.h"
 #include "edit/number_field.h"
 #include "menu/options_menu.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"

@@ -8,7 +8,7 @@
 #include "elic/localities.h"
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
 #include "show/documents.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/temperature.h"
-#include "pc/cp437.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "show/documents.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/shared_state.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 #include "show/document_list.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "show/documents.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "pc/cp437.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "show/manuscript.h"
 #include "util/number_format.h"
 #include "util/pause.h"

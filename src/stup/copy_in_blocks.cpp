@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "stup/distribution.h"
 
 namespace zemro {

@@ -4,9 +4,9 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "pc/command.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/command.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "stup/install_files.h"
 #include "stup/run_setup.h"
 #include "stup/setup_answers.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "pc/command.h"
-#include "pc/text_screen.h"
+#include "pc/dos/command.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

@@ -4,8 +4,8 @@
 
 #include "core/shared_state.h"
 #include "edit/code_field.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "stup/setup_screen.h"
 #include "stup/setup_steps.h"
 #include "util/get_key.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/shared_state.h"
-#include "pc/dos.h"
-#include "pc/speaker.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/speaker.h"
+#include "pc/machine/text_screen.h"
 #include "stup/run_setup.h"
 #include "stup/setup_screen.h"
 #include "stup/setup_steps.h"

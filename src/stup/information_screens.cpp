@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "stup/setup_screen.h"
 #include "stup/setup_steps.h"
 #include "util/screen_text.h"

@@ -1,6 +1,6 @@
 #include "stup/invocation_file.h"
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro {
 

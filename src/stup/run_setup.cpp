@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "stup/install_files.h"
 #include "stup/setup_screen.h"
 #include "stup/setup_steps.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

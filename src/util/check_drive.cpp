@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/shared_state.h"
-#include "pc/dos.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"

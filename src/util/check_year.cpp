@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/clock.h"
-#include "pc/text_screen.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"
 #include "util/show_message.h"

@@ -1,6 +1,6 @@
 #include "util/deadline.h"
 
-#include "pc/clock.h"
+#include "pc/machine/clock.h"
 
 namespace zemro {
 

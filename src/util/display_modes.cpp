@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pc/graphics.h"
-#include "pc/text_screen.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"

@@ -1,9 +1,9 @@
 #include "util/get_key.h"
 
 #include "core/shared_state.h"
-#include "pc/clock.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
 
 namespace zemro {
 

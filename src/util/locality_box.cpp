@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 
 namespace zemro {

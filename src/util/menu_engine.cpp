@@ -5,8 +5,8 @@
 
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/get_key.h"
 #include "util/key_hints.h"

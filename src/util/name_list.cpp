@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pc/clock.h"
+#include "pc/machine/clock.h"
 
 namespace zemro {
 

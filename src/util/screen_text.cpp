@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 
 namespace zemro {

@@ -1,6 +1,6 @@
 #include "util/sound_cue.h"
 
-#include "pc/speaker.h"
+#include "pc/machine/speaker.h"
 #include "util/pause.h"
 
 namespace zemro {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/pause.h"
 #include "util/sound_cue.h"

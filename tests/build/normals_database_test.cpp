@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../elic/elic_fixture.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::elic_test {
 namespace {

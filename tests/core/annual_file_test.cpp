@@ -5,7 +5,7 @@
 #include "core/calendar.h"
 #include "core/temperature.h"
 #include "core_fixture.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro {
 namespace {

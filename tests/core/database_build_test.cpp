@@ -10,9 +10,9 @@
 #include "core/database_tables.h"
 #include "core/shared_state.h"
 #include "core_fixture.h"
-#include "pc/dos.h"
-#include "pc/keyboard.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 
 namespace zemro {

@@ -9,8 +9,8 @@
 #include "core/shared_state.h"
 #include "core_fixture.h"
 #include "main/zm2d30.h"
-#include "pc/dos.h"
-#include "pc/keyboard.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/keyboard.h"
 
 namespace zemro {
 namespace {

@@ -17,10 +17,10 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "main/zm2d30.h"
-#include "pc/command.h"
-#include "pc/cp437.h"
-#include "pc/dos.h"
-#include "pc/machine.h"
+#include "pc/dos/command.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/machine.h"
 #include "stup/default_installation.h"
 
 namespace zemro::e2e {

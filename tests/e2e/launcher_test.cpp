@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../pc/child_process.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "../core/core_fixture.h"
 #include "core/settings.h"
 #include "edit/right_justify.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 namespace {

@@ -20,9 +20,9 @@
 #include "core/shared_state.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 #include "util/menu_engine.h"
 
 namespace zemro::elic_test {

@@ -3,7 +3,7 @@
 
 #include "elic/database_parameters.h"
 #include "elic_fixture.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 #include "util/key_hints.h"
 
 namespace zemro::elic_test {

@@ -2,7 +2,7 @@
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "fuzz_drive.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = zemro::fuzz::Drive().Put("FUZZ1992.ZMS", data, size);

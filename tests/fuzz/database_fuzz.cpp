@@ -3,7 +3,7 @@
 #include "core/database_file.h"
 #include "core/shared_state.h"
 #include "fuzz_drive.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = zemro::fuzz::Drive().Put("FUZZ00ZM.DBS", data, size);

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::fuzz {
 

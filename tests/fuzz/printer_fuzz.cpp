@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "pc/printer_emulator.h"
-#include "pc/printer_pdf.h"
+#include "pc/host/printer_emulator.h"
+#include "pc/host/printer_pdf.h"
 
 // Cairo's font lookup leaves fontconfig allocations (its parsed configuration, the first
 // font pattern) that live to the end of the process and are never freed; a fixed few

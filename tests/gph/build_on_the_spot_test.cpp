@@ -11,8 +11,8 @@
 #include "core/database_tables.h"
 #include "gph/graph_load.h"
 #include "gph/graph_model.h"
-#include "pc/clock.h"
-#include "pc/keyboard.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/keyboard.h"
 
 namespace zemro {
 namespace {

@@ -12,8 +12,8 @@
 #include "gph/colours_menu.h"
 #include "gph/graph_screen_state.h"
 #include "gph/palettes.h"
-#include "pc/cp437.h"
-#include "pc/graphics.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 namespace {

@@ -18,9 +18,9 @@
 #include "draw_fixture.h"
 #include "gph/colours_menu.h"
 #include "gph/palettes.h"
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
 
 namespace zemro::fixture {
 

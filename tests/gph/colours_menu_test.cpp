@@ -8,8 +8,8 @@
 #include "colours_fixture.h"
 #include "gph/colours_menu.h"
 #include "gph/palettes.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 namespace {

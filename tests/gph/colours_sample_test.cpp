@@ -9,7 +9,7 @@
 
 #include "colours_fixture.h"
 #include "gph/colours_menu.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 namespace {

@@ -19,8 +19,8 @@
 #include "gph/graph_pictures.h"
 #include "gph/graph_state.h"
 #include "gph/quarter_table.h"
-#include "pc/cp437.h"
-#include "pc/graphics.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro::fixture {
 

@@ -14,8 +14,9 @@
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
-#include "pc/machine.h"
-#include "pc/render.h"
+#include "pc/machine/machine.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
 
 namespace zemro {
 namespace {

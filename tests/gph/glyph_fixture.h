@@ -8,8 +8,8 @@
 #include "../core/core_fixture.h"
 #include "core/shared_state.h"
 #include "gph/glyph_table.h"
-#include "pc/font.h"
-#include "pc/graphics.h"
+#include "pc/machine/font.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro::fixture {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "glyph_fixture.h"
-#include "pc/dos.h"
-#include "pc/graphics.h"
-#include "pc/text_screen.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 namespace {

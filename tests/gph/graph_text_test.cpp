@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "glyph_fixture.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 namespace {

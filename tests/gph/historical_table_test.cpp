@@ -13,7 +13,7 @@
 #include "build/build_progress.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 namespace {

@@ -9,7 +9,7 @@
 #include "../core/core_fixture.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
-#include "pc/graphics.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 namespace {

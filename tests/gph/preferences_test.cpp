@@ -13,8 +13,8 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/palettes.h"
-#include "pc/keyboard.h"
-#include "pc/text_screen.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 
 namespace zemro {

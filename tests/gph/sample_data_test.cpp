@@ -15,8 +15,8 @@
 #include "core/shared_state.h"
 #include "gph/graph_load.h"
 #include "gph/graph_model.h"
-#include "pc/dos.h"
-#include "pc/machine.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/machine.h"
 
 namespace zemro {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -94,7 +95,16 @@ TEST_F(ExportTest, ADatabaseExportsItsDecodedBytes) {
     std::getline(lines, line);
     EXPECT_EQ(line.substr(0, 11), "# credit: S");
     std::getline(lines, line);
-    EXPECT_EQ(line, "level,day,low,high,median,low_count,high_count");
+    EXPECT_EQ(line,
+              "# columns: level: 0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving averages; "
+              "day: the day slot, 1 to 365 the days of a common year, 366 February 29; "
+              "low: the mean low of the slot's years; high: the mean high of the slot's years; "
+              "median: the midpoint of low and high; "
+              "low_count: how many day slots of the level's window had a low (0 to 7; not years); "
+              "high_count: how many day slots of the level's window had a high (0 to 7; not years); "
+              "month_day: the slot's date, MM-DD; temperatures in degrees F, empty where missing");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "level,day,low,high,median,low_count,high_count,month_day");
 
     // A value byte b is b - 72 PlotValues, that is (b - 72) / 1.6 degrees F; 255 is missing.
     auto degrees = [](uint8_t b) {
@@ -108,13 +118,25 @@ TEST_F(ExportTest, ADatabaseExportsItsDecodedBytes) {
         if (text.back() == '.') text.pop_back();
         return (negative && text != "0" ? "-" : "") + text;
     };
+    // The slots' dates: a common year's days in turn, February 29 last.
+    static constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<std::string> monthDays;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= kMonthDays[month]; ++day) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%02d-%02d", month % 100, day % 100);
+            monthDays.push_back(text);
+        }
+    monthDays.push_back("02-29");
+    ASSERT_EQ(monthDays.size(), 366u);
     int rows = 0;
     for (int level = 0; level < 4; ++level)
         for (int slot = 1; slot <= 366; ++slot, ++rows) {
             const uint8_t* cell = &bytes[4 * (366 * level + slot - 1)];
             const std::string expected = std::to_string(level) + "," + std::to_string(slot) + "," + degrees(cell[1]) +
                                          "," + degrees(cell[2]) + "," + degrees(cell[3]) + "," +
-                                         std::to_string(cell[0] & 7) + "," + std::to_string((cell[0] >> 3) & 7);
+                                         std::to_string(cell[0] & 7) + "," + std::to_string((cell[0] >> 3) & 7) +
+                                         "," + monthDays[slot - 1];
             ASSERT_TRUE(std::getline(lines, line));
             ASSERT_EQ(line, expected) << "level " << level << ", slot " << slot;
         }
@@ -132,7 +154,21 @@ TEST_F(ExportTest, JsonCarriesTheSameValues) {
     run = Export({SampleDatabase().string(), "--json", "--units=C"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"caption\": \"Northern Wisconsin, 1964-1992 (simulated)\""), std::string::npos);
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 3 + 1464 + 1);
+    EXPECT_NE(run.out.find(",\n \"columns\": {\"level\": \"0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving averages\", "
+                           "\"day\": "),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\"month_day\": \"the slot's date, MM-DD\"},\n \"rows\": [\n"), std::string::npos);
+    const struct {
+        int slot;
+        const char* monthDay;
+    } slots[] = {{1, "01-01"}, {59, "02-28"}, {60, "03-01"}, {365, "12-31"}, {366, "02-29"}};
+    for (const auto& [slot, monthDay] : slots) {
+        const size_t at = run.out.find("{\"level\": 3, \"day\": " + std::to_string(slot) + ", ");
+        ASSERT_NE(at, std::string::npos) << slot;
+        const std::string row = run.out.substr(at, run.out.find('\n', at) - at);
+        EXPECT_NE(row.find(std::string(", \"month_day\": \"") + monthDay + "\"}"), std::string::npos) << row;
+    }
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4 + 1464 + 1);
 }
 
 TEST_F(ExportTest, DamagedOrMissingInputIsOneLineAndStatusOne) {

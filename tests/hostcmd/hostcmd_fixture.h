@@ -16,7 +16,7 @@
 
 #include "../support/annual_bytes.h"
 #include "../support/temp_drive.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::fixture {
 

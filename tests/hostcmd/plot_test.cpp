@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "hostcmd_fixture.h"
-#include "pc/render.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
 
 namespace zemro {
 namespace {

@@ -16,16 +16,12 @@ namespace {
 TEST(IncludeLayers, TheTableIsReadable) {
     const LayerTable table = ReadLayerTable(ReadText(kSourceFolder / "README.md"));
     ASSERT_FALSE(table.empty()) << "no layer table found in src/README.md";
-    // Every folder the table names as an edge has its own row, and every folder of src/
-    // has one.
+    // Every folder the table names as an edge has its own row, and every file of src/
+    // lies in a row's folder.
     for (const auto& [folder, allowed] : table) {
         for (const std::string& to : allowed) EXPECT_TRUE(table.count(to)) << folder << " -> " << to;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(kSourceFolder)) {
-        if (entry.is_directory()) {
-            EXPECT_TRUE(table.count(entry.path().filename().string())) << entry.path();
-        }
-    }
+    for (const std::string& file : SourceFiles()) EXPECT_TRUE(TableFolder(file, table)) << file;
 }
 
 TEST(IncludeLayers, EveryIncludeFollowsTheTable) {
@@ -51,6 +47,24 @@ TEST(IncludeLayers, AWrongIncludeIsFound) {
         {"main.cpp", "#include \"core/settings.h\"\n#include \"util/boxes.h\"\n", 1},
         {"core/a.cpp", "// #include \"util/boxes.h\" in a comment line is not an include\n", 0},
         {"core/a.cpp", "#include \"beside.h\"\n#include \"../util/boxes.h\"\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        EXPECT_EQ(IncludeFaults(c.file, c.text, table).size(), c.faults);
+    }
+}
+
+// Rooms below a folder are rows of their own: an include between two of them follows
+// their edges, not the folder they share.
+TEST(IncludeLayers, ARoomFollowsItsOwnRow) {
+    const LayerTable table = {{"pc/machine", {}}, {"pc/dos", {"pc/machine"}}, {"core", {"pc/dos"}}};
+    struct Case { const char* file; const char* text; std::size_t faults; };
+    const Case cases[] = {
+        {"pc/dos/files.cpp", "#include \"pc/machine/clock.h\"\n#include \"pc/dos/dos.h\"\n", 0},
+        {"pc/machine/clock.cpp", "#include \"pc/dos/dos.h\"\n", 1},
+        {"core/a.cpp", "#include \"pc/dos/dos.h\"\n#include \"pc/machine/clock.h\"\n", 1},
+        {"pc/a.cpp", "#include \"beside.h\"\n", 1},  // pc/ itself has no row
+        {"core/a.cpp", "#include \"pc/other/x.h\"\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.text);

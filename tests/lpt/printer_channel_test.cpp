@@ -3,8 +3,8 @@
 
 #include "lpt/printer_channel.h"
 #include "lpt_fixture.h"
-#include "pc/printer.h"
-#include "pc/text_screen.h"
+#include "pc/host/printer.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro::lpt_test {
 namespace {

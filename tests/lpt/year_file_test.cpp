@@ -7,7 +7,7 @@
 
 #include "lpt/year_printout.h"
 #include "lpt_fixture.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "year_fixture.h"
 
 namespace zemro::lpt_test {

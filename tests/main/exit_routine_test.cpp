@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "main/zm2d30.h"
-#include "pc/command.h"
+#include "pc/dos/command.h"
 #include "util/menu_engine.h"
 
 namespace zemro {

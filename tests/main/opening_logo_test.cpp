@@ -7,8 +7,8 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "main/zm2d30.h"
-#include "pc/cp437.h"
-#include "pc/graphics.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/graphics.h"
 
 namespace zemro {
 namespace {

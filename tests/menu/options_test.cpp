@@ -6,7 +6,7 @@
 
 #include "../elic/elic_fixture.h"
 #include "gph/preferences.h"
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 #include "util/screen_colours.h"
 
 namespace zemro::elic_test {

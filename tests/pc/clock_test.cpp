@@ -3,8 +3,8 @@
 #include <string>
 
 #include "fake_front_end.h"
-#include "pc/clock.h"
-#include "pc/machine.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 namespace {

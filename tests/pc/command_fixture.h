@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "pc/command.h"
-#include "pc/dos.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/dos/command.h"
+#include "pc/dos/dos.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 
 // Delivers typed keys one at a time, each when the keyboard is checked and empty (the
 // BIOS buffer holds only 15). Waiting with no key left ends the machine, so a test that

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "command_fixture.h"
-#include "pc/printer.h"
+#include "pc/host/printer.h"
 
 namespace {
 

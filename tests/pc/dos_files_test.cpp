@@ -1,6 +1,6 @@
 // File handles, reading and writing, whole-file operations and the fault hook.
 #include "dos_fixture.h"
-#include "pc/host_files.h"
+#include "pc/host/host_files.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 // A fresh DOS state per test: drive C: mapped to an empty temporary folder.
 #pragma once
 
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

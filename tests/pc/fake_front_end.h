@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/keyboard.h"
-#include "pc/machine.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
 
 namespace pc::testing {
 

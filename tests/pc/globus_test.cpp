@@ -11,12 +11,13 @@
 #include "child_process.h"
 #include "fake_front_end.h"
 #include "globus/globus.h"
-#include "pc/clock.h"
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
+#include "pc/machine/text_screen.h"
 
 namespace pc {
 namespace {

@@ -14,14 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/clock.h"
+#include "pc/machine/clock.h"
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/frontends/headless/key_script.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/render.h"
-#include "pc/speaker.h"
-#include "pc/text_screen.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
+#include "pc/machine/speaker.h"
+#include "pc/machine/text_screen.h"
 
 namespace fs = std::filesystem;
 

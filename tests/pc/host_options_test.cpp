@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/host_options.h"
+#include "pc/host/host_options.h"
 
 namespace {
 

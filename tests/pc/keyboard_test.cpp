@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fake_front_end.h"
-#include "pc/clock.h"
-#include "pc/keyboard.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/keyboard.h"
 
 namespace pc {
 namespace {

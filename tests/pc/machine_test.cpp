@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "fake_front_end.h"
-#include "pc/clock.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/speaker.h"
-#include "pc/text_screen.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/speaker.h"
+#include "pc/machine/text_screen.h"
 
 namespace pc {
 namespace {

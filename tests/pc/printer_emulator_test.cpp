@@ -1,11 +1,11 @@
-#include "pc/printer_emulator.h"
+#include "pc/host/printer_emulator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace pc {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "../support/pdf_text.h"
 #include "child_process.h"
-#include "pc/printer.h"
-#include "pc/printer_delivery.h"
+#include "pc/host/printer.h"
+#include "pc/host/printer_delivery.h"
 
 namespace pc {
 namespace {

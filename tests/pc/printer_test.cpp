@@ -7,8 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "pc/printer.h"
+#include "pc/host/printer.h"
 
 namespace pc {
 namespace {
@@ -51,6 +52,20 @@ TEST_F(PrinterTest, PortsStartNotReady) {
     ASSERT_EQ(OpenPrinter(1), kDosOk) << "opening a port does not fail";
     EXPECT_EQ(PrinterWrite(1, "A"), kDeviceTimeout);
     EXPECT_EQ(PrinterWrite(1, "A"), kDeviceTimeout);
+}
+
+// Until the host attaches its ports, DOS's ports answer as ports bound to none do.
+TEST_F(PrinterTest, UnattachedPortsAnswerAsTheSinkNone) {
+    const auto answers = [] {
+        return std::vector<int>{PrinterWrite(1, "A"), OpenPrinter(1), PrinterWrite(1, "A"),
+                                ClosePrinter(1),      PrinterWrite(1, "A"), OpenPrinter(3),
+                                PrinterWrite(3, "A"), ClosePrinter(3)};
+    };
+    const std::vector<int> bound = answers();  // the host's ports, bound to none by ResetPrinters
+    EXPECT_EQ(bound, (std::vector<int>{kBadFileNumber, kDosOk, kDeviceTimeout, kDosOk, kBadFileNumber,
+                                       kBadFileNumber, kBadFileNumber, kBadFileNumber}));
+    AttachPrinterPorts(nullptr);
+    EXPECT_EQ(answers(), bound);
 }
 
 TEST_F(PrinterTest, FileSinkAppendsTheExactBytes) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pc/frontends/sdl/sdl_keys.h"
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 namespace pc::sdl {
 namespace {

@@ -15,7 +15,8 @@
 #include <thread>
 
 #include "child_process.h"
-#include "pc/render.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
 
 namespace pc {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fake_front_end.h"
-#include "pc/clock.h"
-#include "pc/speaker.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/speaker.h"
 
 namespace pc {
 namespace {

@@ -17,15 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/frontends/tty/tty_terminal.h"
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
+#include "pc/machine/text_screen.h"
 #include "terminal_emulator.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "pc/cp437.h"
-#include "pc/font.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/font.h"
 
 namespace pc {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "pc/font.h"
-#include "pc/graphics.h"
-#include "pc/text_screen.h"
-#include "pc/video_internal.h"
+#include "pc/machine/font.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/text_screen.h"
+#include "pc/machine/video_internal.h"
 
 namespace pc {
 namespace {

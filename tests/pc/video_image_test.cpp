@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "pc/graphics.h"
-#include "pc/video_internal.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/video_internal.h"
 
 namespace pc {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "pc/graphics.h"
-#include "pc/machine.h"
-#include "pc/text_screen.h"
-#include "pc/video_internal.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
+#include "pc/machine/video_internal.h"
 
 namespace pc {
 namespace {

@@ -5,12 +5,13 @@
 #include <fstream>
 #include <string>
 
-#include "pc/font.h"
-#include "pc/graphics.h"
-#include "pc/machine.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
-#include "pc/video_internal.h"
+#include "pc/machine/font.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
+#include "pc/machine/text_screen.h"
+#include "pc/machine/video_internal.h"
 #include "../support/killed_write.h"
 
 namespace pc {

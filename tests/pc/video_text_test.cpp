@@ -3,9 +3,9 @@
 #include <string>
 
 #include "fake_front_end.h"
-#include "pc/graphics.h"
-#include "pc/text_screen.h"
-#include "pc/video_internal.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/text_screen.h"
+#include "pc/machine/video_internal.h"
 
 namespace pc {
 namespace {

@@ -2,7 +2,7 @@
 // caption it takes, and the values in the data units.
 #include <string>
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 #include "report_fixture.h"
 #include "show/day_table.h"
 

@@ -2,7 +2,7 @@
 // document cannot be shown.
 #include <string>
 
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "show/documents.h"
 #include "show_fixture.h"
 

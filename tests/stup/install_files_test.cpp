@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shared_state.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "stup/distribution.h"
 #include "stup/install_files.h"
 #include "stup/invocation_file.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/shared_state.h"
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 #include "stup/run_setup.h"
 #include "stup_fixture.h"
 #include "util/screen_colours.h"

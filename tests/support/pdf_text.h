@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/cp437.h"
-#include "pc/printer_pdf.h"
+#include "pc/machine/cp437.h"
+#include "pc/host/printer_pdf.h"
 
 namespace zemro::testing {
 

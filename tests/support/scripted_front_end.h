@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/cp437.h"
-#include "pc/keyboard.h"
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro::testing {
 

@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "pc/dos.h"
+#include "pc/dos/dos.h"
 
 namespace zemro::testing {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 namespace {

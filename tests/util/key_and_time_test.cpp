@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../core/core_fixture.h"
-#include "pc/clock.h"
-#include "pc/keyboard.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/keyboard.h"
 #include "util/deadline.h"
 #include "util/get_key.h"
 #include "util/pause.h"

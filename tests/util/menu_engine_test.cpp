@@ -6,7 +6,7 @@
 
 #include "../core/core_fixture.h"
 #include "menu/main_menu.h"
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 namespace zemro {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "pc/machine.h"
-#include "pc/text_screen.h"
+#include "pc/machine/machine.h"
+#include "pc/machine/text_screen.h"
 
 namespace zemro {
 namespace {

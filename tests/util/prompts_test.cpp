@@ -4,8 +4,8 @@
 
 #include "../core/core_fixture.h"
 #include "core/shared_state.h"
-#include "pc/clock.h"
-#include "pc/keyboard.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/keyboard.h"
 #include "util/check_drive.h"
 #include "util/check_year.h"
 #include "util/yes_no.h"

@@ -2,7 +2,7 @@
 
 #include "../core/core_fixture.h"
 #include "core/shared_state.h"
-#include "pc/text_screen.h"
+#include "pc/machine/text_screen.h"
 #include "util/centre_text.h"
 #include "util/screen_colours.h"
 #include "util/show_message.h"

@@ -11,7 +11,7 @@
 
 #include "pc/frontends/headless/key_script.h"
 #include "pc/frontends/headless/screen_dump.h"
-#include "pc/keyboard.h"
+#include "pc/machine/keyboard.h"
 
 namespace pc {
 namespace {

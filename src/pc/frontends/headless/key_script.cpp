@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace pc {
 namespace {

@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <span>
 
-#include "pc/cp437.h"
-#include "pc/dos.h"
-#include "pc/host_files.h"
-#include "pc/machine.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
+#include "pc/host/host_files.h"
+#include "pc/machine/machine.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
+#include "pc/machine/text_screen.h"
 
 namespace pc {
 namespace {

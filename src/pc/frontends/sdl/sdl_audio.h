@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/speaker.h"
+#include "pc/machine/speaker.h"
 
 namespace pc::sdl {
 

@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
+#include "pc/host/png.h"
+#include "pc/machine/render.h"
+#include "pc/machine/text_screen.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
 #include "sdl_picture.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "pc/host_options.h"
-#include "pc/machine.h"
+#include "pc/host/host_options.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

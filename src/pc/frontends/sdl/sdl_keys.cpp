@@ -1,7 +1,7 @@
 // USB HID keyboard usages to PC scan codes, and the key-down/text pairing of the window.
 #include "sdl_keys.h"
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace pc::sdl {
 namespace {

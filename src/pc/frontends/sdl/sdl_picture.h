@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "pc/host_options.h"
-#include "pc/render.h"
+#include "pc/host/host_options.h"
+#include "pc/machine/render.h"
 
 namespace pc::sdl {
 

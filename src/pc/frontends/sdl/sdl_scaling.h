@@ -1,7 +1,7 @@
 // Where the window shows the monitor picture, and through which intermediate size.
 #pragma once
 
-#include "pc/host_options.h"
+#include "pc/host/host_options.h"
 
 namespace pc::sdl {
 

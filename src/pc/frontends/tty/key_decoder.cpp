@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "pc/cp437.h"
+#include "pc/machine/cp437.h"
 
 namespace pc::tty {
 

@@ -22,10 +22,10 @@
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/frontends/tty/tty_terminal.h"
-#include "pc/graphics.h"
-#include "pc/keyboard.h"
-#include "pc/render.h"
-#include "pc/text_screen.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/keyboard.h"
+#include "pc/host/png.h"
+#include "pc/machine/text_screen.h"
 
 namespace pc {
 namespace {

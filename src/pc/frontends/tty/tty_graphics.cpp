@@ -4,8 +4,8 @@
 #include <array>
 #include <cstring>
 
-#include "pc/cp437.h"
-#include "pc/render.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/render.h"
 #include "pc/frontends/tty/tty_output.h"
 
 namespace pc::tty {

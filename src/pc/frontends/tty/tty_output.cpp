@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "pc/cp437.h"
-#include "pc/text_screen.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/text_screen.h"
 
 namespace pc::tty {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc::tty {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "pc/machine.h"
+#include "pc/machine/machine.h"
 
 namespace pc {
 

@@ -1,0 +1,72 @@
+// The hidden names of files and folders that stand in for a while (a replacement's new
+// file, a host tool's scratch folder), and the removal of those a killed process left.
+#include "pc/dos/dos_internal.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+namespace pc::dosimpl {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string TemporaryPrefix(std::string_view name) { return "." + std::string(name) + ".~"; }
+
+// The process id in a name of the pattern (with any target name), or 0.
+pid_t OwnerOfTemporary(std::string_view name) {
+    if (name.size() < 5 || name[0] != '.') return 0;
+    const size_t mark = name.rfind(".~");
+    if (mark == std::string_view::npos || mark < 2) return 0;
+    std::string_view rest = name.substr(mark + 2);
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || end != rest.data() + dash || pid <= 0) return 0;
+    unsigned counter = 0;
+    auto [end2, ec2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), counter);
+    if (ec2 != std::errc() || end2 != rest.data() + rest.size()) return 0;
+    return pid;
+}
+
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Whether a leftover of that kind is ours to remove: a plain file, or a folder (never a
+// link) of this user, which may sit in a folder shared with others.
+bool OfKind(const fs::path& path, Leftover kind) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (kind == Leftover::File) return S_ISREG(st.st_mode);
+    return S_ISDIR(st.st_mode) && st.st_uid == ::getuid();
+}
+
+}  // namespace
+
+std::string TemporaryName(std::string_view name) {
+    static unsigned counter = 0;
+    return TemporaryPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+int RemoveLeftovers(const fs::path& folder, std::string_view name, Leftover kind) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        const pid_t owner = OwnerOfTemporary(entry);
+        if (owner == 0) continue;
+        if (!name.empty() && entry.rfind(TemporaryPrefix(name), 0) != 0) continue;
+        if (!OfKind(it->path(), kind) || !ProcessIsGone(owner)) continue;
+        std::error_code removal;
+        if (kind == Leftover::File ? ::unlink(it->path().c_str()) == 0 : fs::remove_all(it->path(), removal) > 0)
+            ++removed;
+    }
+    return removed;
+}
+
+}  // namespace pc::dosimpl

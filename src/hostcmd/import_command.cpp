@@ -148,7 +148,7 @@ bool CheckUnits(const ImportRequest& request, const std::vector<std::pair<std::s
     if (!unitsGiven) return true;
     const std::optional<UnitDoubt> doubt = DoubtUnits(records, request.read.units);
     if (!doubt) return true;
-    const char* other = doubt->looksLike == Units::Celsius ? "C" : "F";
+    const std::string other = UnitLetter(doubt->looksLike);
     if (request.force) {
         err << "zemro-import: warning: " << DoubtText(*doubt) << "; imported as given (--force)\n";
         return true;

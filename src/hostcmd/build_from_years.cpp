@@ -22,7 +22,7 @@ constexpr size_t kMostYears = 134;  // the current year and the pickers' 133
 }  // namespace
 
 bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, const std::string& programDirectory,
-                             std::string& name, std::string& error) {
+                             const GraphLines& lines, std::string& name, std::string& error) {
     std::erase_if(years, [](int y) { return y < kFirstListedYear || y > kLastListedYear; });
     std::sort(years.begin(), years.end(), std::greater<>());
     if (years.size() > kMostYears) years.resize(kMostYears);
@@ -44,6 +44,7 @@ bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, c
     const TemperatureScales scales = WithAScale(ScalesOfFlags(scaleF, scaleC));
     Settings.ScaleFahrenheit = ScaleFlag(scales.fahrenheit);
     Settings.ScaleCelsius = ScaleFlag(scales.celsius);
+    ApplyGraphLines(lines);
 
     const std::vector<int16_t> list(years.begin(), years.end());
     int16_t failedYear = 0;

@@ -7,7 +7,7 @@
 #include "core/program_files.h"
 #include "core/shared_state.h"
 #include "pc/dos/dos.h"
-#include "pc/frontends/host_main.h"
+#include "pc/host/host_folders.h"
 
 namespace zemro::hostcmd {
 namespace {

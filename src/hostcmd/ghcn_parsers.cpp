@@ -138,8 +138,8 @@ public:
             line.copy(padded.data(), line.size());
             text = padded.data();
         }
-        // Every day is read before the first bad one is reported, which keeps early exits
-        // out of the loop. Bit d of each mask is day d.
+        // All 31 days are read, then the first that is not a number is reported. Bit d of
+        // each mask is day d.
         std::array<int16_t, 32> fahrenheit;
         uint32_t bad = 0, stored = 0, flagged = 0;
         for (int day = 1; day <= 31; ++day) {

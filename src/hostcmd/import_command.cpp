@@ -9,6 +9,7 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "hostcmd/build_from_years.h"
+#include "hostcmd/graph_lines.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zemro-import --code=XXXX [--units=C|F] [--columns=DATE,LOW,HIGH]\n"
-    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] [--build] [--force] FILE...\n"
+    "                    [--data-dir=HOSTDIR] [--replace] [--dry-run] [--build] [--force]\n"
+    "                    [--caption=TEXT] [--credit=TEXT] FILE...\n"
     "  Daily lows and highs into the annual files XXXXyyyy.ZMS of a locality.\n"
     "  FILE: GHCN-Daily .dly, GHCN-Daily by-station CSV (also .csv.gz), or a CSV with a\n"
     "  header naming date, low and high columns (tmin/tmax, min/max, low/high, ...).\n"
@@ -35,6 +37,8 @@ constexpr const char* kUsage =
     "  --dry-run         read and report, write nothing\n"
     "  --build           then build the next free database XXXXnnZM.DBS from the years\n"
     "                    imported, the newest of them as its current year\n"
+    "  --caption=TEXT, --credit=TEXT  the built database's caption (45 characters at\n"
+    "                    most, the station's name, say) and credit line (57)\n"
     "  --dos-fault=full:N|kill:N  after N more bytes written: disk full, or killed (tests)\n";
 
 // Inputs this large show a progress bar on a terminal.
@@ -64,6 +68,7 @@ struct ImportRequest {
     std::vector<std::string> files;
     bool build = false;
     bool force = false;  // import values that look like the other unit
+    GraphLines lines;    // the caption and credit line of the database --build writes
     pc::DosFault fault;
 };
 
@@ -71,8 +76,8 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
                   std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir", "dos-fault"}, {"replace", "dry-run", "build", "force", "help"},
-                          line, error))
+    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir", "dos-fault", kCaptionOption, kCreditOption},
+                          {"replace", "dry-run", "build", "force", "help"}, line, error))
         return Usage(err, error);
     help = line.Has("help");
     if (help) return true;
@@ -99,6 +104,9 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
     request.build = line.Has("build");
     request.force = line.Has("force");
     if (request.build && request.plan.dryRun) return Usage(err, "--build writes a database; it cannot go with --dry-run");
+    if (!TakeGraphLines(line, request.lines, error)) return Usage(err, error);
+    if ((request.lines.caption || request.lines.credit) && !request.build)
+        return Usage(err, "--caption and --credit are for the database --build writes");
     request.hostDataDir = line.Value("data-dir");
     if (line.values.count("dos-fault") != 0) {
         pc::HostSettings host;
@@ -254,7 +262,7 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         const std::string programDirectory =
             request.hostDataDir.empty() ? std::string(kInstallationDirectory) : request.plan.dataDirectory;
         std::string name;
-        if (!BuildDatabaseFromImport(request.plan.code, written, programDirectory, name, error)) {
+        if (!BuildDatabaseFromImport(request.plan.code, written, programDirectory, request.lines, name, error)) {
             err << "zemro-import: --build: " << error << '\n';
             return kExitFailure;
         }

@@ -95,8 +95,8 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
         before.assign(AnnualSize(days), kAnnualMissingByte);
     }
 
-    // The loop notes the days on which the file holds other values and calls nothing, so
-    // that its counts stay in registers; the notes are written out after it.
+    // The loop merges the days and notes those on which the file holds other values (which
+    // of the two differ); their texts are written after it, in day order.
     struct Differing {
         int day;
         bool low, high;

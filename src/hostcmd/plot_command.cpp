@@ -1,6 +1,5 @@
 #include "hostcmd/plot_command.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/annual_file.h"
@@ -11,9 +10,12 @@
 #include "core/temperature.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
+#include "hostcmd/graph_lines.h"
 #include "hostcmd/import_command.h"
+#include "hostcmd/output_file.h"
 #include "hostcmd/plot_picture.h"
 #include "hostcmd/text_numbers.h"
+#include "hostcmd/vector_plot.h"
 #include "pc/dos/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/host/host_files.h"
@@ -27,17 +29,38 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zemro-plot DATABASE.DBS [--year=YYYY] [--level=0..3] [--units=F|C|both]\n"
-    "                  [--scale=N] [--data-dir=HOSTDIR] -o FILE.png\n"
-    "  The histograph of a built-up database as a 640x350 PNG (N times as large with\n"
-    "  --scale=N), drawn as the graph screen draws it. With --year, that year's annual\n"
-    "  file beside the database is drawn over it. --level: 0 unsmoothed, 1..3 the 3-, 5-\n"
-    "  and 7-day moving averages (default 1). The scales are the database's own unless\n"
-    "  --units says otherwise.\n";
+    "                  [--caption=TEXT] [--credit=TEXT] [--data-dir=HOSTDIR]\n"
+    "                  [--format=png|ega|svg|pdf] [--scale=N] [--aspect=screen]\n"
+    "                  [--width=W] -o FILE\n"
+    "  The histograph of a built-up database. With --year, that year's annual file beside\n"
+    "  the database is drawn over it. --level: 0 unsmoothed, 1..3 the 3-, 5- and 7-day\n"
+    "  moving averages (default 1). The scales are the database's own unless --units says\n"
+    "  otherwise; --caption and --credit replace its caption and credit line.\n"
+    "  png (or ega, the default): the graph screen's own 640x350 picture, N times as large\n"
+    "  with --scale=N, and as tall as a 4:3 monitor showed it with --aspect=screen.\n"
+    "  svg, pdf: a drawing at any --width (pixels or points; default 960 and 842) with\n"
+    "  the record range of the basis years' files behind the historical series.\n";
+
+enum class PlotFormat { Ega, Svg, Pdf };
 
 constexpr char kScratchDrive = 'T';
 constexpr int kLargestScale = 8;
-// Lays out the days of a database that lists no years: a common year.
-constexpr int kCommonYear = 2001;
+constexpr int kNarrowest = 200, kWidest = 10000;
+
+// What the command line asks for, checked.
+struct PlotOptions {
+    PlotFormat format = PlotFormat::Ega;
+    std::string output;
+    std::string database;
+    std::string dataDir;
+    std::optional<int> year;
+    std::optional<int> level;
+    std::optional<TemperatureScales> scales;
+    GraphLines lines;
+    int scale = 1;
+    bool screenAspect = false;
+    std::optional<int> width;
+};
 
 int Usage(std::ostream& err, const std::string& problem) {
     err << "zemro-plot: " << problem << '\n' << kUsage;
@@ -53,46 +76,77 @@ bool NumberIn(const std::string& text, int low, int high, int& value) {
     return ParseDigits(text, value) && value >= low && value <= high;
 }
 
-}  // namespace
+// Reads the options into `options`; an empty result, or the problem to show.
+std::string TakeOptions(const CommandLine& line, PlotOptions& options) {
+    const std::string format = line.Value("format", "png");
+    if (format == "png" || format == "ega") options.format = PlotFormat::Ega;
+    else if (format == "svg") options.format = PlotFormat::Svg;
+    else if (format == "pdf") options.format = PlotFormat::Pdf;
+    else return "--format takes png, ega, svg or pdf";
+    const bool vector = options.format != PlotFormat::Ega;
 
-int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, bool) {
-    CommandLine line;
-    std::string error;
-    if (!ParseCommandLine(words, {"year", "level", "units", "scale", "o", "output", "data-dir"}, {"help"}, line, error))
-        return Usage(err, error);
-    if (line.Has("help")) {
-        out << kUsage;
-        return kExitOk;
-    }
-    if (line.arguments.size() != 1) return Usage(err, line.arguments.empty() ? "no database to plot" : "one database at a time");
-    const std::string output = line.Value("o", line.Value("output"));
-    if (output.empty()) return Usage(err, "-o FILE.png is needed");
+    if (line.arguments.size() != 1) return line.arguments.empty() ? "no database to plot" : "one database at a time";
+    options.database = line.arguments[0];
+    options.dataDir = line.Value("data-dir");
+    options.output = line.Value("o", line.Value("output"));
+    if (options.output.empty()) return std::string("-o FILE.") + (format == "ega" ? "png" : format) + " is needed";
 
-    PlotRequest request;
-    int number = 0, scale = 1;
+    int number = 0;
     if (line.values.count("year") != 0) {
-        if (!NumberIn(line.Value("year"), 1583, 9999, number)) return Usage(err, "--year takes a year from 1583");
-        request.year = number;
+        if (!NumberIn(line.Value("year"), 1583, 9999, number)) return "--year takes a year from 1583";
+        options.year = number;
     }
     if (line.values.count("level") != 0) {
-        if (!NumberIn(line.Value("level"), 0, 3, number)) return Usage(err, "--level takes 0, 1, 2 or 3");
-        request.level = number;
+        if (!NumberIn(line.Value("level"), 0, 3, number)) return "--level takes 0, 1, 2 or 3";
+        options.level = number;
     }
-    if (line.values.count("scale") != 0 && !NumberIn(line.Value("scale"), 1, kLargestScale, scale))
-        return Usage(err, "--scale takes 1 to " + std::to_string(kLargestScale));
     const std::string units = line.Value("units");
     if (const std::optional<TemperatureUnit> unit = ParseTemperatureUnit(units))
-        request.scales = {*unit == TemperatureUnit::Fahrenheit, *unit == TemperatureUnit::Celsius};
-    else if (units == "both") request.scales = {true, true};
-    else if (!units.empty()) return Usage(err, "--units takes F, C or both");
+        options.scales = {*unit == TemperatureUnit::Fahrenheit, *unit == TemperatureUnit::Celsius};
+    else if (units == "both") options.scales = {true, true};
+    else if (!units.empty()) return "--units takes F, C or both";
 
-    pc::ResetMachine();
-    std::string directory;
-    if (!OpenDataFile(line.arguments[0], line.Value("data-dir"), request.databasePath, directory, error))
-        return Failure(err, error);
-    request.databaseName = request.databasePath.substr(directory.size());
+    std::string error;
+    if (!TakeGraphLines(line, options.lines, error)) return error;
+
+    if (line.values.count("scale") != 0) {
+        if (vector) return "--scale is for the png picture; svg and pdf take --width";
+        if (!NumberIn(line.Value("scale"), 1, kLargestScale, options.scale))
+            return "--scale takes 1 to " + std::to_string(kLargestScale);
+    }
+    if (line.values.count("aspect") != 0) {
+        if (vector) return "--aspect is for the png picture; svg and pdf have square pixels";
+        if (line.Value("aspect") != "screen") return "--aspect takes screen";
+        options.screenAspect = true;
+    }
+    if (line.values.count("width") != 0) {
+        if (!vector) return "--width is for svg and pdf; the png picture takes --scale";
+        if (!NumberIn(line.Value("width"), kNarrowest, kWidest, number))
+            return "--width takes " + std::to_string(kNarrowest) + " to " + std::to_string(kWidest);
+        options.width = number;
+    }
+    return "";
+}
+
+// The current year's file beside the database, or empty with a word on `err`.
+std::string YearFileBeside(const std::string& directory, const std::string& databaseName, int year, std::ostream& err) {
+    const std::string yearPath = directory + AnnualFileName(databaseName.substr(0, 4), year);
+    if (pc::FileExists(yearPath)) return yearPath;
+    err << "zemro-plot: no " << yearPath.substr(directory.size()) << " beside the database; no overlay\n";
+    return "";
+}
+
+int PlotEga(const PlotOptions& options, const std::string& databasePath, const std::string& directory,
+            std::ostream& err) {
+    PlotRequest request;
+    request.databasePath = databasePath;
+    request.databaseName = databasePath.substr(directory.size());
+    request.level = options.level;
+    request.scales = options.scales;
+    request.lines = options.lines;
 
     // The graph's character file is made on a scratch drive, gone when the plot is done.
+    std::string error;
     pc::ScratchFolder scratch;
     if (!scratch.Make(pc::HostTemporaryFolder(), "zemro-plot") ||
         pc::MapDrive(kScratchDrive, scratch.path()) != pc::kDosOk)
@@ -106,14 +160,13 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     SetScreenColours();
     ProgramDirectory = std::string(1, kScratchDrive) + ":\\";
 
-    if (request.year != 0) {
-        const std::string yearPath = directory + AnnualFileName(request.databaseName.substr(0, 4), request.year);
-        if (pc::FileExists(yearPath)) request.yearPath = yearPath;
-        else err << "zemro-plot: no " << yearPath.substr(directory.size()) << " beside the database; no overlay\n";
+    if (options.year) {
+        request.year = *options.year;
+        request.yearPath = YearFileBeside(directory, request.databaseName, request.year, err);
     } else {
         std::vector<int16_t> years;
         ReadDatabaseYearList(request.databasePath, years);
-        request.year = years.empty() ? kCommonYear : *std::max_element(years.begin(), years.end()) + 1;
+        request.year = LayoutYear(years);
     }
 
     pc::RgbImage picture;
@@ -121,8 +174,67 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     pc::AttachFrontEnd(nullptr);
     pc::ResetDos();
     if (!drawn) return Failure(err, error);
-    if (!pc::WritePng(output, scale == 1 ? picture : ScaledPicture(picture, scale), error)) return Failure(err, error);
+    if (options.screenAspect) picture = ScreenAspectPicture(picture, options.scale);
+    else if (options.scale != 1) picture = ScaledPicture(picture, options.scale);
+    if (!pc::WritePng(options.output, picture, error)) return Failure(err, error);
     return kExitOk;
+}
+
+int PlotVector(const PlotOptions& options, const std::string& databasePath, const std::string& directory,
+               std::ostream& out, std::ostream& err) {
+    constexpr int kSvgWidth = 960, kPdfWidth = 842;  // a screen's width, A4 landscape
+    VectorPlotRequest request;
+    request.databasePath = databasePath;
+    request.level = options.level.value_or(1);
+    request.scales = options.scales;
+    request.lines = options.lines;
+    request.width = options.width.value_or(options.format == PlotFormat::Pdf ? kPdfWidth : kSvgWidth);
+    if (options.year) {
+        // Without its file the year's calendar still lays out the days.
+        YearFileBeside(directory, databasePath.substr(directory.size()), *options.year, err);
+        request.year = options.year;
+    }
+
+    ResetSettings();
+    ResetSharedState();
+    std::string error;
+    HistographData data;
+    const bool read = ReadHistographData(request, data, error);
+    if (!read) {
+        pc::ResetDos();
+        return Failure(err, error);
+    }
+    const HistographPicture picture = LayOutHistograph(data, request.width);
+    std::string text;
+    if (options.format == PlotFormat::Svg) text = HistographSvg(picture);
+    else if (!HistographPdf(picture, text, error)) return Failure(err, error);
+    const bool written = WriteOutput(options.output, text, out, error);
+    pc::ResetDos();
+    return written ? kExitOk : Failure(err, error);
+}
+
+}  // namespace
+
+int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, bool) {
+    CommandLine line;
+    std::string error;
+    if (!ParseCommandLine(words,
+                          {"year", "level", "units", "scale", "o", "output", "data-dir", "format", "width", "aspect",
+                           kCaptionOption, kCreditOption},
+                          {"help"}, line, error))
+        return Usage(err, error);
+    if (line.Has("help")) {
+        out << kUsage;
+        return kExitOk;
+    }
+    PlotOptions options;
+    if (const std::string problem = TakeOptions(line, options); !problem.empty()) return Usage(err, problem);
+
+    pc::ResetMachine();
+    std::string databasePath, directory;
+    if (!OpenDataFile(options.database, options.dataDir, databasePath, directory, error)) return Failure(err, error);
+    if (options.format == PlotFormat::Ega) return PlotEga(options, databasePath, directory, err);
+    return PlotVector(options, databasePath, directory, out, err);
 }
 
 }  // namespace zemro::hostcmd

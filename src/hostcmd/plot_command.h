@@ -1,4 +1,5 @@
-// zemro-plot: the histograph of a database as a PNG picture.
+// zemro-plot: the histograph of a database as the graph screen's PNG picture or as an
+// SVG or PDF drawing.
 #pragma once
 
 #include <ostream>

@@ -1,5 +1,8 @@
 #include "hostcmd/plot_picture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
@@ -46,6 +49,29 @@ DatabaseRead LoadDatabaseOnly(const std::string& path, int year, int16_t& scaleF
     return ReadDatabaseHeader(handle, year, scaleF, scaleC);
 }
 
+// Each pixel as a block of across x down pixels.
+pc::RgbImage Blocks(const pc::RgbImage& picture, int across, int down) {
+    pc::RgbImage scaled;
+    scaled.width = picture.width * across;
+    scaled.height = picture.height * down;
+    scaled.pixels.resize(static_cast<size_t>(scaled.width) * scaled.height);
+    for (int y = 0; y < scaled.height; ++y)
+        for (int x = 0; x < scaled.width; ++x)
+            scaled.pixels[static_cast<size_t>(y) * scaled.width + x] =
+                picture.pixels[static_cast<size_t>(y / down) * picture.width + x / across];
+    return scaled;
+}
+
+// 0x00RRGGBB colours mixed: `share` of b, the rest of a, each channel rounded.
+uint32_t Blend(uint32_t a, uint32_t b, double share) {
+    uint32_t mixed = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+        mixed |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * share)) << shift;
+    }
+    return mixed;
+}
+
 }  // namespace
 
 bool EnterGraphScreenMode(const std::string& glyphPath, std::string& error) {
@@ -79,6 +105,7 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
         error = request.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
         return false;
     }
+    ApplyGraphLines(request.lines);
     GraphScales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
     LoadQuarterTable();
     ChooseLevel(request.level);
@@ -102,16 +129,28 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
     return true;
 }
 
-pc::RgbImage ScaledPicture(const pc::RgbImage& picture, int scale) {
-    pc::RgbImage scaled;
-    scaled.width = picture.width * scale;
-    scaled.height = picture.height * scale;
-    scaled.pixels.resize(static_cast<size_t>(scaled.width) * scaled.height);
-    for (int y = 0; y < scaled.height; ++y)
-        for (int x = 0; x < scaled.width; ++x)
-            scaled.pixels[static_cast<size_t>(y) * scaled.width + x] =
-                picture.pixels[static_cast<size_t>(y / scale) * picture.width + x / scale];
-    return scaled;
+pc::RgbImage ScaledPicture(const pc::RgbImage& picture, int scale) { return Blocks(picture, scale, scale); }
+
+pc::RgbImage ScreenAspectPicture(const pc::RgbImage& picture, int scale) {
+    if (picture.width <= 0 || picture.height <= 0) return picture;
+    const int width = picture.width * scale, height = picture.width * scale * 3 / 4;
+    const int repeat = std::max(1, height / picture.height);
+    const pc::RgbImage middle = Blocks(picture, scale, repeat);
+    pc::RgbImage shown;
+    shown.width = width;
+    shown.height = height;
+    shown.pixels.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        // The middle picture's row under the centre of this one, and the share of the next.
+        const double at = (y + 0.5) * middle.height / height - 0.5;
+        const int upper = std::clamp(static_cast<int>(std::floor(at)), 0, middle.height - 1);
+        const int lower = std::min(upper + 1, middle.height - 1);
+        const double share = std::clamp(at - upper, 0.0, 1.0);
+        const uint32_t* above = &middle.pixels[static_cast<size_t>(upper) * width];
+        const uint32_t* below = &middle.pixels[static_cast<size_t>(lower) * width];
+        for (int x = 0; x < width; ++x) shown.pixels[static_cast<size_t>(y) * width + x] = Blend(above[x], below[x], share);
+    }
+    return shown;
 }
 
 }  // namespace zemro::hostcmd

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/temperature.h"
+#include "hostcmd/graph_lines.h"
 #include "pc/machine/render.h"
 
 namespace zemro::hostcmd {
@@ -21,6 +22,7 @@ struct PlotRequest {
     std::optional<int> level;       // 0 raw, 1..3 the 3-, 5- and 7-day averages; none: the
                                     // graph's opening view (3-day highs and lows)
     std::optional<TemperatureScales> scales;  // none: the database's stored options
+    GraphLines lines;                         // caption and credit instead of the database's
 };
 
 // Makes (or loads) the glyph file at glyphPath, sets EGA graphics and the graph's glyph
@@ -33,5 +35,11 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
 
 // Each pixel as a scale x scale block.
 pc::RgbImage ScaledPicture(const pc::RgbImage& picture, int scale);
+
+// The picture as a 4:3 monitor showed it, 640 x 480 times scale (each pixel 1.37 times
+// as tall as wide), by the window's sharp rule: each pixel repeated the largest whole
+// number of times that fits each way, then the rows blended linearly to the height, so
+// every pixel keeps its size to within one row.
+pc::RgbImage ScreenAspectPicture(const pc::RgbImage& picture, int scale);
 
 }  // namespace zemro::hostcmd

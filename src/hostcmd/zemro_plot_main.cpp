@@ -1,4 +1,4 @@
-// zemro-plot: the histograph of a database as a PNG.
+// zemro-plot: the histograph of a database as a PNG, SVG or PDF.
 #include <unistd.h>
 
 #include <iostream>

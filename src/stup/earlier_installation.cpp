@@ -103,7 +103,7 @@ std::string FindInvocationFile(int& version) {
     for (char drive = 'F'; drive >= 'A'; --drive) {
         std::string root;
         if (pc::CurrentDirectory(drive, root) != pc::kDosOk) continue;
-        const std::string name = std::string(1, drive) + ":\\ZEMRO.BAT";
+        std::string name = std::string(1, drive) + ":\\ZEMRO.BAT";
         if (!pc::FileExists(name)) continue;
         std::vector<uint8_t> bytes;
         if (pc::ReadWholeFile(name, bytes) == pc::kDosOk) {

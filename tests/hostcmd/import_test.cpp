@@ -437,6 +437,37 @@ TEST_F(ImportTest, BuildMakesTheNextFreeDatabaseFromTheOlderYears) {
     EXPECT_EQ(Import({"--code=ABCD", "--units=F", "--build", "--dry-run", Write("s.csv", "")}).status, 2);
 }
 
+// --caption and --credit give the built database its lines, stored in code page 437
+// after the year list; without --build they are refused, as is text a database cannot hold.
+TEST_F(ImportTest, BuildTakesTheCaptionAndCreditGiven) {
+    const std::string csv = Write("b.csv", "date,tmin,tmax\n1990-02-01,30,50\n1991-02-01,31,51\n");
+    const auto run = Import({"--code=MNOQ", "--units=F", "--build", "--caption=Z\u00FCrich-Fluntern, 556 m",
+                             "--credit=MeteoSwiss via GHCN-Daily", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto database = DataFile("MNOQ00ZM.DBS");
+    ASSERT_EQ(database.size(), 5905u + 1 + 22 + 1 + 25 + 1);
+    EXPECT_EQ(database[5904], 48 + 1);  // one basis year, 1990
+    const std::string lines(database.begin() + 5906, database.end());
+    EXPECT_EQ(lines, std::string("Z\x81rich-Fluntern, 556 m") + '\0' + "MeteoSwiss via GHCN-Daily" + '\0');
+
+    const struct {
+        std::vector<std::string> words;
+        const char* says;
+    } refused[] = {
+        {{"--code=MNOQ", "--units=F", "--caption=Duluth", csv}, "--caption and --credit are for the database --build"},
+        {{"--code=MNOQ", "--units=F", "--build", "--credit=" + std::string(58, 'x'), csv},
+         "--credit takes at most 57 characters"},
+        {{"--code=MNOQ", "--units=F", "--build", "--caption=\u2603", csv}, "--caption cannot hold"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(::testing::PrintToString(r.words));
+        const auto refusal = Import(r.words);
+        EXPECT_EQ(refusal.status, 2);
+        EXPECT_NE(refusal.err.find(r.says), std::string::npos) << refusal.err;
+    }
+    EXPECT_EQ(DataNames(), (std::vector<std::string>{"MNOQ00ZM.DBS", "MNOQ1990.ZMS", "MNOQ1991.ZMS"}));
+}
+
 TEST_F(ImportTest, ALargeFileShowsAProgressBarOnATerminalOnly) {
     std::string csv = "date,tmin,tmax\n";
     while (csv.size() < (5u << 20)) csv += "2001-01-01,30,50.000000000000000000000000000000000000000000000000\n";

@@ -101,6 +101,15 @@ TEST_F(PlotTest, RefusalsAndMissingFiles) {
         {{sample, "--year=93", "-o", png}, 2, "--year takes a year from 1583"},
         {{"MNOQ07ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
         {{"MNOQ01ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file ends early"},
+        {{sample, "--format=svg"}, 2, "-o FILE.svg is needed"},
+        {{sample, "--format=gif", "-o", png}, 2, "--format takes png, ega, svg or pdf"},
+        {{sample, "--format=svg", "--scale=2", "-o", png}, 2, "--scale is for the png picture"},
+        {{sample, "--format=pdf", "--aspect=screen", "-o", png}, 2, "--aspect is for the png picture"},
+        {{sample, "--aspect=tall", "-o", png}, 2, "--aspect takes screen"},
+        {{sample, "--width=800", "-o", png}, 2, "--width is for svg and pdf"},
+        {{sample, "--format=svg", "--width=100", "-o", png}, 2, "--width takes 200 to 10000"},
+        {{"MNOQ07ZM.DBS", DataDir(), "--format=svg", "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
+        {{"MNOQ01ZM.DBS", DataDir(), "--format=pdf", "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file ends early"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));

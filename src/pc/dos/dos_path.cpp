@@ -65,7 +65,7 @@ bool MatchPart(std::string_view pattern, std::string_view name, size_t width) {
 // capitals when there is one, else the first such name in sort order.
 fs::path FindHostEntry(const fs::path& folder, const std::string& dosName) {
     std::error_code ec;
-    const fs::path exact = folder / dosName;
+    fs::path exact = folder / dosName;
     if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
     std::string best;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

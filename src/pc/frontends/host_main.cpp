@@ -1,17 +1,12 @@
 #include "pc/frontends/host_main.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <system_error>
 
 #include "pc/machine/clock.h"
@@ -20,6 +15,7 @@
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/frontends/tty/tty_frontend.h"
 #include "pc/machine/graphics.h"
+#include "pc/host/host_folders.h"
 #include "pc/host/host_options.h"
 #include "pc/machine/machine.h"
 #include "pc/host/printer.h"
@@ -33,80 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A failure the user must see before anything runs: one line, status 2.
-struct StartError {
-    std::string message;
-};
-
-fs::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr)
-        return entry->pw_dir;
-    throw StartError{"cannot find the home folder (HOME is not set)"};
-}
-
-// $XDG_..._HOME when it is an absolute path, else the usual folder below the home folder.
-fs::path XdgFolder(const char* variable, const char* belowHome) {
-    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
-    return HomeFolder() / belowHome;
-}
-
-fs::path CreatedFolder(const fs::path& folder) {
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) throw StartError{"cannot create the folder " + folder.string()};
-    return folder;
-}
-
-void ReadConfigFile(HostSettings& settings) {
-    const fs::path file = XdgFolder("XDG_CONFIG_HOME", ".config") / "zemro" / "pc.conf";
-    std::error_code ec;
-    if (!fs::exists(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) throw StartError{"cannot read " + file.string()};
-    std::string error;
-    if (!ReadHostConfig(text.str(), file.string(), settings, error)) throw StartError{error};
-}
-
-// A: the distribution folder built beside the executable, when there is one.
-fs::path DistributionFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    const fs::path dist = exe.parent_path() / "dist";
-    return fs::is_directory(dist, ec) ? dist : fs::path();
-}
-
-void MapDrives(HostSettings& settings, const fs::path& dataFolder) {
-    if (settings.drives.count('Z') != 0)
-        throw StartError{"drive Z: holds the built-in programs and cannot be mapped"};
-    if (settings.drives.count('C') == 0) settings.drives['C'] = CreatedFolder(dataFolder / "C");
-    // The build's distribution folder is the original disk: write-protected, so that
-    // nothing is installed onto it that the next build would take away.
-    bool original = false;
-    if (settings.drives.count('A') == 0) {
-        const fs::path dist = DistributionFolder();
-        original = !dist.empty();
-        if (original) settings.drives['A'] = dist;
-    }
-    for (const auto& [letter, folder] : settings.drives) {
-        std::error_code ec;
-        const bool readOnly = original && letter == 'A';
-        if (!fs::is_directory(folder, ec) || MapDrive(letter, fs::absolute(folder, ec), readOnly) != kDosOk)
-            throw StartError{std::string("cannot map drive ") + letter + ": to " + folder +
-                             ": no such folder"};
-    }
-}
-
 void SetPrinters(const HostSettings& settings, const fs::path& dataFolder) {
     for (int port = 1; port <= 2; ++port) {
         std::string sink = settings.lpt[port - 1];
         if (sink.empty()) sink = "file:" + (dataFolder / ("LPT" + std::to_string(port) + ".PRN")).string();
         std::string error;
         if (!SetPrinterSink(port, sink, error))
-            throw StartError{"--lpt" + std::to_string(port) + ": " + error};
+            throw HostStartError{"--lpt" + std::to_string(port) + ": " + error};
     }
     SetPrinterPaper(settings.paper);
 }
@@ -125,9 +54,9 @@ void ChangeToStartDirectory(const HostSettings& settings) {
     const std::string cd = settings.cd.empty() ? "C:\\" : settings.cd;
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(cd[0])));
     if (SetCurrentDrive(letter) != kDosOk)
-        throw StartError{"--cd: drive " + std::string(1, letter) + ": is not mapped"};
+        throw HostStartError{"--cd: drive " + std::string(1, letter) + ": is not mapped"};
     if (cd.size() > 2 && ChangeDirectory(cd) != kDosOk)
-        throw StartError{"--cd: no such directory " + cd};
+        throw HostStartError{"--cd: no such directory " + cd};
 }
 
 #ifdef ZEMRO_HAVE_SDL
@@ -164,13 +93,11 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(const HostSettings& settings) {
 #endif
         frontEnd = MakeTtyFrontEnd(error);
     }
-    if (!frontEnd) throw StartError{error};
+    if (!frontEnd) throw HostStartError{error};
     return frontEnd;
 }
 
-fs::path DataFolder() { return CreatedFolder(XdgFolder("XDG_DATA_HOME", ".local/share") / "zemro"); }
-
-// Everything before the DOS command line runs; throws StartError.
+// Everything before the DOS command line runs; throws HostStartError.
 std::unique_ptr<FrontEnd> StartMachine(HostSettings& settings) {
     const fs::path dataFolder = DataFolder();
     const fs::path programFolder =
@@ -179,7 +106,7 @@ std::unique_ptr<FrontEnd> StartMachine(HostSettings& settings) {
     ResetMachine();
     MapDrives(settings, dataFolder);
     if (SetUpProgramDrive(programFolder.string()) != kDosOk)
-        throw StartError{"cannot set up the program drive Z: in " + programFolder.string()};
+        throw HostStartError{"cannot set up the program drive Z: in " + programFolder.string()};
     SetPrinters(settings, dataFolder);
     if (settings.adapter) SetAdapter(*settings.adapter);
     if (settings.freeMemoryKilobytes) SetFreeMemory(*settings.freeMemoryKilobytes * 1024);
@@ -193,31 +120,19 @@ std::unique_ptr<FrontEnd> StartMachine(HostSettings& settings) {
 
 }  // namespace
 
-bool MapConfiguredDrives(std::string& error) {
-    try {
-        HostSettings settings;
-        ReadConfigFile(settings);
-        MapDrives(settings, DataFolder());
-    } catch (const StartError& failure) {
-        error = failure.message;
-        return false;
-    }
-    return true;
-}
-
 int HostMain(int argc, char** argv) {
     HostSettings settings;
     std::unique_ptr<FrontEnd> frontEnd;
     try {
         ReadConfigFile(settings);
         std::string error;
-        if (!ParseHostArguments(argc - 1, argv + 1, settings, error)) throw StartError{error};
+        if (!ParseHostArguments(argc - 1, argv + 1, settings, error)) throw HostStartError{error};
         if (settings.help) {
             std::cout << HostUsage();
             return 0;
         }
         frontEnd = StartMachine(settings);
-    } catch (const StartError& failure) {
+    } catch (const HostStartError& failure) {
         std::cerr << "zemro-pc: " << failure.message << '\n';
         return 2;
     }

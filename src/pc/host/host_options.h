@@ -10,7 +10,7 @@
 #include "pc/machine/clock.h"
 #include "pc/dos/dos.h"
 #include "pc/machine/graphics.h"
-#include "pc/host/printer_pdf.h"
+#include "pc/host/paper.h"
 
 namespace pc {
 

@@ -19,7 +19,7 @@
 
 #include "pc/dos/dos.h"
 #include "pc/dos/printer_ports.h"
-#include "pc/host/printer_pdf.h"
+#include "pc/host/paper.h"
 
 namespace pc {
 

@@ -80,11 +80,9 @@ private:
     bool draft_ = false;
     std::size_t skipped_ = 0;
 
-    // An escape sequence being read: its bytes so far and how many more it needs.
+    // An escape sequence being read: its bytes so far (SequenceComplete says when it ends).
     std::vector<unsigned char> escape_;
     bool inEscape_ = false;
-    std::size_t escapeNeeds_ = 0;
-    bool untilNul_ = false;  // a tab list ended by a byte 0
 };
 
 }  // namespace pc

@@ -95,28 +95,6 @@ private:
 
 }  // namespace
 
-PdfGeometry GeometryOf(Paper paper) {
-    PdfGeometry g;
-    if (paper == Paper::A4) {
-        g.width = 595.276;
-        g.height = 841.890;
-    }
-    g.column = (g.width - 2 * g.margin) / kPrinterColumns;
-    g.top = (g.height - kPrinterPageLines * g.linePitch) / 2;
-    return g;
-}
-
-bool ParsePaper(std::string_view text, Paper& paper) {
-    if (text == "letter") {
-        paper = Paper::Letter;
-    } else if (text == "a4") {
-        paper = Paper::A4;
-    } else {
-        return false;
-    }
-    return true;
-}
-
 struct PdfDocument::Cairo {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface;
     std::unique_ptr<cairo_t, ContextDeleter> cr;

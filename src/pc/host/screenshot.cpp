@@ -27,7 +27,7 @@ std::string SaveScreenshot(const std::string& folder) {
     for (int n = 1; n <= kMaxNumber; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "/zemro-%04d.png", n);
-        const std::string path = base + name;
+        std::string path = base + name;
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;

@@ -75,6 +75,7 @@ struct ReverseEntry {
 const std::vector<ReverseEntry>& ReverseTable() {
     static const std::vector<ReverseEntry> table = [] {
         std::vector<ReverseEntry> t;
+        t.reserve(256 + std::size(kAliases));
         for (int b = 0; b < 256; ++b) t.push_back({kCp437[b], static_cast<uint8_t>(b)});
         for (const auto& [cp, b] : kAliases) t.push_back({cp, b});
         std::stable_sort(t.begin(), t.end(),

@@ -1,0 +1,159 @@
+#include "hostcmd/histograph_data.h"
+
+#include <algorithm>
+
+#include "core/annual_file.h"
+#include "core/calendar.h"
+#include "core/data_file_names.h"
+#include "core/database_file.h"
+#include "core/database_tables.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "gph/degree_days.h"
+#include "gph/graph_model.h"
+#include "gph/title_texts.h"
+#include "pc/machine/cp437.h"
+#include "pc/dos/dos.h"
+
+namespace zemro::hostcmd {
+namespace {
+
+// Puts back the calendar and Settings the reading changes, and releases the graph's
+// tables, however the reading ends.
+class SharedStateKeeper {
+public:
+    SharedStateKeeper() : settings_(Settings), workingYear_(WorkingYear), yearLength_(YearLength), runFlag_(RunFlag) {}
+    ~SharedStateKeeper() {
+        ReleaseGraphTables();
+        Settings = settings_;
+        WorkingYear = workingYear_;
+        YearLength = yearLength_;
+        RunFlag = runFlag_;
+    }
+
+private:
+    SettingsRecord settings_;
+    int16_t workingYear_, yearLength_, runFlag_;
+};
+
+// A PlotValue of the statistics in degrees F.
+float Degrees(float plotValue) {
+    return plotValue == static_cast<float>(NonTemperature) ? plotValue : plotValue / kPlotScale;
+}
+
+std::string FolderOf(const std::string& dosPath) { return dosPath.substr(0, dosPath.find_last_of("\\:") + 1); }
+
+// The lowest low and highest high of each slot over the basis years' files that are
+// there, only values a database would take (ChartLowLimit..ChartHighLimit).
+int ReadRecordBand(const std::string& folder, const std::string& code, const std::vector<int16_t>& years,
+                   AnnualDayTable& records) {
+    records.fill({NonTemperature, NonTemperature});
+    int found = 0;
+    for (const int16_t year : years) {
+        const std::string path = folder + AnnualFileName(code, year);
+        AnnualDayTable slots;
+        if (!pc::FileExists(path) || ReadAnnualBySlots(path, slots) != pc::kDosOk) continue;
+        ++found;
+        for (int slot = 1; slot <= kSlotCount; ++slot) {
+            const auto take = [](int16_t t, int16_t& record, bool lower) {
+                if (t < ChartLowLimit || t > ChartHighLimit) return;
+                if (record == NonTemperature || (lower ? t < record : t > record)) record = t;
+            };
+            take(slots[slot].low, records[slot].low, true);
+            take(slots[slot].high, records[slot].high, false);
+        }
+    }
+    return found;
+}
+
+// The caption and credit line: those of the request, else the database's unless its
+// options hide them.
+void ApplyTexts(const VectorPlotRequest& request, HistographData& data) {
+    const std::string caption = Settings.CaptionOff != 0 ? "" : ShownLine(Settings.Caption);
+    const std::string credit = Settings.FootnoteOff != 0 ? "" : ShownLine(Settings.CreditLine);
+    data.caption = pc::Cp437ToUtf8(request.lines.caption.value_or(caption));
+    data.credit = pc::Cp437ToUtf8(request.lines.credit.value_or(credit));
+}
+
+}  // namespace
+
+int LayoutYear(const std::vector<int16_t>& basisYears) {
+    constexpr int kCommonYear = 2001;
+    return basisYears.empty() ? kCommonYear : *std::max_element(basisYears.begin(), basisYears.end()) + 1;
+}
+
+bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, std::string& error) {
+    SharedStateKeeper keeper;
+    data = {};
+    data.databaseName = request.databasePath.substr(request.databasePath.find_last_of("\\:") + 1);
+    data.level = std::clamp(request.level, 0, kSmoothingLevels - 1);
+
+    ReleaseGraphTables();
+    RunFlag = -1;
+    int handle = 0;
+    int16_t scaleF = 0, scaleC = 0;
+    DatabaseRead read = DatabaseRead::Unreadable;
+    if (pc::OpenFile(request.databasePath, pc::OpenMode::Input, handle) == pc::kDosOk) {
+        read = ReadDatabaseStatistics(handle, 0);
+        // Any working year makes the reader keep the year list (entry 0 stands for it).
+        if (read == DatabaseRead::Complete)
+            read = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
+        else
+            pc::CloseFile(handle);
+    }
+    if (read != DatabaseRead::Complete) {
+        error =
+            data.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
+        return false;
+    }
+    data.basisYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
+    const TemperatureScales scales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
+    data.fahrenheit = scales.fahrenheit;
+    data.celsius = scales.celsius;
+    ApplyTexts(request, data);
+
+    data.year = request.year.value_or(LayoutYear(data.basisYears));
+    WorkingYear = static_cast<int16_t>(data.year);
+    SetYearCalendar();
+    for (int month = 1; month <= 12; ++month) data.monthStarts[month] = FirstDayOfMonth(month);
+
+    const std::string folder = FolderOf(request.databasePath);
+    const std::string code = data.databaseName.substr(0, 4);
+    AnnualDayTable current;
+    current.fill({NonTemperature, NonTemperature});
+    if (request.year) {
+        const std::string yearPath = folder + AnnualFileName(code, data.year);
+        data.overlay = pc::FileExists(yearPath) && ReadAnnualBySlots(yearPath, current) == pc::kDosOk;
+    }
+    AnnualDayTable records;
+    data.recordYears = ReadRecordBand(folder, code, data.basisYears, records);
+
+    // Degree-days as the graph screen counts them: the current year's from its rows, the
+    // historical ones from the level-0 medians of the days laid out.
+    FillCurrentYearTable(current);
+    ComputeCurrentDegreeDays();
+    ResetHistoricalDegreeDays();
+    for (int day = 1; day <= YearLength; ++day) {
+        const int slot = LayoutSlot(day);
+        AddHistoricalDegreeDay(slot);
+        const HistoricalEntry& entry = HistoricalTable[data.level][slot];
+        HistographDay shown{slot,
+                            Degrees(entry.low),
+                            Degrees(entry.high),
+                            Degrees(entry.median),
+                            records[slot].low,
+                            records[slot].high,
+                            current[slot].low,
+                            current[slot].high};
+        const CurrentYearEntry& rows = CurrentYearTable[slot];
+        if (rows.low < ScaleBottomRow && rows.high < ScaleBottomRow) ++data.currentDays;
+        data.days.push_back(shown);
+    }
+    data.historicalHeating = DegreeDaySums.historicalHeating;
+    data.historicalCooling = DegreeDaySums.historicalCooling;
+    data.currentHeating = DegreeDaySums.currentHeating;
+    data.currentCooling = DegreeDaySums.currentCooling;
+    return true;
+}
+
+}  // namespace zemro::hostcmd

@@ -1,0 +1,109 @@
+#include <cstdio>
+
+#include "hostcmd/vector_plot.h"
+
+namespace zemro::hostcmd {
+namespace {
+
+// A coordinate to two decimals, without trailing zeros.
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    std::string number(text);
+    while (number.back() == '0') number.pop_back();
+    if (number.back() == '.') number.pop_back();
+    return number == "-0" ? "0" : number;
+}
+
+std::string Colour(Rgb c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Points(const std::vector<Point>& points) {
+    std::string text;
+    for (const Point& p : points) text += (text.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+    return text;
+}
+
+const char* AnchorName(Anchor anchor) {
+    switch (anchor) {
+        case Anchor::Start: return "start";
+        case Anchor::Middle: return "middle";
+        case Anchor::End: break;
+    }
+    return "end";
+}
+
+void WriteLayer(const Layer& layer, std::string& svg) {
+    svg += "<g class=\"" + layer.name + "\">\n";
+    for (const FilledArea& area : layer.areas) {
+        svg += "<polygon points=\"" + Points(area.outline) + "\" fill=\"" + Colour(area.colour) + "\"";
+        if (area.opacity < 1) svg += " fill-opacity=\"" + Number(area.opacity) + "\"";
+        svg += "/>\n";
+    }
+    if (!layer.bars.empty()) {
+        svg += "<g fill=\"" + Colour(layer.barColour) + "\"";
+        if (layer.barOpacity < 1) svg += " fill-opacity=\"" + Number(layer.barOpacity) + "\"";
+        svg += ">\n";
+        for (const Bar& bar : layer.bars)
+            svg += "<rect x=\"" + Number(bar.x) + "\" y=\"" + Number(bar.y) + "\" width=\"" + Number(bar.width) +
+                   "\" height=\"" + Number(bar.height) + "\"/>\n";
+        svg += "</g>\n";
+    }
+    for (const Stroke& stroke : layer.strokes) {
+        svg += "<polyline points=\"" + Points(stroke.points) + "\" fill=\"none\" stroke=\"" + Colour(stroke.colour) +
+               "\" stroke-width=\"" + Number(stroke.width) + "\" stroke-linejoin=\"round\"";
+        if (!stroke.dashes.empty()) {
+            std::string dashes;
+            for (const float d : stroke.dashes) dashes += (dashes.empty() ? "" : " ") + Number(d);
+            svg += " stroke-dasharray=\"" + dashes + "\"";
+        }
+        svg += "/>\n";
+    }
+    for (const Label& label : layer.labels) {
+        svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\" font-size=\"" + Number(label.size) +
+               "\" fill=\"" + Colour(label.colour) + "\"";
+        if (label.anchor != Anchor::Start) svg += std::string(" text-anchor=\"") + AnchorName(label.anchor) + "\"";
+        if (label.bold) svg += " font-weight=\"bold\"";
+        if (label.italic) svg += " font-style=\"italic\"";
+        svg += ">" + Escaped(label.text) + "</text>\n";
+    }
+    svg += "</g>\n";
+}
+
+}  // namespace
+
+std::string HistographSvg(const HistographPicture& picture) {
+    const std::string width = Number(picture.width), height = Number(picture.height);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+                      "\" viewBox=\"0 0 " + width + " " + height +
+                      "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n";
+    svg += "<title>" + Escaped(picture.title) + "</title>\n<desc>" + Escaped(picture.description) + "</desc>\n";
+    for (const Layer& layer : picture.layers) WriteLayer(layer, svg);
+    return svg + "</svg>\n";
+}
+
+bool HistographSvg(const VectorPlotRequest& request, std::string& svg, std::string& error) {
+    HistographData data;
+    if (!ReadHistographData(request, data, error)) return false;
+    svg = HistographSvg(LayOutHistograph(data, request.width));
+    return true;
+}
+
+}  // namespace zemro::hostcmd

@@ -109,7 +109,7 @@ TEST_F(CommandTest, DirPatternsAndErrors) {
         {"\\DATA\\*.DBS", {"MNOQDBS"}},
     };
     for (const Case& c : cases) EXPECT_EQ(DirNames(Run("DIR " + c.args)), c.names) << c.args;
-    EXPECT_NE(Run("DIR *.ZMS/W").find("\r\nMNOQ1993 ZMS    MNOQ1994 ZMS    \r\n        2 File(s) "),
+    EXPECT_NE(Run("DIR *.ZMS/W").find("\r\nMNOQ1993 ZMS    MNOQ1994 ZMS\r\n        2 File(s) "),
               std::string::npos);
 
     struct Error {
@@ -122,6 +122,24 @@ TEST_F(CommandTest, DirPatternsAndErrors) {
     };
     for (const Error& e : errors)
         EXPECT_NE(Run("DIR " + e.args).find(e.message + "\r\n"), std::string::npos) << e.args;
+}
+
+// Rows of five wide names on the 80-column screen follow each other with no blank line
+// between them, the last row as short as its names.
+TEST_F(CommandTest, DirWideRowsFollowEachOtherOnTheScreen) {
+    for (int n = 11; n <= 21; ++n) Write("W/FILE" + std::to_string(n) + ".DAT", "x");
+    ASSERT_EQ(pc::ChangeDirectory("C:\\W"), pc::kDosOk);
+    pc::Locate(1, 1);
+    pc::Shell("COMMAND /C DIR /W");
+    const auto name = [](int n) { return "FILE" + std::to_string(n) + "   DAT    "; };
+    const std::string first = "." + std::string(15, ' ') + ".." + std::string(14, ' ') + name(11) +
+                              name(12) + "FILE13   DAT";
+    int row = 1;
+    while (row < 25 && ScreenRow(row) != first) ++row;
+    ASSERT_LT(row, 22) << "no first row of wide names";
+    EXPECT_EQ(ScreenRow(row + 1), name(14) + name(15) + name(16) + name(17) + "FILE18   DAT");
+    EXPECT_EQ(ScreenRow(row + 2), name(19) + name(20) + "FILE21   DAT");
+    EXPECT_EQ(ScreenRow(row + 3).substr(0, 18), "       13 File(s) ");
 }
 
 TEST_F(CommandTest, DirectoriesAreMadeChangedAndRemoved) {

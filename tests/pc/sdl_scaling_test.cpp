@@ -1,16 +1,14 @@
-// The window's scaling: the layout arithmetic for typical windows, and the picture drawn by
-// the window's own code on a software renderer, read back pixel by pixel.
+// The window's scaling: the layout arithmetic for typical windows, the picture drawn by the
+// window's own scaler read back pixel by pixel, and its redrawing of only what changed.
 #ifdef ZEMRO_HAVE_SDL
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "pc/frontends/sdl/sdl_picture.h"
+#include "pc/frontends/sdl/frame_scaler.h"
 #include "pc/frontends/sdl/sdl_scaling.h"
 
 namespace pc::sdl {
@@ -70,25 +68,10 @@ RgbImage GridPicture() {
 
 // The window's drawing of `picture` into a w x h output, as 0x00RRGGBB pixels.
 std::vector<uint32_t> DrawScaled(const RgbImage& picture, int w, int h, WindowScale scale) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
-    if (!surface) return {};
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer) {
-        {
-            ScaledPicture scaled(renderer, scale);
-            scaled.Update(picture);
-            scaled.Draw();
-            if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
-                                     w * 4) != 0) {
-                pixels.clear();
-            }
-        }
-        SDL_DestroyRenderer(renderer);
-    } else {
-        pixels.clear();
-    }
-    SDL_FreeSurface(surface);
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0xABCDEF);
+    FrameScaler scaler(scale);
+    scaler.Take(picture);
+    scaler.Draw(w, h, pixels.data(), w);
     return pixels;
 }
 
@@ -152,7 +135,6 @@ TEST(SdlScaling, OnePixelLinesKeepOneWidthAcrossTheImage) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) +
                      (integer ? " integer" : " sharp"));
         const std::vector<uint32_t> out = DrawScaled(grid, c.w, c.h, c.scale);
-        ASSERT_FALSE(out.empty()) << SDL_GetError();
         const ScaleLayout layout = ComputeScaleLayout(c.w, c.h, kSourceWidth, kSourceHeight, c.scale);
         const Rect& d = layout.destination;
         const auto light = [&](int x, int y) {
@@ -206,6 +188,89 @@ TEST(SdlScaling, OnePixelLinesKeepOneWidthAcrossTheImage) {
                 EXPECT_LE(p.blurredEdges, 4);
             }
         }
+    }
+}
+
+TEST(SdlScaling, AxisTapsSampleAtPixelCentresClampedAtTheEdges) {
+    // 960 columns of a 640-pixel source through a middle of the same 640: pixel centres
+    // land at u = (d + 0.5) * 2 / 3 - 0.5 of the source.
+    const std::vector<Tap> wide = AxisTaps(960, 640, 1);
+    EXPECT_EQ(wide[0], (Tap{0, 0, 0}));      // clamped at the edge
+    EXPECT_EQ(wide[1], (Tap{0, 1, 128}));    // u = 0.5
+    EXPECT_EQ(wide[2], (Tap{1, 2, 43}));     // u = 1.17
+    EXPECT_EQ(wide[3], (Tap{1, 2, 213}));    // u = 1.83
+    EXPECT_EQ(wide[959], (Tap{639, 639, 0}));
+    // 720 rows of 350 through a middle of 700: blends only across a source row's edge.
+    const std::vector<Tap> tall = AxisTaps(720, 350, 2);
+    for (int y = 0; y < 720; ++y) {
+        const Tap& t = tall[y];
+        ASSERT_TRUE(t.weight == 0 ? t.first == t.second : t.second == t.first + 1) << y;
+    }
+    EXPECT_EQ(tall[719], (Tap{349, 349, 0}));
+    // A middle as large as the output: whole multiples, no blend.
+    const std::vector<Tap> exact = AxisTaps(1280, 640, 2);
+    EXPECT_EQ(exact[5], (Tap{2, 2, 0}));
+    EXPECT_EQ(exact[1279], (Tap{639, 639, 0}));
+}
+
+// A picture changed in a few pixels is redrawn in those pixels' rectangles only, and the
+// window then holds exactly what a whole drawing of the new picture gives.
+TEST(SdlScaling, AChangedPictureRedrawsOnlyItsChangedRectangles) {
+    struct Case {
+        int w, h;
+        WindowScale scale;
+    };
+    const Case cases[] = {{960, 720, WindowScale::Sharp}, {1920, 1080, WindowScale::Sharp},
+                          {1024, 768, WindowScale::Integer}, {500, 300, WindowScale::Sharp}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        RgbImage picture = GridPicture();
+        FrameScaler scaler(c.scale);
+        std::vector<uint32_t> window(static_cast<size_t>(c.w) * c.h, 0xABCDEF);
+        scaler.Take(picture);
+        const std::vector<Rect> first = scaler.Draw(c.w, c.h, window.data(), c.w);
+        EXPECT_EQ(first, (std::vector<Rect>{{0, 0, c.w, c.h}})) << "the first drawing is whole";
+
+        // Nothing changed: nothing drawn.
+        scaler.Take(picture);
+        EXPECT_TRUE(scaler.Draw(c.w, c.h, window.data(), c.w).empty());
+
+        // A block of 3x2 pixels and a single pixel far from it.
+        for (int y = 100; y < 102; ++y) {
+            for (int x = 200; x < 203; ++x) picture.pixels[static_cast<size_t>(y) * kSourceWidth + x] = 0xFF0000;
+        }
+        picture.pixels[300 * kSourceWidth + 600] = 0x00FF00;
+        const std::vector<uint32_t> before = window;
+        scaler.Take(picture);
+        const std::vector<Rect> redrawn = scaler.Draw(c.w, c.h, window.data(), c.w);
+        ASSERT_EQ(redrawn.size(), 2u);
+        const ScaleLayout layout = ComputeScaleLayout(c.w, c.h, kSourceWidth, kSourceHeight, c.scale);
+        const double sx = static_cast<double>(layout.destination.w) / kSourceWidth;
+        const double sy = static_cast<double>(layout.destination.h) / kSourceHeight;
+        for (const Rect& r : redrawn) {
+            // Each about as large as the pixels it shows: at most one output pixel of blend around.
+            EXPECT_LE(r.w, (r.x < layout.destination.x + 400 * sx ? 3 : 1) * sx + 3) << r.x << "," << r.y;
+            EXPECT_LE(r.h, (r.y < layout.destination.y + 200 * sy ? 2 : 1) * sy + 3) << r.x << "," << r.y;
+        }
+        const std::vector<uint32_t> whole = DrawScaled(picture, c.w, c.h, c.scale);
+        size_t outside = 0, wrong = 0;
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+                const size_t i = static_cast<size_t>(y) * c.w + x;
+                wrong += window[i] != whole[i];
+                const bool inRect = std::any_of(redrawn.begin(), redrawn.end(), [&](const Rect& r) {
+                    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                });
+                outside += !inRect && window[i] != before[i];
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << "the window differs from a whole drawing";
+        EXPECT_EQ(outside, 0u) << "pixels outside the rectangles changed";
+
+        // Another window size: drawn whole again.
+        std::vector<uint32_t> larger(static_cast<size_t>(c.w + 10) * c.h);
+        EXPECT_EQ(scaler.Draw(c.w + 10, c.h, larger.data(), c.w + 10), (std::vector<Rect>{{0, 0, c.w + 10, c.h}}));
+        EXPECT_EQ(larger, DrawScaled(picture, c.w + 10, c.h, c.scale));
     }
 }
 

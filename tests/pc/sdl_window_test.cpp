@@ -1,6 +1,7 @@
 // The window front end in a real X server (Xvfb): typed keys reach the DOS prompt, the
-// window shows the same picture as a headless run, F12 saves that picture exactly, and
-// closing ends the machine cleanly.
+// window shows the same picture as a headless run, F12 saves that picture exactly, closing
+// ends the machine cleanly, and full screen and back (Alt+Enter) keep the picture whole in
+// a window of the right size, with a window manager and without one.
 #ifdef ZEMRO_HAVE_SDL
 
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ namespace fs = std::filesystem;
 
 using testing::ChildProcess;
 using testing::ScratchFolder;
+
+// How long to wait for another process (an X server, a window, a grab showing a change):
+// long, as a loaded machine may take its time; a passing test waits only as long as needed.
+constexpr double kPatience = 30;
 
 // Polls `done` every 50 ms for at most `seconds`. Only for waiting on other processes
 // (an X server starting, a window appearing); no result depends on how long it took.
@@ -53,7 +58,7 @@ public:
             std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
             std::vector<std::pair<std::string, std::string>>{}, logs / "xvfb.txt", number);
         std::string text;
-        const bool up = PollUntil(10, [&] {
+        const bool up = PollUntil(kPatience, [&] {
             text = testing::ReadWholeFile(number);
             return text.find('\n') != std::string::npos || server->Poll();
         });
@@ -160,92 +165,164 @@ bool ReadPicture(const fs::path& file, RgbImage& image) {
 // in a grab: that many pixels may differ.
 constexpr size_t kCursorPixels = 3 * 8;
 
-TEST(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
-    for (const char* tool : {"Xvfb", "xdotool", "import"}) {
-        if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+// Trims the line end and blanks from a tool's output.
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+// A scratch folder with the headless machine's pictures of the DOS prompt before and after
+// typing "echo hello", and an Xvfb display to open the window on.
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"Xvfb", "xdotool", "import"}) {
+            if (!HaveTool(tool)) GTEST_SKIP() << tool << " is not installed";
+        }
+        ASSERT_FALSE(folder_.path().empty());
+        fs::create_directories(drive_);
+        testing::WriteWholeFile(folder_.path() / "keys.txt", "<dump start>echo hello<Enter><dump typed>");
+        {
+            ChildProcess headless(ZEMRO_PC_BINARY,
+                                  {"--frontend=headless", "--drive=C:" + drive_.string(), "--cd=C:\\",
+                                   "--keys=" + (folder_.path() / "keys.txt").string(),
+                                   "--dump-dir=" + dumps_.string(), "--linger=1"},
+                                  testing::IsolatedEnvironment(home_), folder_.path() / "headless.txt");
+            ASSERT_EQ(headless.Wait(), 0) << testing::ReadWholeFile(folder_.path() / "headless.txt");
+        }
+        ASSERT_TRUE(ReadPicture(dumps_ / "start.png", start_));
+        ASSERT_TRUE(ReadPicture(dumps_ / "typed.png", typed_));
+        ASSERT_GT(Mismatches(typed_, start_), 4 * kCursorPixels) << "the typing must show";
+
+        display_ = std::make_unique<VirtualDisplay>(folder_.path());
+        ASSERT_FALSE(display_->name().empty()) << testing::ReadWholeFile(folder_.path() / "xvfb.txt");
     }
-    ScratchFolder folder("zemro-window");
-    ASSERT_FALSE(folder.path().empty());
-    const fs::path drive = folder.path() / "c", dumps = folder.path() / "dumps";
-    const fs::path home = folder.path() / "home";
-    fs::create_directories(drive);
 
-    // The reference pictures, from the headless front end.
-    testing::WriteWholeFile(folder.path() / "keys.txt", "<dump start>echo hello<Enter><dump typed>");
-    {
-        ChildProcess headless(ZEMRO_PC_BINARY,
-                              {"--frontend=headless", "--drive=C:" + drive.string(), "--cd=C:\\",
-                               "--keys=" + (folder.path() / "keys.txt").string(),
-                               "--dump-dir=" + dumps.string(), "--linger=1"},
-                              testing::IsolatedEnvironment(home), folder.path() / "headless.txt");
-        ASSERT_EQ(headless.Wait(), 0) << testing::ReadWholeFile(folder.path() / "headless.txt");
+    // The environment of a program on the display.
+    std::vector<std::pair<std::string, std::string>> DisplayEnvironment() const {
+        auto env = testing::IsolatedEnvironment(home_);
+        env.push_back({"DISPLAY", display_->name()});
+        return env;
     }
-    RgbImage start, typed;
-    ASSERT_TRUE(ReadPicture(dumps / "start.png", start));
-    ASSERT_TRUE(ReadPicture(dumps / "typed.png", typed));
-    ASSERT_GT(Mismatches(typed, start), 4 * kCursorPixels) << "the typing must show";
 
-    VirtualDisplay display(folder.path());
-    ASSERT_FALSE(display.name().empty()) << testing::ReadWholeFile(folder.path() / "xvfb.txt");
+    // Opens the window on the DOS prompt and waits until it shows the prompt.
+    void OpenWindow() {
+        auto env = DisplayEnvironment();
+        env.push_back({"SDL_AUDIODRIVER", "dummy"});
+        // The X and D-Bus libraries keep a few allocations to the end of the process; in a
+        // sanitized build the leak check would fail the window run for them.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env.push_back({"ASAN_OPTIONS", (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"});
+        window_ = std::make_unique<ChildProcess>(
+            ZEMRO_PC_BINARY, std::vector<std::string>{"--frontend=sdl", "--drive=C:" + drive_.string(), "--cd=C:\\"},
+            env, errors_);
+        ASSERT_TRUE(PollUntil(kPatience, [&] {
+            if (window_->Poll()) return true;
+            id_ = Trimmed(display_->Run("xdotool search --name '^ZEMRO$' | head -n 1").value_or(""));
+            return !id_.empty();
+        }) && !window_->Poll()) << "no window: " << testing::ReadWholeFile(errors_);
+        ASSERT_TRUE(WindowShows(start_)) << wrong_ << " pixels differ from the prompt";
+    }
 
-    auto env = testing::IsolatedEnvironment(home);
-    env.push_back({"DISPLAY", display.name()});
-    env.push_back({"SDL_AUDIODRIVER", "dummy"});
-    // The X, D-Bus and GL libraries keep a few allocations to the end of the process;
-    // in a sanitized build the leak check would fail the window run for them.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    env.push_back({"ASAN_OPTIONS", (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"});
-    const fs::path errors = folder.path() / "window.txt";
-    ChildProcess window(ZEMRO_PC_BINARY, {"--frontend=sdl", "--drive=C:" + drive.string(), "--cd=C:\\"},
-                        env, errors);
-
-    std::string id;
-    ASSERT_TRUE(PollUntil(10, [&] {
-        if (window.Poll()) return true;
-        id = display.Run("xdotool search --name '^ZEMRO$' | head -n 1").value_or("");
-        while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
-        return !id.empty();
-    }) && !window.Poll()) << "no window: " << testing::ReadWholeFile(errors);
-
-    const fs::path grabFile = folder.path() / "grab.ppm";
-    size_t wrong = 0;
-    const auto windowShows = [&](const RgbImage& picture) {
-        return PollUntil(10, [&] {
+    // Whether a grab of the window comes to show `picture`, the monitor filling the largest
+    // 4:3 rectangle of the grab; wrong_ and grabbed_ tell the last grab.
+    bool WindowShows(const RgbImage& picture) {
+        const fs::path grabFile = folder_.path() / "grab.ppm";
+        return PollUntil(kPatience, [&] {
             RgbImage grab;
-            if (!display.Run("import -window " + id + " -depth 8 ppm:" + grabFile.string()) ||
+            if (!display_->Run("import -window " + id_ + " -depth 8 ppm:" + grabFile.string()) ||
                 !ReadPpm(grabFile, grab)) {
                 return false;
             }
-            wrong = Mismatches(grab, picture);
-            return wrong <= kCursorPixels;
+            grabbed_ = std::to_string(grab.width) + "x" + std::to_string(grab.height);
+            wrong_ = Mismatches(grab, picture);
+            return wrong_ <= kCursorPixels;
         });
-    };
-    ASSERT_TRUE(windowShows(start)) << wrong << " pixels differ from the prompt";
+    }
 
-    ASSERT_TRUE(display.Run("xdotool windowfocus " + id + " type --delay 20 'echo hello'"));
-    ASSERT_TRUE(display.Run("xdotool key --delay 20 Return"));
-    ASSERT_TRUE(windowShows(typed)) << wrong << " pixels differ after typing";
+    // The window's size as the X server has it, "WxH".
+    std::string WindowSize() const {
+        const std::string shell = display_->Run("xdotool getwindowgeometry --shell " + id_).value_or("");
+        const auto value = [&](const std::string& name) {
+            const size_t at = shell.find(name + "=");
+            return at == std::string::npos ? std::string() : shell.substr(at + name.size() + 1, shell.find('\n', at) - at - name.size() - 1);
+        };
+        return value("WIDTH") + "x" + value("HEIGHT");
+    }
+
+    // Types "echo hello", then Alt+Enter twice: full screen and back. Each time the window
+    // must take the size asked for and show the whole picture in it.
+    void FullScreenRoundTrip() {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_EQ(WindowSize(), "960x720");
+        ASSERT_TRUE(display_->Run("xdotool windowfocus " + id_ + " type --delay 20 'echo hello'"));
+        ASSERT_TRUE(display_->Run("xdotool key --delay 20 Return"));
+        ASSERT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ after typing";
+
+        ASSERT_TRUE(display_->Run("xdotool key alt+Return"));
+        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "1024x768"; })) << WindowSize();
+        EXPECT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ in full screen, " << grabbed_;
+
+        ASSERT_TRUE(display_->Run("xdotool key alt+Return"));
+        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "960x720"; })) << WindowSize();
+        EXPECT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ back in the window, " << grabbed_;
+
+        kill(window_->pid(), SIGTERM);
+        ASSERT_TRUE(PollUntil(kPatience, [&] { return window_->Poll().has_value(); }));
+        EXPECT_EQ(*window_->Poll(), 0) << testing::ReadWholeFile(errors_);
+    }
+
+    ScratchFolder folder_{"zemro-window"};
+    const fs::path drive_ = folder_.path() / "c", dumps_ = folder_.path() / "dumps";
+    const fs::path home_ = folder_.path() / "home", errors_ = folder_.path() / "window.txt";
+    RgbImage start_, typed_;
+    std::unique_ptr<VirtualDisplay> display_;
+    std::unique_ptr<ChildProcess> window_;
+    std::string id_, grabbed_;
+    size_t wrong_ = 0;
+};
+
+TEST_F(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_TRUE(display_->Run("xdotool windowfocus " + id_ + " type --delay 20 'echo hello'"));
+    ASSERT_TRUE(display_->Run("xdotool key --delay 20 Return"));
+    ASSERT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ after typing";
 
     // A wide window: the monitor stays 4:3, between black bars. Twice the picture's height,
     // so that only the columns go through the linear step's blending.
-    ASSERT_TRUE(display.Run("xdotool windowsize " + id + " 980 700"));
-    ASSERT_TRUE(windowShows(typed)) << wrong << " pixels differ in the resized window";
+    ASSERT_TRUE(display_->Run("xdotool windowsize " + id_ + " 980 700"));
+    ASSERT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ in the resized window";
 
     // F12 saves the picture itself, unscaled: exactly the headless one.
-    const fs::path shot = home / "data" / "zemro" / "screenshots" / "zemro-0001.png";
-    ASSERT_TRUE(display.Run("xdotool key F12"));
+    const fs::path shot = home_ / "data" / "zemro" / "screenshots" / "zemro-0001.png";
+    ASSERT_TRUE(display_->Run("xdotool key F12"));
     RgbImage saved;
-    ASSERT_TRUE(PollUntil(10, [&] { return ReadPicture(shot, saved); }))
-        << testing::ReadWholeFile(errors);
-    EXPECT_EQ(saved.width, typed.width);
-    EXPECT_EQ(saved.height, typed.height);
-    EXPECT_TRUE(saved.pixels == typed.pixels) << "the screenshot differs from the headless dump";
+    ASSERT_TRUE(PollUntil(kPatience, [&] { return ReadPicture(shot, saved); })) << testing::ReadWholeFile(errors_);
+    EXPECT_EQ(saved.width, typed_.width);
+    EXPECT_EQ(saved.height, typed_.height);
+    EXPECT_TRUE(saved.pixels == typed_.pixels) << "the screenshot differs from the headless dump";
 
     // A quit request (as from the window's close button) ends the machine with status 0.
     // SIGTERM, since a shell may have started the test with SIGINT ignored.
-    kill(window.pid(), SIGTERM);
-    ASSERT_TRUE(PollUntil(10, [&] { return window.Poll().has_value(); }));
-    EXPECT_EQ(*window.Poll(), 0) << testing::ReadWholeFile(errors);
+    kill(window_->pid(), SIGTERM);
+    ASSERT_TRUE(PollUntil(kPatience, [&] { return window_->Poll().has_value(); }));
+    EXPECT_EQ(*window_->Poll(), 0) << testing::ReadWholeFile(errors_);
+}
+
+// No window manager: nobody takes the full-screen request, so the window does it itself.
+TEST_F(SdlWindow, FullScreenAndBackWithoutAWindowManager) { FullScreenRoundTrip(); }
+
+// A small window manager of Debian's that takes full-screen requests.
+TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
+    if (!HaveTool("openbox") || !HaveTool("xprop")) GTEST_SKIP() << "openbox or xprop is not installed";
+    ChildProcess manager("openbox", {}, DisplayEnvironment(), folder_.path() / "openbox.txt");
+    ASSERT_TRUE(PollUntil(kPatience, [&] {
+        return manager.Poll() || display_->Run("xprop -root _NET_SUPPORTING_WM_CHECK")
+                                     .value_or("")
+                                     .find("window id") != std::string::npos;
+    }) && !manager.Poll()) << testing::ReadWholeFile(folder_.path() / "openbox.txt");
+    FullScreenRoundTrip();
+    manager.Terminate();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "pc/machine/font.h"
 #include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 #include "pc/machine/text_screen.h"
 #include "pc/machine/video_internal.h"
 
@@ -188,6 +189,49 @@ TEST_F(VideoGraphicsTest, GraphicsTextScrollsAndClsClears) {
     Cls();
     EXPECT_EQ(Point(0, 0), 0);
     EXPECT_EQ(ScreenChar(1, 1), ' ');
+}
+
+// Characters drawn as glyphs go with the picture while they stand whole: the machine's
+// graphics text on its grid, 8x8 glyph images put anywhere; drawing over one, erasing it
+// by exclusive-or, a two-coloured image, scrolling and clearing all count.
+TEST_F(VideoGraphicsTest, PicturesListTheGlyphsStandingWhole) {
+    ASSERT_TRUE(SetTextRows(43));
+    Color(5, 0);
+    Locate(2, 3);
+    Print("AB");
+    // An image of "7" in attribute 3, captured and put at a pixel off the text grid.
+    Locate(10, 1);
+    Color(3, 0);
+    Print("7");
+    const std::vector<uint8_t> seven = GetImage(0, 72, 7, 79);
+    Locate(10, 1);
+    Print(" ");
+    PutImage(101, 203, seven, PutMode::Replace);
+    PutImage(301, 203, seven, PutMode::Replace);
+    using G = GraphicsGlyph;
+    EXPECT_EQ(TakePicture().glyphs, (std::vector<G>{{16, 8, 8, 'A', 5}, {24, 8, 8, 'B', 5},
+                                                    {101, 203, 8, '7', 3}, {301, 203, 8, '7', 3}}));
+
+    PSet(27, 12, 9);                                    // a pixel of B's cell
+    PutImage(301, 203, seven, PutMode::Xor);            // erased
+    std::vector<uint8_t> twoColours = seven;
+    twoColours[4 + 4 * 3] ^= 0x80;                      // row 3's first pixel in another plane
+    PutImage(501, 203, twoColours, PutMode::Replace);
+    EXPECT_EQ(TakePicture().glyphs, (std::vector<G>{{16, 8, 8, 'A', 5}, {101, 203, 8, '7', 3}}));
+
+    // Scrolled up one text row, then cleared.
+    Locate(43, 1);
+    Teletype("\n");
+    EXPECT_EQ(TakePicture().glyphs, (std::vector<G>{{16, 0, 8, 'A', 5}, {101, 195, 8, '7', 3}}));
+    Cls();
+    EXPECT_TRUE(TakePicture().glyphs.empty());
+
+    // 25 text rows: glyphs of the 8x14 font.
+    ASSERT_TRUE(SetScreenMode(kModeEga640x350));
+    Color(14, 0);
+    Locate(3, 2);
+    Print("g");
+    EXPECT_EQ(TakePicture().glyphs, (std::vector<G>{{8, 28, 14, 'g', 14}}));
 }
 
 }  // namespace

@@ -198,6 +198,9 @@ void DirCommand(CommandShell& shell, std::string_view args) {
         }
         row += WideName(entries[i]);
         if (i % 5 == 4 || i + 1 == entries.size()) {
+            // Five names fill all 80 columns, and a line filling the last column has already
+            // moved the cursor down: the blanks after the last name are left out.
+            row.erase(row.find_last_not_of(' ') + 1);
             ConsoleLine(row);
             row.clear();
         }

@@ -23,6 +23,17 @@ struct RowDamage {
     int last = -1;
 };
 
+// A character standing in graphics as a glyph of the machine's font, whole: the top-left
+// pixel of its cell, the glyph's height (8 or 14 rows), the character and its pixel value.
+// Its other pixels in the cell are attribute 0.
+struct GraphicsGlyph {
+    int x = 0, y = 0;
+    int height = 8;
+    uint8_t ch = ' ';
+    uint8_t attribute = 0;
+    bool operator==(const GraphicsGlyph&) const = default;
+};
+
 // What the monitor shows. Front ends read it in Present and must not keep the pointers.
 struct Picture {
     int mode = 0;                 // kModeText, kModeCga640x200 or kModeEga640x350
@@ -37,6 +48,9 @@ struct Picture {
     bool fullRedraw = true;           // the whole picture changed (mode, page, palette...)
     std::vector<RowDamage> damage;    // text mode: cells changed since the last present
                                       // (with fullRedraw, every row)
+    std::vector<GraphicsGlyph> glyphs;  // graphics: the characters drawn as glyphs (by the
+                                        // machine's graphics text or as 8x8 glyph images)
+                                        // that still stand whole, by y, then x
 };
 
 // Long operations check for trap keys after every step, tens of thousands of times a

@@ -67,6 +67,7 @@ bool SetScreenMode(int mode) {
     v.width = info->width;
     v.height = info->height;
     v.frame.assign(static_cast<size_t>(v.width) * v.height, 0);
+    v.glyphs.clear();
     v.palette = detail::kStandardPalette;
     SetTextRows(25);  // clears the pages, homes the cursors, marks a full redraw
     return true;
@@ -164,6 +165,7 @@ namespace detail {
 
 void FillFrame(int attribute) {
     std::fill(Video().frame.begin(), Video().frame.end(), PixelValue(attribute));
+    Video().glyphs.clear();
     MarkFullRedraw();
 }
 
@@ -177,6 +179,7 @@ void DrawCharCell(int row, int column, uint8_t ch, int foreground) {
         uint8_t* out = &v.frame[(y0 + y) * v.width + x0];
         for (int x = 0; x < 8; ++x) out[x] = (glyph[y] & (0x80 >> x)) ? ink : 0;
     }
+    NoteGlyph(x0, y0, h, ch, ink);
     MarkFullRedraw();
 }
 
@@ -189,6 +192,7 @@ void ScrollGraphicsText(int top, int bottom) {
                   v.frame.begin() + first * v.width);
     std::fill(v.frame.begin() + std::max(first, end - h) * v.width, v.frame.begin() + end * v.width,
               0);
+    ScrollGlyphs(first, end, h);
     MarkFullRedraw();
 }
 

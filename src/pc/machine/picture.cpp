@@ -24,6 +24,7 @@ Picture Build() {
         p.pixels = v.frame.data();
         p.width = v.width;
         p.height = v.height;
+        p.glyphs = detail::StandingGlyphs();
     }
     std::copy(v.palette.begin(), v.palette.end(), p.palette);
     p.cursorRow = v.cursorRow[v.visiblePage];

@@ -48,6 +48,10 @@ struct VideoState {
     bool changed = true;
     bool fullRedraw = true;
     TextPage shown{};
+
+    // Graphics: characters drawn as glyphs, in order of y then x, one a place; checked
+    // against the pixels when a picture is taken (drawing over one removes it then).
+    std::vector<GraphicsGlyph> glyphs;
 };
 
 // Every screen write goes through it: inline, with no initialization guard.
@@ -83,5 +87,18 @@ void ScrollGraphicsText(int top, int bottom);
 
 // Clears the frame buffer to `attribute` without touching the text cells.
 void FillFrame(int attribute);
+
+// Notes a glyph of the machine's font drawn whole at (x, y) (graphics_glyphs.cpp).
+void NoteGlyph(int x, int y, int height, uint8_t ch, uint8_t attribute);
+
+// Notes the 8x8 image at (x, y) as a character when its pixels are one glyph of the 8x8
+// font in one attribute on attribute 0.
+void NoteGlyphImage(int x, int y, const uint8_t* pixels, int pitch);
+
+// Moves the glyphs in pixel rows first..end-1 up by `by` rows, forgetting those moved out.
+void ScrollGlyphs(int first, int end, int by);
+
+// The glyphs that still stand whole in the frame buffer, by y then x; forgets the others.
+std::vector<GraphicsGlyph> StandingGlyphs();
 
 }  // namespace pc::detail

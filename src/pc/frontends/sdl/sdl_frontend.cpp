@@ -1,4 +1,6 @@
 // The window front end: the monitor picture scaled to 4:3, keys, blink and the speaker.
+// The picture is scaled on the CPU into the window's own surface, as there is nothing a GPU
+// would do better for a 640x350 picture: no renderer, so no OpenGL driver is loaded.
 #include "sdl_frontend.h"
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "sdl_audio.h"
+#include "sdl_full_screen.h"
 #include "sdl_keys.h"
 #include "sdl_picture.h"
 
@@ -46,20 +49,19 @@ uint8_t ShiftState(SDL_Keymod mod) {
 
 class SdlFrontEnd final : public FrontEnd {
 public:
-    SdlFrontEnd(SDL_Window* window, SDL_Renderer* renderer, WindowScale scale, bool verbose)
-        : window_(window), renderer_(renderer),
-          picture_(std::make_unique<sdl::ScaledPicture>(renderer, scale)),
+    SdlFrontEnd(SDL_Window* window, WindowScale scale, bool verbose)
+        : window_(window), fullScreen_(window),
+          picture_(std::make_unique<sdl::WindowPicture>(window, scale)),
           audio_(std::make_unique<sdl::SpeakerAudio>(verbose)),
           start_(SDL_GetPerformanceCounter()),
           frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
         SDL_StartTextInput();
-        Show();
+        picture_->Refresh();
     }
 
     ~SdlFrontEnd() override {
         audio_.reset();
         picture_.reset();
-        SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -118,18 +120,11 @@ private:
         return (std::floor(seconds / kBlinkHalfPeriod) + 1) * kBlinkHalfPeriod;
     }
 
-    // Renders the picture and shows it.
+    // Renders the picture and shows what changed.
     void Draw(const Picture& picture, bool blinkOn) {
-        picture_->Update(Render(picture, blinkOn));
+        picture_->Show(Render(picture, blinkOn));
         blinkShows_ = BlinkShows(picture);
         shownBlinkOn_ = blinkOn;
-        Show();
-    }
-
-    // The picture scaled into the window, black around it.
-    void Show() {
-        picture_->Draw();
-        SDL_RenderPresent(renderer_);
     }
 
     // Re-renders when the blink phase turned and the picture shows it.
@@ -139,9 +134,8 @@ private:
     }
 
     void ToggleFullScreen() {
-        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        Show();
+        fullScreen_.Toggle();
+        picture_->Refresh();
     }
 
     void Screenshot() {
@@ -199,15 +193,15 @@ private:
             for (const KeyEvent& key : keys_.Text(event.text.text)) Deliver(key);
             break;
         case SDL_WINDOWEVENT:
+            // Each present reads the window's size; these show all of it again.
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                Show();
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                picture_->Refresh();
             }
             break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            // The texture's contents are gone: render the picture anew.
-            Draw(CurrentPicture(), BlinkOn(Seconds()));
+        case SDL_DISPLAYEVENT:
+            picture_->Refresh();
             break;
         default:
             break;
@@ -215,8 +209,8 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    std::unique_ptr<sdl::ScaledPicture> picture_;
+    sdl::FullScreen fullScreen_;
+    std::unique_ptr<sdl::WindowPicture> picture_;
     std::unique_ptr<sdl::SpeakerAudio> audio_;
     sdl::KeyTranslator keys_;
     Uint64 start_;
@@ -243,6 +237,9 @@ void DefaultWindowSize(int& w, int& h) {
 }  // namespace
 
 std::unique_ptr<FrontEnd> MakeSdlFrontEnd(WindowScale scale, bool verbose, std::string& error) {
+    // The window surface as the platform gives it, not a texture of a renderer (which
+    // would load OpenGL, in software where there is no GPU). A user's setting stands.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -257,14 +254,13 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(WindowScale scale, bool verbose, std::
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) {
+    if (!SDL_GetWindowSurface(window)) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         SDL_Quit();
         return nullptr;
     }
-    return std::make_unique<SdlFrontEnd>(window, renderer, scale, verbose);
+    return std::make_unique<SdlFrontEnd>(window, scale, verbose);
 }
 
 }  // namespace pc

@@ -1,33 +1,35 @@
-// The monitor picture as textures of one renderer, drawn scaled into its output.
+// The monitor picture in a window's own surface, with no renderer: SDL's window surface is
+// shared memory with the X server (or the platform's plain framebuffer), and only the
+// rectangles that changed are scaled and sent.
 #pragma once
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "pc/frontends/sdl/frame_scaler.h"
 #include "pc/host/host_options.h"
 #include "pc/machine/render.h"
 
 namespace pc::sdl {
 
-class ScaledPicture {
+class WindowPicture {
 public:
-    ScaledPicture(SDL_Renderer* renderer, WindowScale scale);
-    ~ScaledPicture();
-    ScaledPicture(const ScaledPicture&) = delete;
-    ScaledPicture& operator=(const ScaledPicture&) = delete;
+    WindowPicture(SDL_Window* window, WindowScale scale);
 
-    // Takes a new picture; the next Draw shows it.
-    void Update(const RgbImage& image);
+    // Takes a new picture and shows what changed. The window's size is read each time.
+    void Show(const RgbImage& image);
 
-    // Clears the output to black and draws the picture into it (when there is one).
-    void Draw();
+    // Shows the whole window again (it was exposed, resized or moved to another display).
+    void Refresh();
 
 private:
-    SDL_Renderer* renderer_;
-    WindowScale scale_;
-    SDL_Texture* source_ = nullptr;  // the picture at its own size
-    int sourceWidth_ = 0, sourceHeight_ = 0;
-    SDL_Texture* middle_ = nullptr;  // the picture at whole multiples, a render target
-    int middleWidth_ = 0, middleHeight_ = 0;
+    void Present();
+
+    SDL_Window* window_;
+    FrameScaler scaler_;
+    SDL_Surface* surface_ = nullptr;  // the window surface drawn last (SDL owns it)
+    std::vector<uint32_t> shadow_;    // the window's pixels where its surface has another format
 };
 
 }  // namespace pc::sdl

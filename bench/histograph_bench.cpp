@@ -47,9 +47,10 @@ std::string LoadSampleGraph(fs::path& scratch) {
     if (pc::MapDrive('A', sample, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
         return "cannot map the drives";
     int16_t scaleF = 0, scaleC = 0;
-    if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, scaleF, scaleC) !=
+    std::string fault;
+    if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, scaleF, scaleC, &fault) !=
         zemro::DatabaseRead::Complete)
-        return "no sample database in " + sample.string();
+        return "no sample database in " + sample.string() + " " + fault;
     zemro::GraphScales = zemro::ScalesOfFlags(scaleF, scaleC);
     if (zemro::PrepareGlyphTable("C:\\ZEMRO2D.AGI") != pc::kDosOk) return "cannot make the glyph file";
     zemro::WorkingYear = 1993;

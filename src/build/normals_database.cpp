@@ -151,7 +151,8 @@ bool SumNormals(const std::string& path) {
     ShowTitleScreen();
     ProgressBullets bullets(6, 36, 10);
     std::vector<uint8_t> bytes;
-    if (const int error = pc::ReadWholeFile(path, bytes)) {
+    int64_t length = 0;
+    if (const int error = pc::ReadFileStart(path, kScratchBytes, bytes, length)) {
         ReportFailure(8, "Unable to read " + path + ": " + pc::DosErrorText(error) + ".");
         return false;
     }

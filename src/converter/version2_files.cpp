@@ -41,6 +41,17 @@ struct OldReader {
     }
 };
 
+// One text of the old file's tail up to its byte 0 (passed) or the file's end, at most
+// `limit` characters of it, then a byte 0.
+void AppendOldLine(OldReader& reader, std::size_t limit, std::vector<uint8_t>& out) {
+    for (std::size_t length = 0; reader.Left() > 0;) {
+        const uint8_t byte = reader.bytes[reader.at++];
+        if (byte == 0) break;
+        if (length++ < limit) out.push_back(byte);
+    }
+    out.push_back(0);
+}
+
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
@@ -114,7 +125,10 @@ ConvertedBase ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& p
     result.droppedYears = std::max(storable - kDatabaseMaxYears, 0);
 
     reader.at += std::min<std::size_t>(2, reader.Left());  // the unused integer
-    out.insert(out.end(), old.begin() + reader.at, old.end());
+    // The caption and credit line, each up to its byte 0 or the end of the file, cut to
+    // their lengths and always ended by a byte 0, so that every reader takes the file.
+    AppendOldLine(reader, kCaptionLength, out);
+    AppendOldLine(reader, kCreditLineLength, out);
     return result;
 }
 

@@ -25,6 +25,9 @@ namespace zemro {
 inline constexpr std::size_t kOldYearBytes = 1460;
 inline constexpr std::size_t kOldLeapYearBytes = 1464;
 inline constexpr std::size_t kOldStatisticsBytes = 23424;
+// Statistics, signature, a count and the most years a 16-bit count can give, the unused
+// integer, caption and credit line with their bytes 0: no old database is longer.
+inline constexpr std::size_t kLongestOldBase = kOldStatisticsBytes + 16 + 2 + 2 * 32767 + 2 + 46 + 58;
 
 // A yearly file converted to an annual file.
 struct ConvertedYear {
@@ -55,8 +58,10 @@ struct ConvertedBase {
 // the statistics as count and value bytes, the signature, the options block (colour
 // scheme 0, the Fahrenheit scale, everything shown, colours-menu item 1), the
 // converter's palette, the years from 1795 to 2050 (the first kDatabaseMaxYears of
-// them) and the rest of the old file copied. A signature cut short by the file's end is
-// padded with blanks; a year count larger than the file holds stops at its end.
+// them), then the caption and credit line of the old file, each cut to its length (45,
+// 57) and ended by a byte 0 also when the old file ends first. A signature cut short by
+// the file's end is padded with blanks; a year count larger than the file holds stops at
+// its end.
 ConvertedBase ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& progress = {});
 
 }  // namespace zemro

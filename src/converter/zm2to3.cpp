@@ -122,7 +122,10 @@ void ConvertYearlyFiles(RunNotes& notes) {
         // Only a file of a year's length is read; it is checked again once read.
         if (Ignored(entry.name) || !OldYearLength(entry.size)) continue;
         std::vector<uint8_t> old;
-        if (pc::ReadWholeFile(entry.name, old) != pc::kDosOk || !OldYearLength(old.size())) continue;
+        int64_t length = 0;
+        if (pc::ReadFileStart(entry.name, kOldLeapYearBytes, old, length) != pc::kDosOk ||
+            !OldYearLength(static_cast<uint64_t>(length)))
+            continue;
         // The base name, so that a short old name still gives an 8.3 name.
         const std::string target = WithAnnualExtension(entry.name.substr(0, entry.name.find('.')));
         At(12, 21, "CREATING " + target + " FROM " + entry.name);
@@ -156,9 +159,13 @@ void ConvertDatabases(RunNotes& notes) {
     pc::ListFiles("????BASE.DAT", entries);
     int converted = 0;
     for (const pc::DirEntry& entry : entries) {
-        if (Ignored(entry.name) || entry.size < kOldStatisticsBytes) continue;
+        // Like a file too short to hold the statistics, one longer than any old database is
+        // no database: both are passed over.
+        if (Ignored(entry.name) || entry.size < kOldStatisticsBytes || entry.size > kLongestOldBase) continue;
         std::vector<uint8_t> old;
-        if (pc::ReadWholeFile(entry.name, old) != pc::kDosOk || old.size() < kOldStatisticsBytes)
+        int64_t length = 0;
+        if (pc::ReadFileStart(entry.name, kLongestOldBase, old, length) != pc::kDosOk ||
+            length < static_cast<int64_t>(kOldStatisticsBytes) || length > static_cast<int64_t>(kLongestOldBase))
             continue;
         const std::string target = DatabaseFileName(entry.name.substr(0, 4), 0);
         At(12, 21, "CREATING " + target + " FROM " + entry.name);

@@ -76,12 +76,13 @@ int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
                       const std::function<void(int day)>& perDay, int64_t* fileBytes) {
     slots.fill(kMissingPair);
     std::vector<uint8_t> bytes;
-    const int error = pc::ReadWholeFile(path, bytes);
+    int64_t fileLength = 0;
+    const int error = pc::ReadFileStart(path, kLeapAnnualSize, bytes, fileLength);
     if (error != pc::kDosOk) return error;
-    if (fileBytes) *fileBytes = static_cast<int64_t>(bytes.size());
+    if (fileBytes) *fileBytes = fileLength;
     // Leap-ness is decided by the length of the file, not by its year.
     const ConstAnnualView view(bytes);
-    const int length = view.Leap() ? 366 : 365;
+    const int length = fileLength == kLeapAnnualSize ? 366 : 365;
     const int days = std::min(length, view.Days());
     for (int day = 1; day <= days; ++day) {
         slots[DaySlot(day, length)] = view.Day(day);
@@ -94,11 +95,13 @@ int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& day
     for (auto& month : months) month.fill(kMissingPair);
     daysRead = 0;
     std::vector<uint8_t> bytes;
-    const int error = pc::ReadWholeFile(path, bytes);
+    int64_t fileLength = 0;
+    const int error = pc::ReadFileStart(path, kLeapAnnualSize, bytes, fileLength);
     if (error != pc::kDosOk) return error;
     const ConstAnnualView view(bytes);
+    const bool leap = fileLength == kLeapAnnualSize;
     for (int month = 1; month <= 12; ++month) {
-        const int length = MonthTable[month].days + (month == 2 && view.Leap() ? 1 : 0);
+        const int length = MonthTable[month].days + (month == 2 && leap ? 1 : 0);
         for (int day = 1; day <= length; ++day) {
             if (daysRead >= view.Days()) return pc::kDosOk;
             months[month][day] = view.Day(++daysRead);
@@ -109,7 +112,10 @@ int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& day
 
 bool AnnualFileEmpty(std::string_view path) {
     std::vector<uint8_t> bytes;
-    if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) return false;
+    int64_t length = 0;
+    if (pc::ReadFileStart(path, kLeapAnnualSize, bytes, length) != pc::kDosOk) return false;
+    // A file longer than any year is no annual file, so no empty one.
+    if (length > kLeapAnnualSize) return false;
     return std::all_of(bytes.begin(), bytes.end(),
                        [](uint8_t b) { return b == kAnnualMissingByte; });
 }

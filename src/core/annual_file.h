@@ -48,7 +48,8 @@ int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay);
 // Reads a file into day slots: days 1..59 to slots 1..59, February 29 of a 732-byte file
 // to slot 366, the other days to slots 60..365. Missing slots are NonTemperature.
 // perDay, when given, is called after each day read with its day number; fileBytes,
-// when given, receives the file's length.
+// when given, receives the file's length. Only the bytes of the longest year are read, so
+// a file far longer than a year costs no more than a whole one.
 int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
                       const std::function<void(int day)>& perDay = {}, int64_t* fileBytes = nullptr);
 
@@ -63,7 +64,8 @@ int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& day
 // the year has them.
 bool AnnualLengthFitsYear(int64_t fileBytes, int year);
 
-// True when the file exists and every byte of it is 255 (a year with nothing entered).
+// True when the file exists, is no longer than a leap year's, and every byte of it is 255
+// (a year with nothing entered).
 bool AnnualFileEmpty(std::string_view path);
 
 }  // namespace zemro

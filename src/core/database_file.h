@@ -96,7 +96,9 @@ DatabaseRead DecodeDatabaseStatistics(std::span<const uint8_t> bytes, int progre
 // the years (with workingYear non-zero, BasisYears becomes the working year followed by
 // the database's years; with 0 the years are skipped), then Caption and CreditLine,
 // each up to its byte 0 and cut to its length, calling busyStep at each reading step.
-// Fields a short file does not hold are left as they were. Closes the file.
+// A line without its byte 0 is read to the end of the file (a credit line after it is
+// empty) and the result is Short; other fields a short file does not hold are left as
+// they were. Closes the file.
 DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,
                                 const ProgressStep& busyStep = {});
 // The same from the bytes that follow the statistics, already read.

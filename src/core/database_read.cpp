@@ -156,17 +156,17 @@ DatabaseRead DecodeDatabaseHeader(std::span<const uint8_t> bytes, int workingYea
         if (i % 10 == 0 && !busy.Step()) return DatabaseRead::Withdrawn;
     }
 
+    // A line without its byte 0 is read to the end of the file; a credit line after it
+    // is then empty.
     std::string line;
     bool ended = false;
-    if (!ReadLine(reader, kCaptionLength, busy, line, ended)) {
-        return ended ? DatabaseRead::Short : DatabaseRead::Withdrawn;
-    }
+    const bool captionWhole = ReadLine(reader, kCaptionLength, busy, line, ended);
+    if (!captionWhole && !ended) return DatabaseRead::Withdrawn;
     s.Caption = line;
-    if (!ReadLine(reader, kCreditLineLength, busy, line, ended)) {
-        return ended ? DatabaseRead::Short : DatabaseRead::Withdrawn;
-    }
-    s.CreditLine = line;
-    return DatabaseRead::Complete;
+    const bool creditWhole = captionWhole && ReadLine(reader, kCreditLineLength, busy, line, ended);
+    if (captionWhole && !creditWhole && !ended) return DatabaseRead::Withdrawn;
+    s.CreditLine = captionWhole ? line : std::string();
+    return creditWhole ? DatabaseRead::Complete : DatabaseRead::Short;
 }
 
 DatabaseRead ReadDatabaseHeader(int handle, int workingYear, int16_t& scaleF, int16_t& scaleC,

@@ -16,6 +16,13 @@ constexpr uint8_t kFormat = 3;
 constexpr uint8_t kReserved = 246;
 constexpr int kReservedCount = 15;
 const std::string kEightBlanks(8, ' ');
+// The two directories have no bound of their own; a DOS path of more than this is no
+// path the program could have stored.
+constexpr std::size_t kLongestDirectory = 4096;
+// Format byte, locality, both directories and their bytes 0, the flag bytes, the
+// reserved bytes, both default texts and their bytes 0, two 8-byte stems and a year.
+constexpr std::size_t kLongestInitialization =
+    1 + 4 + 2 * (kLongestDirectory + 1) + 5 + kReservedCount + 46 + 58 + 8 + 8 + 1 + 1;
 
 int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
 uint8_t Bit(int16_t flag, int bit) { return flag ? static_cast<uint8_t>(1 << bit) : 0; }
@@ -72,7 +79,10 @@ bool ReadInitialization() {
     if (ProgramDirectory.empty() || ProgramDirectory.back() != '\\') ProgramDirectory += '\\';
     const std::string path = InitializationPath();
     std::vector<uint8_t> bytes;
-    if (!pc::FileExists(path) || pc::ReadWholeFile(path, bytes) != pc::kDosOk) return false;
+    int64_t length = 0;
+    // A file longer than the format is read as far as the format goes, as a damaged one.
+    if (!pc::FileExists(path) || pc::ReadFileStart(path, kLongestInitialization, bytes, length) != pc::kDosOk)
+        return false;
 
     ByteReader file{bytes};
     uint8_t format = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data_file_names.h"
+#include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/shared_state.h"
 #include "pc/machine/cp437.h"
@@ -62,7 +63,8 @@ std::string DirectoryListingDate(const pc::FileStamp& stamp) {
 void ShowDatabaseParameters(std::string_view stem) {
     const std::string path = DataDirectory + WithDatabaseExtension(stem);
     std::vector<uint8_t> bytes;
-    if (pc::ReadWholeFile(path, bytes) != pc::kDosOk) {
+    int64_t length = 0;
+    if (pc::ReadFileStart(path, kLongestDatabase, bytes, length) != pc::kDosOk) {
         pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
         ShowMessage(2, "Cannot access " + path + ". Press any key.");
         pc::Beep();

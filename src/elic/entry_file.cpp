@@ -44,21 +44,28 @@ EntryCell StartingCell() {
     return {static_cast<int16_t>(start), kLowColumn};
 }
 
-// The file as it stands with the year's day pairs written over its start; bytes past
-// the year (a file longer than its year) are kept as they were.
-int BuildYearBytes(std::vector<uint8_t>& bytes) {
-    const int64_t length = pc::FileLength(EntryState.handle);
-    if (length < 0) return pc::kBadFileNumber;
+// A file longer than its year keeps the bytes past the year: the day pairs are written
+// over its start in place, as the era's program saved every year, instead of copying a
+// file that may be of any length.
+int WriteYearInPlace() {
+    AnnualDayTable days{};
+    for (int day = 1; day <= YearLength; ++day) days[day] = {EntryDays[day].Low, EntryDays[day].High};
+    int badDay = 0;
+    return SaveAnnualFile(EntryState.handle, days, badDay);
+}
+
+// The file as it stands (at most its year's length) with the year's day pairs written
+// over it.
+int BuildYearBytes(int64_t length, std::vector<uint8_t>& bytes) {
     bytes.assign(static_cast<std::size_t>(length), 0);
     std::size_t got = 0;
     int error = pc::SeekFile(EntryState.handle, 0);
     if (error == pc::kDosOk) error = pc::ReadFile(EntryState.handle, bytes.data(), bytes.size(), got);
     if (error != pc::kDosOk) return error;
-    bytes.resize(std::max(got, 2 * static_cast<std::size_t>(YearLength)));
+    bytes.resize(std::max(got, AnnualSize(YearLength)));
+    const AnnualView view(bytes);
     for (int day = 1; day <= YearLength; ++day) {
-        if (!EncodeAnnualTemperature(EntryDays[day].Low, bytes[2 * day - 2]) ||
-            !EncodeAnnualTemperature(EntryDays[day].High, bytes[2 * day - 1]))
-            return kUnstorableTemperature;
+        if (!view.SetDay(day, {EntryDays[day].Low, EntryDays[day].High})) return kUnstorableTemperature;
     }
     return pc::kDosOk;
 }
@@ -72,8 +79,11 @@ int WriteYear() {
             return error;
         }
     }
+    const int64_t length = pc::FileLength(EntryState.handle);
+    if (length < 0) return pc::kBadFileNumber;
+    if (length > 2 * static_cast<int64_t>(YearLength)) return WriteYearInPlace();
     std::vector<uint8_t> bytes;
-    if (const int error = BuildYearBytes(bytes)) return error;
+    if (const int error = BuildYearBytes(length, bytes)) return error;
     CloseEntryFile();
     const int error = pc::ReplaceFile(EntryState.path, bytes);
     if (OpenAnnualFile(EntryState.path, EntryState.handle) != pc::kDosOk) EntryState.handle = 0;

@@ -85,9 +85,11 @@ void EntryScreen(std::string_view path) {
     DrawEntryScreen();
     // A file of the other calendar's length is edited by this year's calendar; said once.
     if (!EntryState.assembling && !AnnualLengthFitsYear(EntryState.fileLength, WorkingYear)) {
-        ShowNotice("NOTICE:- " + FileNameOf(path) + " is " + std::to_string(EntryState.fileLength) +
-                   " bytes long; " + std::to_string(WorkingYear) + " has " + std::to_string(YearLength) +
-                   " days.");
+        // A length of many digits leaves out "long", so that the notice keeps to its row.
+        const std::string days = std::to_string(WorkingYear) + " has " + std::to_string(YearLength) + " days.";
+        const std::string file = "NOTICE:- " + FileNameOf(path) + " is " + std::to_string(EntryState.fileLength);
+        const std::string notice = file + " bytes long; " + days;
+        ShowNotice(notice.size() <= kLongestNotice ? notice : file + " bytes; " + days);
     }
     for (;;) {
         const FieldEnd end = EditCursorCell();

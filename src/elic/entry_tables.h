@@ -118,8 +118,10 @@ void ShowMonthSummary(int month);
 std::string SignedNumberText(int number);
 // The text centred on row 23 in PromptColour, the click, a key, a short pause, erased.
 void ShowNoticeText(std::string_view text);
-// The same with "  Press any key. " after the notice.
+// The same with "  Press any key. " after the notice, which is then at most
+// kLongestNotice characters for the whole to fit its row.
 void ShowNotice(std::string_view notice);
+inline constexpr std::size_t kLongestNotice = 80 - 17;
 // A question centred on row 24, answered Y or N (Esc is not an answer).
 bool AskOnQuestionRow(std::string_view question);
 // A confirmation on row 24 with the click and a key wait.

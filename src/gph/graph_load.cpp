@@ -1,8 +1,12 @@
 #include "gph/graph_load.h"
 
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/annual_file.h"
+#include "core/database_check.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
 #include "util/busy_display.h"
@@ -33,23 +37,39 @@ int ReadCurrentYear(std::string_view path, int progressStep) {
     return pc::kDosOk;
 }
 
+DatabaseRead LoadDatabaseFile(std::string_view databasePath, int16_t currentYear, int16_t& scaleF,
+                              int16_t& scaleC, std::string& fault, bool progressMarks) {
+    std::vector<uint8_t> bytes;
+    if (const int error = ReadCheckedDatabase(databasePath, bytes, fault)) fault = pc::DosErrorText(error);
+    if (!fault.empty()) return DatabaseRead::Unreadable;
+    const DatabaseRead statistics = progressMarks
+                                        ? DecodeDatabaseStatistics(bytes, kSlotsPerMark, PrintProgressMark)
+                                        : DecodeDatabaseStatistics(bytes, 0);
+    if (statistics != DatabaseRead::Complete) return statistics;
+    std::optional<BusyDisplay> busy;
+    ProgressStep busyStep;
+    if (progressMarks) {
+        busy.emplace();
+        busyStep = [&busy] { busy->Step(); };
+    }
+    const DatabaseRead header =
+        DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), currentYear, scaleF, scaleC, busyStep);
+    // The check let through only files whose year list is whole: a Short header is a line
+    // read to the end of the file.
+    return header == DatabaseRead::Short ? DatabaseRead::Complete : header;
+}
+
 DatabaseRead LoadDatabaseGraph(std::string_view databasePath, std::string_view yearPath,
-                               int16_t currentYear, int16_t& scaleF, int16_t& scaleC) {
+                               int16_t currentYear, int16_t& scaleF, int16_t& scaleC,
+                               std::string* fault) {
+    std::string words;
+    if (fault) fault->clear();
     if (ReadCurrentYear(yearPath, kDaysPerMark) != pc::kDosOk) return DatabaseRead::Unreadable;
     pc::ServeTrapKeys();
     if (RunFlag == 0) return DatabaseRead::Withdrawn;
-
-    int handle = 0;
-    if (pc::OpenFile(databasePath, pc::OpenMode::Input, handle) != pc::kDosOk) {
-        return DatabaseRead::Unreadable;
-    }
-    const DatabaseRead statistics = ReadDatabaseStatistics(handle, kSlotsPerMark, PrintProgressMark);
-    if (statistics != DatabaseRead::Complete) {
-        pc::CloseFile(handle);
-        return statistics;
-    }
-    BusyDisplay busy;
-    return ReadDatabaseHeader(handle, currentYear, scaleF, scaleC, [&busy] { busy.Step(); });
+    const DatabaseRead read = LoadDatabaseFile(databasePath, currentYear, scaleF, scaleC, words, true);
+    if (fault) *fault = words;
+    return read;
 }
 
 }  // namespace zemro

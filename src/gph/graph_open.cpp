@@ -68,11 +68,17 @@ void ShowOneYearNotice() {
     RunFlag = 0;
 }
 
-// A failure of the loading on the text screen; the screen is then left.
-void ReportUnreadable(const std::string& path, bool damaged) {
+// A failure of the loading on the text screen; the screen is then left. A database the
+// check refused is told in the text reports' words: "Cannot read PATH:", then why.
+void ReportUnreadable(const std::string& path, const std::string& why) {
     SoundCue(kClick);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintCentred(17, (damaged ? "The file " + path + " is damaged." : "Unable to read " + path + "."));
+    if (why.empty()) {
+        PrintCentred(17, "Unable to read " + path + ".");
+    } else {
+        PrintCentred(17, "Cannot read " + path + ":");
+        PrintCentred(18, why + ".");
+    }
     PrintCentred(19, "Press any key to withdraw. ");
     WaitForAnyKey();
     RunFlag = 0;
@@ -165,18 +171,16 @@ bool LoadGraphFiles() {
     ClearDatabaseTables();
     WithdrawOnEsc(true);
     int16_t scaleF = ScaleFlag(GraphScales.fahrenheit), scaleC = ScaleFlag(GraphScales.celsius);
-    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, scaleF, scaleC);
+    std::string fault;
+    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, scaleF, scaleC, &fault);
     GraphScales = ScalesOfFlags(scaleF, scaleC);
     WithdrawOnEsc(false);
     if (read == DatabaseRead::Withdrawn || RunFlag == 0) {
         RunFlag = 0;
         return false;
     }
-    // A file that ends before its year list holds no graph to speak of.
-    const bool yearsRead = !BasisYears.years.empty() && BasisYears.years[0] == g.currentYear;
-    if (read == DatabaseRead::Unreadable || !yearsRead) {
-        const bool yearReadable = pc::FileExists(yearPath);
-        ReportUnreadable(yearReadable ? g.databasePath : yearPath, read != DatabaseRead::Unreadable);
+    if (read != DatabaseRead::Complete) {
+        ReportUnreadable(fault.empty() ? yearPath : g.databasePath, fault);
         return false;
     }
     GraphScales = WithAScale(GraphScales);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/temperature.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
@@ -48,10 +49,14 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         err << "zemro-export: " << error << '\n';
         return kExitFailure;
     }
-    std::vector<uint8_t> probe;
-    const int failure = pc::ReadWholeFile(path, probe);
+    // A file named for a year (damaged when not of its length) or of a year's length is an
+    // annual file; anything else is taken for a database.
+    std::vector<uint8_t> unread;
+    int64_t length = 0;
+    const bool yearLength = pc::ReadFileStart(path, 0, unread, length) == pc::kDosOk &&
+                            IsAnnualSize(static_cast<std::size_t>(length));
     std::ostringstream text;
-    if (failure == pc::kDosOk && IsAnnualSize(probe.size())) {
+    if (yearLength || ParseAnnualYear(path.substr(path.find_last_of("\\:") + 1))) {
         AnnualTable table;
         if (!ReadAnnualTable(path, table, error)) {
             err << "zemro-export: " << error << '\n';

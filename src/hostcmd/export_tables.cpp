@@ -1,10 +1,12 @@
 #include "hostcmd/export_tables.h"
 
 #include <cmath>
+#include <span>
 
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/data_file_names.h"
+#include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
@@ -88,13 +90,14 @@ bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (const int failure = pc::ReadWholeFile(dosPath, bytes); failure != pc::kDosOk) {
+    int64_t length = 0;
+    if (const int failure = pc::ReadFileStart(dosPath, kLeapAnnualSize, bytes, length); failure != pc::kDosOk) {
         error = table.file + ": " + pc::DosErrorText(failure);
         return false;
     }
     const int days = YearDays(*year);
-    if (bytes.size() != AnnualSize(days)) {
-        error = table.file + ": damaged: " + std::to_string(bytes.size()) + " bytes where a year of " +
+    if (length != static_cast<int64_t>(AnnualSize(days))) {
+        error = table.file + ": damaged: " + std::to_string(length) + " bytes where a year of " +
                 std::to_string(days) + " days has " + std::to_string(AnnualSize(days));
         return false;
     }
@@ -111,43 +114,20 @@ bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string
 bool ReadDatabaseTable(const std::string& dosPath, DatabaseTable& table, std::string& error) {
     table.file = BaseName(dosPath);
     std::vector<uint8_t> bytes;
-    if (const int failure = pc::ReadWholeFile(dosPath, bytes); failure != pc::kDosOk) {
+    std::string fault;
+    if (const int failure = ReadCheckedDatabase(dosPath, bytes, fault); failure != pc::kDosOk) {
         error = table.file + ": " + pc::DosErrorText(failure);
         return false;
     }
-    if (bytes.size() <= static_cast<size_t>(kDatabaseYearCountOffset)) {
-        error = table.file + ": damaged: " + std::to_string(bytes.size()) +
-                " bytes, too short for a database (its statistics and header take " +
-                std::to_string(kDatabaseYearCountOffset + 1) + " or more)";
-        return false;
-    }
-    for (int at = 0; at < kDatabaseStatisticsBytes; at += 4) {
-        if (bytes[at] < 128) {
-            error = table.file + ": damaged: no count byte at offset " + std::to_string(at);
-            return false;
-        }
-    }
-    const int yearCount = bytes[kDatabaseYearCountOffset] - 48;
-    if (yearCount < 0 || yearCount > kDatabaseMaxYears) {
-        error = table.file + ": damaged: the year count byte is " + std::to_string(bytes[kDatabaseYearCountOffset]);
-        return false;
-    }
-
-    int handle = 0;
-    if (const int failure = pc::OpenFile(dosPath, pc::OpenMode::Input, handle); failure != pc::kDosOk) {
-        error = table.file + ": " + pc::DosErrorText(failure);
+    if (!fault.empty()) {
+        error = table.file + ": damaged: " + fault;
         return false;
     }
     RunFlag = -1;
     int16_t scaleF = 0, scaleC = 0;
-    DatabaseRead read = ReadDatabaseStatistics(handle, 0);
-    if (read == DatabaseRead::Complete) read = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
-    else pc::CloseFile(handle);
-    if (read != DatabaseRead::Complete) {
-        error = table.file + (read == DatabaseRead::Short ? ": damaged: the file ends inside its header"
-                                                          : ": cannot be read");
-        return false;
-    }
+    DecodeDatabaseStatistics(bytes, 0);
+    // The check passed, so the year list is whole; a line may end with the file.
+    DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     table.years.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
     table.caption = pc::Cp437ToUtf8(Settings.Caption.Trimmed());
     table.credit = pc::Cp437ToUtf8(Settings.CreditLine.Trimmed());

@@ -1,10 +1,13 @@
 #include "hostcmd/histograph_data.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/data_file_names.h"
+#include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
@@ -90,22 +93,21 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
 
     ReleaseGraphTables();
     RunFlag = -1;
-    int handle = 0;
-    int16_t scaleF = 0, scaleC = 0;
-    DatabaseRead read = DatabaseRead::Unreadable;
-    if (pc::OpenFile(request.databasePath, pc::OpenMode::Input, handle) == pc::kDosOk) {
-        read = ReadDatabaseStatistics(handle, 0);
-        // Any working year makes the reader keep the year list (entry 0 stands for it).
-        if (read == DatabaseRead::Complete)
-            read = ReadDatabaseHeader(handle, 1, scaleF, scaleC);
-        else
-            pc::CloseFile(handle);
-    }
-    if (read != DatabaseRead::Complete) {
-        error =
-            data.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
+    // The one check of every reader decides; a file it passes has its year list whole.
+    std::vector<uint8_t> bytes;
+    std::string fault;
+    if (const int failure = ReadCheckedDatabase(request.databasePath, bytes, fault)) {
+        error = data.databaseName + ": " + pc::DosErrorText(failure);
         return false;
     }
+    if (!fault.empty()) {
+        error = data.databaseName + ": damaged: " + fault;
+        return false;
+    }
+    int16_t scaleF = 0, scaleC = 0;
+    DecodeDatabaseStatistics(bytes, 0);
+    // Any working year makes the reader keep the year list (entry 0 stands for it).
+    DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     data.basisYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
     const TemperatureScales scales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
     data.fahrenheit = scales.fahrenheit;

@@ -81,12 +81,13 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
 
     std::vector<uint8_t> before;
     if (listed ? listed->count(year) != 0 : pc::FileExists(path)) {
-        const int error = pc::ReadWholeFile(path, before);
-        if (error != pc::kDosOk || before.size() != AnnualSize(days)) {
+        int64_t length = 0;
+        const int error = pc::ReadFileStart(path, kLeapAnnualSize, before, length);
+        if (error != pc::kDosOk || length != static_cast<int64_t>(AnnualSize(days))) {
             outcome.state = YearOutcome::State::Damaged;
             outcome.error = error != pc::kDosOk
                                 ? pc::DosErrorText(error)
-                                : std::to_string(before.size()) + " bytes where a year of " +
+                                : std::to_string(length) + " bytes where a year of " +
                                       std::to_string(days) + " days has " + std::to_string(AnnualSize(days));
             return outcome;
         }

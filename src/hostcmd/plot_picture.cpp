@@ -36,19 +36,6 @@ void ChooseLevel(const std::optional<int>& level) {
     if (level && *level != 1) SetDisplayMode(kKeys[*level]);
 }
 
-// The statistics and header of a database with no current year beside it.
-DatabaseRead LoadDatabaseOnly(const std::string& path, int year, int16_t& scaleF, int16_t& scaleC) {
-    ClearCurrentYearTable();
-    int handle = 0;
-    if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return DatabaseRead::Unreadable;
-    const DatabaseRead statistics = ReadDatabaseStatistics(handle, 0);
-    if (statistics != DatabaseRead::Complete) {
-        pc::CloseFile(handle);
-        return statistics;
-    }
-    return ReadDatabaseHeader(handle, year, scaleF, scaleC);
-}
-
 // Each pixel as a block of across x down pixels.
 pc::RgbImage Blocks(const pc::RgbImage& picture, int across, int down) {
     pc::RgbImage scaled;
@@ -97,12 +84,15 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
     SetYearCalendar();
     int16_t scaleF = 0, scaleC = 0;
     const bool overlay = !request.yearPath.empty();
+    std::string fault;
+    const int16_t year = static_cast<int16_t>(request.year);
+    if (!overlay) ClearCurrentYearTable();
     const DatabaseRead read =
-        overlay ? LoadDatabaseGraph(request.databasePath, request.yearPath, static_cast<int16_t>(request.year), scaleF,
-                                    scaleC)
-                : LoadDatabaseOnly(request.databasePath, request.year, scaleF, scaleC);
+        overlay ? LoadDatabaseGraph(request.databasePath, request.yearPath, year, scaleF, scaleC, &fault)
+                : LoadDatabaseFile(request.databasePath, year, scaleF, scaleC, fault, false);
     if (read != DatabaseRead::Complete) {
-        error = request.databaseName + (read == DatabaseRead::Short ? ": damaged: the file ends early" : ": cannot be read");
+        if (!fault.empty()) error = request.databaseName + ": damaged: " + fault;
+        else error = (overlay ? request.yearPath : request.databaseName) + ": cannot be read";
         return false;
     }
     ApplyGraphLines(request.lines);

@@ -70,11 +70,12 @@ bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std:
     for (const std::string& stem : stems) {
         const std::string path = DataDirectory + WithAnnualExtension(stem);
         const int column = PrintCentred(6, path);
-        const int error = pc::ReadWholeFile(path, bytes);
+        int64_t length = 0;
+        const int error = pc::ReadFileStart(path, kLeapAnnualSize, bytes, length);
         if (error != pc::kDosOk) {
             leftOut.push_back(WithAnnualExtension(stem) + " (" + pc::DosErrorText(error) + ")");
-        } else if (!IsAnnualSize(bytes.size())) {
-            leftOut.push_back(WithAnnualExtension(stem) + " (" + std::to_string(bytes.size()) + " bytes)");
+        } else if (!IsAnnualSize(static_cast<std::size_t>(length))) {
+            leftOut.push_back(WithAnnualExtension(stem) + " (" + std::to_string(length) + " bytes)");
         } else {
             ComparisonYear year;
             year.Stem = stem;

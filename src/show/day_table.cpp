@@ -28,9 +28,6 @@ std::vector<int16_t> DayTableYears;
 namespace {
 
 constexpr int kDaysPerMark = 60;
-// Statistics, signature, options, palette, the most years, caption and credit line.
-constexpr int64_t kLongestDatabase =
-    kDatabaseYearCountOffset + 1 + kDatabaseMaxYears + kCaptionLength + 1 + kCreditLineLength + 1;
 constexpr int kProgressMarks = 24;
 constexpr char kProgressDot = pc::kBulletOperator;
 constexpr char kReadMark = pc::kWhiteSmilingFace;
@@ -61,27 +58,6 @@ void ReportUnreadable(int row, const std::string& path, const std::string& why) 
     }
     WaitForAnyKey();
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-}
-
-// Reads the whole database and checks its layout, so that a damaged one is never shown
-// in part; the reports then decode these very bytes. Empty, or what is wrong.
-std::string ReadCheckedDatabase(const std::string& path, std::vector<uint8_t>& bytes) {
-    int handle = 0;
-    int error = pc::OpenFile(path, pc::OpenMode::Input, handle);
-    if (error != pc::kDosOk) return pc::DosErrorText(error);
-    std::string fault;
-    const int64_t length = pc::FileLength(handle);
-    if (length > kLongestDatabase) {
-        fault = "the file is longer than a database of this program";
-    } else {
-        bytes.resize(static_cast<std::size_t>(length > 0 ? length : 0));
-        std::size_t got = 0;
-        error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
-        bytes.resize(got);
-        fault = error == pc::kDosOk ? DatabaseLayoutFault(bytes) : pc::DosErrorText(error);
-    }
-    pc::CloseFile(handle);
-    return fault;
 }
 
 void ConvertDayTable(int progressRow, int progressColumn) {
@@ -123,8 +99,11 @@ DayTableLoad LoadDayTable() {
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     PrintAt(progressRow, progressColumn, std::string(kProgressMarks, kProgressDot));
 
+    // The whole database is read and checked first, so that a damaged one is never
+    // shown in part; the reports then decode these very bytes.
     std::vector<uint8_t> bytes;
-    const std::string fault = ReadCheckedDatabase(path, bytes);
+    std::string fault;
+    if (const int error = ReadCheckedDatabase(path, bytes, fault)) fault = pc::DosErrorText(error);
     if (!fault.empty()) {
         PrintAt(25, 2, std::string(15, ' '));
         ReportUnreadable(progressRow + 2, path, fault);
@@ -141,7 +120,7 @@ DayTableLoad LoadDayTable() {
     }
 
     // With a working year given, the header builds the year list after it. The layout
-    // was checked, so the header is whole.
+    // was checked, so the year list is whole (a line may lack its byte 0).
     pc::Locate(row, column);
     int16_t scaleF = 0, scaleC = 0;
     DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);

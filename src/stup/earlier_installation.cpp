@@ -18,6 +18,9 @@ namespace zemro {
 
 namespace {
 
+// More than any invocation file setup ever wrote.
+constexpr size_t kInvocationReadLimit = 64 * 1024;
+
 struct EarlierVersion {
     std::string_view program;
     int version;
@@ -105,8 +108,10 @@ std::string FindInvocationFile(int& version) {
         if (pc::CurrentDirectory(drive, root) != pc::kDosOk) continue;
         std::string name = std::string(1, drive) + ":\\ZEMRO.BAT";
         if (!pc::FileExists(name)) continue;
+        // The version stands on one of the first lines; the rest of a long file is not read.
         std::vector<uint8_t> bytes;
-        if (pc::ReadWholeFile(name, bytes) == pc::kDosOk) {
+        int64_t length = 0;
+        if (pc::ReadFileStart(name, kInvocationReadLimit, bytes, length) == pc::kDosOk) {
             const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             size_t start = 0;
             while (start < text.size() && version == 0) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "core/database_check.h"
 #include "core/database_file.h"
 #include "version2_fixture.h"
 
@@ -124,13 +125,16 @@ TEST(ConvertOldBase, AFileEndingEarlyStopsAtItsEnd) {
     PutInteger(old, 500);  // years claimed but not there but for one
     PutInteger(old, 1933);
     const std::vector<uint8_t> db = ConvertOldBase(old).bytes;
-    ASSERT_EQ(db.size(), static_cast<size_t>(kDatabaseYearCountOffset + 2));
+    // The year, then an empty caption and credit line: their bytes 0 are always written.
+    ASSERT_EQ(db.size(), static_cast<size_t>(kDatabaseYearCountOffset + 4));
     EXPECT_EQ(db[kDatabaseYearCountOffset], 49);
     EXPECT_EQ(db[kDatabaseYearCountOffset + 1], 138);
+    EXPECT_EQ(db[kDatabaseYearCountOffset + 2], 0);
+    EXPECT_EQ(db[kDatabaseYearCountOffset + 3], 0);
 
     old.resize(kOldStatisticsBytes + 5);  // the signature cut short
     const std::vector<uint8_t> bare = ConvertOldBase(old).bytes;
-    ASSERT_EQ(bare.size(), static_cast<size_t>(kDatabaseYearCountOffset + 1));
+    ASSERT_EQ(bare.size(), static_cast<size_t>(kDatabaseYearCountOffset + 3));
     EXPECT_EQ(std::string(bare.begin() + kDatabaseHeaderOffset, bare.begin() + kDatabaseHeaderOffset + 16),
               "ZEMRO           ");
     EXPECT_EQ(bare[kDatabaseYearCountOffset], 48);
@@ -145,6 +149,7 @@ TEST(ConvertOldBase, ArbitraryBytesGiveAWellFormedHead) {
         ASSERT_GT(db.size(), static_cast<size_t>(kDatabaseYearCountOffset)) << round;
         for (int cell = 0; cell < 4 * 366; ++cell) ASSERT_GE(db[4 * cell], 128) << round;
         EXPECT_LE(db[kDatabaseYearCountOffset], 48 + kDatabaseMaxYears) << round;
+        EXPECT_EQ(DatabaseLayoutFault(db, static_cast<int64_t>(db.size())), "") << round;
     }
 }
 

@@ -187,10 +187,10 @@ TEST_F(DatabaseFileTest, LinesAreCutToTheirLengthAndNeverReadPastTheFile) {
     overlong.push_back(0);
     std::vector<uint8_t> noCredit = {'0', 'C', 0, 'c', 'r'};
     const Case cases[] = {
-        {"caption without its 0 at the end", unterminated, DatabaseRead::Short, "old", "old"},
+        {"caption without its 0 at the end", unterminated, DatabaseRead::Short, "Cap", ""},
         {"lines longer than their fields", overlong, DatabaseRead::Complete,
          std::string(45, 'A'), std::string(57, 'A')},
-        {"credit line without its 0", noCredit, DatabaseRead::Short, "C", "old"},
+        {"credit line without its 0", noCredit, DatabaseRead::Short, "C", "cr"},
         {"no year count", {}, DatabaseRead::Short, "old", "old"},
         {"count of more years than there are", {'9', 1, 2}, DatabaseRead::Short, "old", "old"},
     };

@@ -85,9 +85,10 @@ protected:
         }
     }
 
-    // Holds the runs that follow to a small address space, so that one that reads a huge
-    // file whole fails; false under the address sanitizer, whose shadow memory needs more.
-    bool LimitMemory() {
+    // Holds the runs that follow to a small address space (512 MiB unless told), so that
+    // one that reads a huge file whole fails; false under the address sanitizer, whose
+    // shadow memory needs more.
+    bool LimitMemory(uint64_t mebibytes = 512) {
 #if defined(__SANITIZE_ADDRESS__)
         return false;
 #elif defined(__has_feature)
@@ -95,7 +96,7 @@ protected:
         return false;
 #endif
 #endif
-        memoryLimitKiB_ = 512 * 1024;
+        memoryLimitKiB_ = mebibytes * 1024;
         return true;
     }
 
@@ -116,16 +117,23 @@ protected:
             "--linger=" + std::to_string(linger), "--date=1993-06-01", "--time=10:00:00"};
         std::istringstream words(command);
         for (std::string word; words >> word;) args.push_back(word);
-        std::string program = ZEMRO_PC_BINARY;
+        return RunBinary(ZEMRO_PC_BINARY, args);
+    }
+
+    // Runs a built binary with `args` under the memory limit; its standard output goes to
+    // output_, its standard error to errors_. Returns the exit status.
+    int RunBinary(std::string program, std::vector<std::string> args) {
         if (memoryLimitKiB_ > 0) {
             args.insert(args.begin(), {"-c", "ulimit -v " + std::to_string(memoryLimitKiB_) + " && exec \"$0\" \"$@\"",
                                        program});
             program = "bash";
         }
         pc::testing::ChildProcess child(program, args, pc::testing::IsolatedEnvironment(home_.path()),
-                                        home_.path() / "errors.txt");
+                                        home_.path() / "errors.txt", home_.path() / "output.txt");
         const int status = child.Wait();
+        peakKiB_ = child.PeakKiB();
         errors_ = pc::testing::ReadWholeFile(home_.path() / "errors.txt");
+        output_ = pc::testing::ReadWholeFile(home_.path() / "output.txt");
         return status;
     }
 
@@ -156,6 +164,8 @@ protected:
 
     pc::testing::ScratchFolder home_;
     std::string errors_;
+    std::string output_;
+    long peakKiB_ = 0;             // the last run's peak resident size
     uint64_t memoryLimitKiB_ = 0;  // 0: no limit
 };
 

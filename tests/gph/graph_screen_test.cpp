@@ -496,8 +496,9 @@ TEST_F(GraphScreen, EmployingADatabaseAndWhatStopsIt) {
          }},
         {"damaged", [&] { TruncateFile(drive_ / "DATA/TEST00ZM.DBS"); }, "<Enter><Enter><snap msg>x<Esc>",
          [&] {
-             const std::string damaged = "The file C:\\DATA\\TEST00ZM.DBS is damaged.";
-             EXPECT_NE(Snap("msg").rows[17].find(damaged), std::string::npos);
+             EXPECT_NE(Snap("msg").rows[17].find("Cannot read C:\\DATA\\TEST00ZM.DBS:"), std::string::npos);
+             EXPECT_NE(Snap("msg").rows[18].find("the file is too short for a database of this program."),
+                       std::string::npos);
              EXPECT_EQ(pc::ScreenModeNow(), pc::kModeText);
          }},
     };

@@ -185,9 +185,9 @@ TEST_F(ExportTest, DamagedOrMissingInputIsOneLineAndStatusOne) {
         int status;
         const char* says;
     } cases[] = {
-        {{"MNOQ01ZM.DBS"}, 1, "MNOQ01ZM.DBS: damaged: 3000 bytes, too short for a database"},
-        {{"MNOQ02ZM.DBS"}, 1, "MNOQ02ZM.DBS: damaged: no count byte at offset 40"},
-        {{"MNOQ03ZM.DBS"}, 1, "MNOQ03ZM.DBS: damaged: the file ends inside its header"},
+        {{"MNOQ01ZM.DBS"}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
+        {{"MNOQ02ZM.DBS"}, 1, "MNOQ02ZM.DBS: damaged: the file is damaged at byte 41: not a database of this program"},
+        {{"MNOQ03ZM.DBS"}, 1, "MNOQ03ZM.DBS: damaged: the file is too short for a database of this program"},
         {{"MNOQ2000.ZMS"}, 1, "MNOQ2000.ZMS: damaged: 730 bytes where a year of 366 days has 732"},
         {{"STATION.ZMS"}, 1, "STATION.ZMS: the year cannot be told from the name"},
         {{"MNOQ1999.ZMS"}, 1, "MNOQ1999.ZMS: no such file"},

@@ -100,7 +100,7 @@ TEST_F(PlotTest, RefusalsAndMissingFiles) {
         {{sample, "--scale=0", "-o", png}, 2, "--scale takes 1 to 8"},
         {{sample, "--year=93", "-o", png}, 2, "--year takes a year from 1583"},
         {{"MNOQ07ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
-        {{"MNOQ01ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file ends early"},
+        {{"MNOQ01ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
         {{sample, "--format=svg"}, 2, "-o FILE.svg is needed"},
         {{sample, "--format=gif", "-o", png}, 2, "--format takes png, ega, svg or pdf"},
         {{sample, "--format=svg", "--scale=2", "-o", png}, 2, "--scale is for the png picture"},
@@ -109,7 +109,7 @@ TEST_F(PlotTest, RefusalsAndMissingFiles) {
         {{sample, "--width=800", "-o", png}, 2, "--width is for svg and pdf"},
         {{sample, "--format=svg", "--width=100", "-o", png}, 2, "--width takes 200 to 10000"},
         {{"MNOQ07ZM.DBS", DataDir(), "--format=svg", "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
-        {{"MNOQ01ZM.DBS", DataDir(), "--format=pdf", "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file ends early"},
+        {{"MNOQ01ZM.DBS", DataDir(), "--format=pdf", "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));

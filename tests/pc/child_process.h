@@ -3,6 +3,7 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,14 +102,20 @@ public:
     int Wait() {
         if (status_ || pid_ <= 0) return status_.value_or(-1);
         int status = 0;
-        waitpid(pid_, &status, 0);
+        struct rusage usage {};
+        wait4(pid_, &status, 0, &usage);
+        peakKiB_ = usage.ru_maxrss;
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return *status_;
     }
 
+    // The most memory the child held at once (its peak resident size), known after Wait.
+    long PeakKiB() const { return peakKiB_; }
+
 private:
     pid_t pid_ = -1;
     std::optional<int> status_;
+    long peakKiB_ = 0;
 };
 
 // The environment that keeps a zemro-pc run away from the user's own settings and folders.

@@ -341,9 +341,11 @@ void CommandShell::RunProgram(std::string_view name, std::string_view tail) {
         StartBatch(*this, path, name, tail);
         return;
     }
+    // The signature naming the program stands at the file's start.
     std::vector<uint8_t> bytes;
+    int64_t length = 0;
     const ProgramMain* main = nullptr;
-    if (ReadWholeFile(path, bytes) == kDosOk) {
+    if (ReadFileStart(path, kProgramSignatureBytes, bytes, length) == kDosOk) {
         std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         main = FindProgram(ProgramNameOfFile(contents));
     }

@@ -275,35 +275,48 @@ void DelCommand(CommandShell& shell, std::string_view args) {
     if (denied) shell.Fail("Access denied");
 }
 
+// Shows text up to the end-of-file mark of text files; false once the mark is met. On
+// the screen a bare LF (a host text file) starts a new line too; `lastChar` carries the
+// character before `text` across pieces.
+bool TypeText(std::string_view text, char& lastChar) {
+    const size_t end = text.find('\x1a');
+    const bool more = end == std::string_view::npos;
+    if (!more) text = text.substr(0, end);
+    if (!ConsoleIsScreen()) {
+        ConsoleWrite(text);
+    } else {
+        std::string shown;
+        for (const char c : text) {
+            if (c == '\n' && lastChar != '\r') shown += '\r';
+            shown += c;
+            lastChar = c;
+        }
+        ConsoleWrite(shown);
+    }
+    return more;
+}
+
 void TypeCommand(CommandShell& shell, std::string_view args) {
     std::string target = SingleArgument(args);
     if (target.empty()) return shell.Fail("Required parameter missing");
-    std::string text;
+    char lastChar = 0;
     if (const DosDevice device = DeviceNamed(target); device != DosDevice::None) {
+        std::string text;
         if (device == DosDevice::Console) {
             // Each line typed is shown again once entered, until the end-of-input mark.
             ReadDevice(shell, device, text);
         } else if (device == DosDevice::Auxiliary) {
             return shell.Fail("Not ready error reading device AUX");
         }
-    } else {
-        std::vector<uint8_t> bytes;
-        int error = ReadWholeFile(target, bytes);
-        if (error != kDosOk) return shell.Fail(CommandErrorText(error));
-        text.assign(bytes.begin(), bytes.end());
+        TypeText(text, lastChar);
+        return;
     }
-    size_t end = text.find('\x1a');  // the end-of-file mark of text files
-    if (end != std::string::npos) text.resize(end);
-    if (ConsoleIsScreen()) {
-        // On the screen a bare LF (a host text file) starts a new line too.
-        std::string shown;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) shown += '\r';
-            shown += text[i];
-        }
-        text = std::move(shown);
-    }
-    ConsoleWrite(text);
+    // A file is typed piece by piece, however long it is; a printer that failed takes
+    // no more of it.
+    const int error = ReadFileInPieces(target, [&lastChar](std::string_view piece) {
+        return TypeText(piece, lastChar) && !ConsoleFaulted();
+    });
+    if (error != kDosOk) shell.Fail(CommandErrorText(error));
 }
 
 // COPY from a device (CON, NUL) into a file or device, or from files to a device.
@@ -327,24 +340,34 @@ void CopyWithDevice(CommandShell& shell, const std::vector<std::string>& words) 
         for (const DirEntry& file : files) sources.push_back(source.directory + file.name);
     }
 
-    std::string bytes;
-    if (from != DosDevice::None) {
-        if (ReadDevice(shell, from, bytes) != kDosOk) {
-            shell.Fail("Not ready error reading device " + DeviceStem(words[0]));
-            return ConsoleLine(FilesLine(0, "copied"));
-        }
-    } else {
+    if (from == DosDevice::None) {
+        // Files to a device go piece by piece, however long they are.
+        DeviceWriter device(to);
+        int deviceError = kDosOk;
         for (const std::string& path : sources) {
             if (sources.size() > 1) ConsoleLine(path);
-            std::vector<uint8_t> contents;
-            if (const int error = ReadWholeFile(path, contents)) {
+            const int error = ReadFileInPieces(path, [&](std::string_view piece) {
+                deviceError = device.Write(piece);
+                return deviceError == kDosOk;
+            });
+            if (error != kDosOk) {
                 shell.Fail(CommandErrorText(error));
                 return ConsoleLine(FilesLine(0, "copied"));
             }
-            bytes.append(contents.begin(), contents.end());
+            if (deviceError != kDosOk) break;
         }
+        if (device.Close() != kDosOk) {
+            shell.Fail(DeviceFaultText(words[1]));
+            return ConsoleLine(FilesLine(0, "copied"));
+        }
+        return ConsoleLine(FilesLine(sources.size(), "copied"));
     }
 
+    std::string bytes;
+    if (ReadDevice(shell, from, bytes) != kDosOk) {
+        shell.Fail("Not ready error reading device " + DeviceStem(words[0]));
+        return ConsoleLine(FilesLine(0, "copied"));
+    }
     int error = kDosOk;
     if (to != DosDevice::None) {
         error = WriteDevice(to, bytes);
@@ -354,8 +377,7 @@ void CopyWithDevice(CommandShell& shell, const std::vector<std::string>& words) 
                                                 bytes.size()));
         if (error != kDosOk) shell.Fail(CommandErrorText(error));
     }
-    const size_t copied = error != kDosOk ? 0 : from != DosDevice::None ? 1 : sources.size();
-    ConsoleLine(FilesLine(copied, "copied"));
+    ConsoleLine(FilesLine(error != kDosOk ? 0 : 1, "copied"));
 }
 
 void CopyCommand(CommandShell& shell, std::string_view args) {
@@ -390,7 +412,10 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
                    files.size() > 1;
 
     size_t copied = 0;
-    std::string joined;
+    // Several files joined into one are written piece by piece and take the target's
+    // place only once all are in.
+    FileReplacement joined;
+    bool joinedBegun = false;
     for (const DirEntry& file : files) {
         std::string from = source.directory + file.name;
         std::string to = target.directory + ApplyTemplate(target.pattern, file.name);
@@ -401,9 +426,18 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
             continue;
         }
         if (joining) {
-            std::vector<uint8_t> bytes;
-            error = ReadWholeFile(from, bytes);
-            if (error == kDosOk) joined.append(bytes.begin(), bytes.end());
+            if (!joinedBegun) {
+                error = joined.Begin(target.directory + target.pattern);
+                joinedBegun = true;
+            }
+            int written = kDosOk;
+            if (error == kDosOk) {
+                error = ReadFileInPieces(from, [&](std::string_view piece) {
+                    written = joined.Write(piece.data(), piece.size());
+                    return written == kDosOk;
+                });
+            }
+            if (error == kDosOk) error = written;
         } else {
             error = CopyFile(from, to);
             if (error == kDosOk) ++copied;
@@ -414,8 +448,7 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
         }
     }
     if (joining && error == kDosOk) {
-        std::string to = target.directory + target.pattern;
-        error = ReplaceFile(to, std::span(reinterpret_cast<const uint8_t*>(joined.data()), joined.size()));
+        error = joined.Commit();
         if (error != kDosOk) shell.Fail(CommandErrorText(error));
         else copied = 1;
     }

@@ -2,6 +2,7 @@
 // end-of-input mark (Ctrl+Z, or F6) and shows text on the console, NUL gives nothing and
 // takes everything, PRN/LPT1/LPT2 print through the printer ports, AUX is never ready.
 #include <string>
+#include <vector>
 
 #include "pc/dos/command_internal.h"
 #include "pc/dos/dos.h"
@@ -12,6 +13,7 @@ namespace pc::command {
 namespace {
 
 constexpr char kEndOfInput = 26;
+constexpr size_t kPieceBytes = 64 * 1024;
 
 }  // namespace
 
@@ -36,25 +38,52 @@ int ReadDevice(CommandShell& shell, DosDevice device, std::string& bytes) {
     }
 }
 
+DeviceWriter::DeviceWriter(DosDevice device) : device_(device) {
+    if (const int port = PrinterPortOf(device)) {
+        error_ = OpenPrinter(port);
+        open_ = error_ == kDosOk;
+    } else if (device != DosDevice::Null && device != DosDevice::Console) {
+        error_ = kDeviceTimeout;
+    }
+}
+
+DeviceWriter::~DeviceWriter() { Close(); }
+
+int DeviceWriter::Write(std::string_view bytes) {
+    if (error_ != kDosOk) return error_;
+    if (device_ == DosDevice::Console) Teletype(bytes);
+    else if (open_) error_ = PrinterWrite(PrinterPortOf(device_), bytes);
+    return error_;
+}
+
+int DeviceWriter::Close() {
+    if (!open_) return error_;
+    open_ = false;
+    const int port = PrinterPortOf(device_);
+    const int closed = ClosePrinter(port);  // a sink of whole jobs prints them now
+    if (closed != kDosOk) DiscardPrinterJob(port);
+    if (error_ == kDosOk) error_ = closed;
+    return error_;
+}
+
 int WriteDevice(DosDevice device, std::string_view bytes) {
-    switch (device) {
-    case DosDevice::Null:
-        return kDosOk;
-    case DosDevice::Console:
-        Teletype(bytes);
-        return kDosOk;
-    case DosDevice::Printer1:
-    case DosDevice::Printer2: {
-        const int port = PrinterPortOf(device);
-        if (const int error = OpenPrinter(port)) return error;
-        const int error = PrinterWrite(port, bytes);
-        const int closed = ClosePrinter(port);  // a sink of whole jobs prints them now
-        if (closed != kDosOk) DiscardPrinterJob(port);
-        return error != kDosOk ? error : closed;
+    DeviceWriter writer(device);
+    writer.Write(bytes);
+    return writer.Close();
+}
+
+int ReadFileInPieces(std::string_view dosPath, const std::function<bool(std::string_view)>& take) {
+    int handle = 0;
+    if (const int error = OpenFile(dosPath, OpenMode::Input, handle)) return error;
+    std::vector<char> piece(kPieceBytes);
+    int error = kDosOk;
+    for (;;) {
+        size_t got = 0;
+        error = ReadFile(handle, piece.data(), piece.size(), got);
+        if (error != kDosOk || got == 0 || !take(std::string_view(piece.data(), got))) break;
     }
-    default:
-        return kDeviceTimeout;
-    }
+    const int closed = CloseFile(handle);
+    return error != kDosOk ? error : closed;
 }
 
 }  // namespace pc::command

@@ -2,6 +2,7 @@
 // redirection, the shell state, batch files, the program registry and the line editor.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,28 @@ int ReadDevice(CommandShell& shell, DosDevice device, std::string& bytes);
 // Sends bytes to a device: CON the screen, NUL nowhere, PRN/LPT1/LPT2 the printer port
 // (its error when it fails), AUX kDeviceTimeout.
 int WriteDevice(DosDevice device, std::string_view bytes);
+// The same in pieces, for output too long to hold: a printer port stays open from the
+// writer's making to Close (or its end), so that the pieces make one job. After a
+// failure every later Write and Close give that error again.
+class DeviceWriter {
+public:
+    explicit DeviceWriter(DosDevice device);
+    DeviceWriter(const DeviceWriter&) = delete;
+    DeviceWriter& operator=(const DeviceWriter&) = delete;
+    ~DeviceWriter();
+    int Write(std::string_view bytes);
+    int Close();
+
+private:
+    DosDevice device_;
+    bool open_ = false;
+    int error_ = 0;
+};
+
+// Reads a file from its start in pieces of 64 KiB and hands each to `take` until it
+// returns false or the file ends, so that TYPE and COPY never hold a whole file. A DOS
+// error number or 0.
+int ReadFileInPieces(std::string_view dosPath, const std::function<bool(std::string_view)>& take);
 
 // The DOS path of the program file being run ("" when none); UNPACK reads its archive
 // from there.
@@ -147,6 +170,8 @@ std::string SubstituteArguments(std::string_view line, const std::vector<std::st
 // ---- programs (programs.cpp) ----
 // The program a program file starts, from its signature; "" when it has none.
 std::string ProgramNameOfFile(std::string_view bytes);
+// No signature is longer: its mark, a name of 8 characters and its end.
+inline constexpr size_t kProgramSignatureBytes = 64;
 // The registered program, or nullptr.
 const ProgramMain* FindProgram(std::string_view name);
 // True for a valid 8.3 file name without directory part.

@@ -98,7 +98,13 @@ int64_t FileLength(int handle);               // -1 for a bad handle
 int FlushFile(int handle);                    // to the disk (fsync)
 
 // Whole-file helpers.
+// Reads a file of no fixed bound whole (a build tool's input, a test's result).
 int ReadWholeFile(std::string_view dosPath, std::vector<uint8_t>& bytes);
+// Reads at most the first maxBytes of a file, and gives its whole length: a reader of a
+// bounded format asks for what the format can hold, so a file far longer than that
+// (a sparse file of gigabytes) is told by its length without being read.
+int ReadFileStart(std::string_view dosPath, size_t maxBytes, std::vector<uint8_t>& bytes,
+                  int64_t& length);
 // Writes the file through a temporary file in the same folder and an atomic rename:
 // the old file stays whole until the new one is complete on the disk.
 int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes);

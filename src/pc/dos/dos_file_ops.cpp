@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -111,16 +113,22 @@ int ReplaceWriter::Commit() {
 namespace fs = std::filesystem;
 
 int ReadWholeFile(std::string_view dosPath, std::vector<uint8_t>& bytes) {
+    int64_t length = 0;
+    return ReadFileStart(dosPath, SIZE_MAX, bytes, length);
+}
+
+int ReadFileStart(std::string_view dosPath, size_t maxBytes, std::vector<uint8_t>& bytes,
+                  int64_t& length) {
     bytes.clear();
     int handle = 0;
     if (const int error = OpenFile(dosPath, OpenMode::Input, handle)) return error;
-    const int64_t length = FileLength(handle);
-    if (length > 0) bytes.reserve(static_cast<size_t>(length));
+    length = FileLength(handle);
+    if (length > 0) bytes.reserve(std::min(static_cast<uint64_t>(length), static_cast<uint64_t>(maxBytes)));
     uint8_t chunk[65536];
     int error = kDosOk;
-    for (;;) {
+    while (bytes.size() < maxBytes) {
         size_t got = 0;
-        error = ReadFile(handle, chunk, sizeof chunk, got);
+        error = ReadFile(handle, chunk, std::min(sizeof chunk, maxBytes - bytes.size()), got);
         if (error != kDosOk || got == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + got);
     }

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "pc/frontends/tty/tty_graphics.h"
+#include "pc/frontends/tty/tty_blocks.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"

@@ -3,7 +3,8 @@
 //
 //   zemro-lpt2pdf SPOOL [-o OUT.pdf] [--paper=letter|a4]
 //
-// Without -o the PDF goes beside the spool file, with the extension .pdf. Status 0 when
+// Without -o the PDF goes beside the spool file, with the extension .pdf; "-o -" writes it
+// to standard output (and the summary to standard error). Status 0 when
 // written, 1 when the spool cannot be read, prints nothing or the PDF cannot be written,
 // 2 for a wrong command line.
 #include <cstdio>
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
     }
     if (spool.empty()) return Usage("no spool file given");
     if (out.empty()) out = std::filesystem::path(spool).replace_extension(".pdf").string();
-    if (std::filesystem::weakly_canonical(out) == std::filesystem::weakly_canonical(spool))
+    const bool toStandardOutput = out == "-";
+    if (!toStandardOutput && std::filesystem::weakly_canonical(out) == std::filesystem::weakly_canonical(spool))
         return Usage("the PDF would replace the spool file");
 
     std::ifstream in(spool, std::ios::binary);
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     // Page by page from the spool into the file: a spool of many pages is never held.
     pc::HostFileWriter file;
     const auto written = [&out](int error) { return out + ": " + pc::DosErrorText(error); };
-    if (const int error = file.Begin(out)) return Fail(written(error));
+    if (const int error = toStandardOutput ? file.BeginStandardOutput() : file.Begin(out)) return Fail(written(error));
     pc::PdfDocument document(paper, [&file](std::string_view bytes) { return file.Write(bytes) == 0; });
     pc::PrinterEmulator printer([&document](const pc::PrintedPage& page) { document.AddPage(page); });
     std::vector<char> chunk(1 << 16);
@@ -76,9 +78,10 @@ int main(int argc, char** argv) {
     std::string error;
     if (!document.Finish(error)) return Fail(file.Error() ? written(file.Error()) : "cannot make the PDF: " + error);
     if (const int error = file.Commit()) return Fail(written(error));
-    std::printf("%s: %d page%s -> %s\n", spool.c_str(), pages, pages == 1 ? "" : "s", out.c_str());
+    FILE* summary = toStandardOutput ? stderr : stdout;
+    std::fprintf(summary, "%s: %d page%s -> %s\n", spool.c_str(), pages, pages == 1 ? "" : "s", out.c_str());
     if (printer.Skipped() > 0)
-        std::printf("%zu control code%s or escape sequence%s skipped\n", printer.Skipped(),
-                    printer.Skipped() == 1 ? "" : "s", printer.Skipped() == 1 ? "" : "s");
+        std::fprintf(summary, "%zu control code%s or escape sequence%s skipped\n", printer.Skipped(),
+                     printer.Skipped() == 1 ? "" : "s", printer.Skipped() == 1 ? "" : "s");
     return 0;
 }

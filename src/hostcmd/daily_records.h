@@ -27,12 +27,15 @@ struct DayReading {
 struct YearReadings {
     std::array<DayReading, 367> days{};  // by day of the year; entry 0 unused
     int flagged = 0;                     // values dropped for their quality flag
+    int repeated = 0;                    // readings of a day and kind already read
 
-    // A later reading of the same day and kind replaces the earlier one.
+    // A later reading of the same day and kind replaces the earlier one (and is counted).
     void Add(int dayOfYear, bool high, int16_t fahrenheit) {
         DayReading& reading = days[dayOfYear];
+        bool& has = high ? reading.hasHigh : reading.hasLow;
+        if (has) ++repeated;
         (high ? reading.high : reading.low) = fahrenheit;
-        (high ? reading.hasHigh : reading.hasLow) = true;
+        has = true;
     }
 };
 
@@ -41,6 +44,11 @@ struct DailyRecords {
 
     void Add(int year, int dayOfYear, bool high, int16_t fahrenheit) { years[year].Add(dayOfYear, high, fahrenheit); }
     void Flagged(int year) { ++years[year].flagged; }
+    int64_t Repeated() const {
+        int64_t all = 0;
+        for (const auto& [year, readings] : years) all += readings.repeated;
+        return all;
+    }
 };
 
 }  // namespace zemro::hostcmd

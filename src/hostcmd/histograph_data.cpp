@@ -46,16 +46,24 @@ float Degrees(float plotValue) {
 
 std::string FolderOf(const std::string& dosPath) { return dosPath.substr(0, dosPath.find_last_of("\\:") + 1); }
 
-// The lowest low and highest high of each slot over the basis years' files that are
-// there, only values a database would take (ChartLowLimit..ChartHighLimit).
-int ReadRecordBand(const std::string& folder, const std::string& code, const std::vector<int16_t>& years,
-                   AnnualDayTable& records) {
+// The annual file of a year: the caller's, or the file beside the database.
+bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code, int year,
+               AnnualDayTable& slots) {
+    if (request.annualSlots) return request.annualSlots(year, slots);
+    const std::string path = folder + AnnualFileName(code, year);
+    return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
+}
+
+// The lowest low and highest high of each slot over the basis years that have a file,
+// only values a database would take (ChartLowLimit..ChartHighLimit). The number of
+// years found.
+int RecordBand(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
+               const std::vector<int16_t>& years, AnnualDayTable& records) {
     records.fill({NonTemperature, NonTemperature});
     int found = 0;
     for (const int16_t year : years) {
-        const std::string path = folder + AnnualFileName(code, year);
         AnnualDayTable slots;
-        if (!pc::FileExists(path) || ReadAnnualBySlots(path, slots) != pc::kDosOk) continue;
+        if (!YearSlots(request, folder, code, year, slots)) continue;
         ++found;
         for (int slot = 1; slot <= kSlotCount; ++slot) {
             const auto take = [](int16_t t, int16_t& record, bool lower) {
@@ -123,12 +131,10 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     const std::string code = data.databaseName.substr(0, 4);
     AnnualDayTable current;
     current.fill({NonTemperature, NonTemperature});
-    if (request.year) {
-        const std::string yearPath = folder + AnnualFileName(code, data.year);
-        data.overlay = pc::FileExists(yearPath) && ReadAnnualBySlots(yearPath, current) == pc::kDosOk;
-    }
+    if (request.year) data.overlay = YearSlots(request, folder, code, data.year, current);
+    if (!data.overlay) current.fill({NonTemperature, NonTemperature});
     AnnualDayTable records;
-    data.recordYears = ReadRecordBand(folder, code, data.basisYears, records);
+    data.recordYears = RecordBand(request, folder, code, data.basisYears, records);
 
     // Degree-days as the graph screen counts them: the current year's from its rows, the
     // historical ones from the level-0 medians of the days laid out.

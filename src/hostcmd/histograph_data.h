@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/annual_file.h"
 #include "core/temperature.h"
 #include "hostcmd/graph_lines.h"
 
@@ -23,6 +25,10 @@ struct VectorPlotRequest {
     std::optional<TemperatureScales> scales;  // none: the database's stored options
     GraphLines lines;  // caption and credit instead of the database's
     int width = 960;   // of the picture, in pixels (SVG) or points (PDF)
+    // The annual file of a year by day slots, as ReadAnnualBySlots reads it, for a caller
+    // that holds the files already (a site drawing many pictures of one locality); false
+    // for a year that has none. Empty: the files beside the database are read.
+    std::function<bool(int year, AnnualDayTable& slots)> annualSlots;
 };
 
 struct HistographDay {

@@ -93,7 +93,7 @@ std::string HistographSvg(const HistographPicture& picture) {
     const std::string width = Number(picture.width), height = Number(picture.height);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
                       "\" viewBox=\"0 0 " + width + " " + height +
-                      "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\">\n";
+                      "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\" xml:space=\"preserve\">\n";
     svg += "<title>" + Escaped(picture.title) + "</title>\n<desc>" + Escaped(picture.description) + "</desc>\n";
     for (const Layer& layer : picture.layers) WriteLayer(layer, svg);
     return svg + "</svg>\n";

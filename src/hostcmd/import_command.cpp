@@ -200,6 +200,7 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     std::vector<std::pair<std::string, FileReport>> reports;
     for (const std::string& file : request.files) {
         FileReport report;
+        const int64_t repeatedBefore = records.Repeated();
         const ReadOutcome outcome = ReadDailyFile(file, request.read, records, report, err, error,
                                                   ProgressBar(file, err, errIsTerminal));
         if (outcome != ReadOutcome::Read) {
@@ -207,6 +208,7 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
                 << '\n';
             return outcome == ReadOutcome::NeedsUnits ? kExitUsage : kExitFailure;
         }
+        report.repeated = records.Repeated() - repeatedBefore;
         reports.emplace_back(file, report);
     }
     if (!CheckUnits(request, reports, records, err)) return kExitFailure;
@@ -217,6 +219,9 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     for (const auto& [file, report] : reports) {
         out << "  " << file << ": " << report.format << ", " << report.lines << " lines";
         if (report.malformed > 0) out << ", " << report.malformed << " malformed (skipped)";
+        if (report.repeated > 0)
+            out << ", " << report.repeated << (report.repeated == 1 ? " value" : " values")
+                << " for a date already given (the last one kept)";
         out << '\n';
     }
     if (records.years.empty()) {

@@ -26,6 +26,7 @@ bool LineReader::Open(const std::string& path, std::string& error) {
         error = path + ": is a folder, not a file";
         return false;
     }
+    path_ = path;
     file_ = gzopen(path.c_str(), "rb");
     if (file_ == nullptr) {
         error = path + ": " + std::strerror(errno != 0 ? errno : ENOENT);
@@ -53,10 +54,14 @@ bool LineReader::Fill() {
     const size_t had = buffer_.size();
     buffer_.resize(had + kChunk);
     const int got = gzread(Gz(file_), buffer_.data() + had, kChunk);
-    if (got < 0) {
-        int code = 0;
-        const char* message = gzerror(Gz(file_), &code);
+    int code = Z_OK;
+    const char* message = got <= 0 ? gzerror(Gz(file_), &code) : "";
+    // A compressed file cut short ends with an error too, not as a whole file.
+    if (got < 0 || code != Z_OK) {
         error_ = code == Z_ERRNO ? std::strerror(errno) : message;
+        // zlib names the file in its message; the caller names it once.
+        const std::string named = path_ + ": ";
+        if (error_.rfind(named, 0) == 0) error_.erase(0, named.size());
         buffer_.resize(had);
         atEnd_ = true;
         return false;

@@ -49,6 +49,7 @@ private:
     int64_t lineNumber_ = 0;
     int64_t fileSize_ = 0;
     std::string error_;
+    std::string path_;  // as opened
 };
 
 }  // namespace zemro::hostcmd

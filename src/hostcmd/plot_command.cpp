@@ -31,7 +31,7 @@ constexpr const char* kUsage =
     "usage: zemro-plot DATABASE.DBS [--year=YYYY] [--level=0..3] [--units=F|C|both]\n"
     "                  [--caption=TEXT] [--credit=TEXT] [--data-dir=HOSTDIR]\n"
     "                  [--format=png|ega|svg|pdf] [--scale=N] [--aspect=screen]\n"
-    "                  [--width=W] -o FILE\n"
+    "                  [--width=W] -o FILE|-\n"
     "  The histograph of a built-up database. With --year, that year's annual file beside\n"
     "  the database is drawn over it. --level: 0 unsmoothed, 1..3 the 3-, 5- and 7-day\n"
     "  moving averages (default 1). The scales are the database's own unless --units says\n"
@@ -39,7 +39,8 @@ constexpr const char* kUsage =
     "  png (or ega, the default): the graph screen's own 640x350 picture, N times as large\n"
     "  with --scale=N, and as tall as a 4:3 monitor showed it with --aspect=screen.\n"
     "  svg, pdf: a drawing at any --width (pixels or points; default 960 and 842) with\n"
-    "  the record range of the basis years' files behind the historical series.\n";
+    "  the record range of the basis years' files behind the historical series.\n"
+    "  -o - writes the picture to standard output.\n";
 
 enum class PlotFormat { Ega, Svg, Pdf };
 
@@ -137,7 +138,7 @@ std::string YearFileBeside(const std::string& directory, const std::string& data
 }
 
 int PlotEga(const PlotOptions& options, const std::string& databasePath, const std::string& directory,
-            std::ostream& err) {
+            std::ostream& out, std::ostream& err) {
     PlotRequest request;
     request.databasePath = databasePath;
     request.databaseName = databasePath.substr(directory.size());
@@ -176,6 +177,13 @@ int PlotEga(const PlotOptions& options, const std::string& databasePath, const s
     if (!drawn) return Failure(err, error);
     if (options.screenAspect) picture = ScreenAspectPicture(picture, options.scale);
     else if (options.scale != 1) picture = ScaledPicture(picture, options.scale);
+    if (options.output == "-") {
+        std::vector<uint8_t> png;
+        if (!pc::EncodePng(picture, png, error)) return Failure(err, error);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) << std::flush;
+        if (!out) return Failure(err, "cannot write to standard output");
+        return kExitOk;
+    }
     if (!pc::WritePng(options.output, picture, error)) return Failure(err, error);
     return kExitOk;
 }
@@ -233,7 +241,7 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     pc::ResetMachine();
     std::string databasePath, directory;
     if (!OpenDataFile(options.database, options.dataDir, databasePath, directory, error)) return Failure(err, error);
-    if (options.format == PlotFormat::Ega) return PlotEga(options, databasePath, directory, err);
+    if (options.format == PlotFormat::Ega) return PlotEga(options, databasePath, directory, out, err);
     return PlotVector(options, databasePath, directory, out, err);
 }
 

@@ -11,7 +11,8 @@
 namespace zemro::hostcmd {
 
 // The picture as a standalone SVG document (UTF-8, no XML declaration, so it also
-// stands inside an HTML page). Layers are <g> elements whose class is the layer name.
+// stands inside an HTML page); runs of blanks in texts are kept. Layers are <g> elements
+// whose class is the layer name.
 std::string HistographSvg(const HistographPicture& picture);
 
 // The picture as a one-page PDF of picture.width x picture.height points. False with

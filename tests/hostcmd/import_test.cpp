@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "../edit/scripted_keys.h"
 #include "core/settings.h"
 #include "edit/number_field.h"
+#include "hostcmd/daily_records.h"
 #include "hostcmd/line_reader.h"
 #include "hostcmd_fixture.h"
 
@@ -404,6 +406,50 @@ TEST_F(ImportTest, UnknownFormatsAndBadUsage) {
         const auto run = Import(c.words);
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(DataNames().empty());
+    }
+}
+
+// A date given twice keeps its last values, and the file's line says how many came again.
+TEST_F(ImportTest, ADateGivenAgainKeepsTheLastValuesAndIsCounted) {
+    const std::string csv =
+        Write("again.csv", "date,tmin,tmax\n2001-01-01,30,50\n2001-01-01,31,51\n2001-01-02,1,2\n2001-01-01,32,52\n");
+    const auto run = Import({"--code=MNOQ", "--units=F", csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(": CSV with a date, low and high header, 5 lines, 4 values for a date already given "
+                           "(the last one kept)\n"),
+              std::string::npos)
+        << run.out;
+    const std::vector<uint8_t> year = DataFile("MNOQ2001.ZMS");
+    ASSERT_EQ(year.size(), 730u);
+    EXPECT_EQ(year[0], 156 - 32);
+    EXPECT_EQ(year[1], 156 - 52);
+    const auto once = Import({"--code=ABCD", "--units=F", Write("once.csv", "date,tmin,tmax\n2001-01-01,30,50\n")});
+    EXPECT_EQ(once.out.find("already given"), std::string::npos) << once.out;
+}
+
+// A compressed file cut short or damaged inside is a failure, said once with its name.
+TEST_F(ImportTest, ADamagedGzipFileIsAFailureNamedOnce) {
+    std::string csv = "date,tmin,tmax\n";
+    for (int day = 1; day <= 365; ++day) csv += hostcmd::DateText(2001, day) + "," + std::to_string(day % 40) + ",60\n";
+    const std::vector<uint8_t> gzip = Bytes(WriteGzip("whole.csv.gz", csv));
+    const std::string whole(gzip.begin(), gzip.end());
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] = static_cast<char>(~flipped[flipped.size() / 2]);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"cut.csv.gz", whole.substr(0, whole.size() - 20), "cut.csv.gz: unexpected end of file"},
+        {"flipped.csv.gz", flipped, "flipped.csv.gz: incorrect data check"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write(c.name, c.bytes);
+        const auto run = Import({"--code=MNOQ", "--units=F", path});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "zemro-import: " + path.substr(0, path.size() - std::strlen(c.name)) + c.says + "\n");
         EXPECT_TRUE(DataNames().empty());
     }
 }

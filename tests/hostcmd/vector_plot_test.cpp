@@ -17,6 +17,7 @@
 #include "../support/pdf_text.h"
 #include "core/annual_file.h"
 #include "core/database_file.h"
+#include "hostcmd/histograph_data.h"
 #include "hostcmd/plot_command.h"
 #include "hostcmd/plot_picture.h"
 #include "hostcmd_fixture.h"
@@ -316,6 +317,42 @@ TEST_F(VectorPlotTest, LeapYearTakesFebruary29Between28AndMarch1) {
     }
     EXPECT_NE(svg.Text("months", "Mar 1"), nullptr);
     EXPECT_NEAR(svg.Text("months", "Mar 1")->Number("x"), frame.Edge(61), kNear);
+}
+
+// A caller that holds the annual files gives them by day slots: the overlay and the
+// record band come from its tables, and no file is looked for beside the database.
+TEST_F(VectorPlotTest, AnnualFilesGivenByTheCaller) {
+    fs::copy_file(SampleFolder() / "MNOQ00ZM.DBS", data_ / "MNOQ00ZM.DBS");
+    ASSERT_EQ(pc::MapDrive('C', data_), pc::kDosOk);
+    hostcmd::VectorPlotRequest request;
+    request.databasePath = "C:\\MNOQ00ZM.DBS";
+    request.year = 1993;
+    hostcmd::HistographData data;
+    std::string error;
+    ASSERT_TRUE(hostcmd::ReadHistographData(request, data, error)) << error;
+    EXPECT_FALSE(data.overlay);  // no annual file beside the database
+    EXPECT_EQ(data.recordYears, 0);
+
+    std::vector<int> asked;
+    request.annualSlots = [&](int year, AnnualDayTable& slots) {
+        asked.push_back(year);
+        if (year != 1993 && year != 1970 && year != 1971) return false;
+        slots.fill({NonTemperature, NonTemperature});
+        slots[10] = {static_cast<int16_t>(year == 1993 ? 5 : year == 1970 ? -12 : -45), 30};
+        slots[11] = {0, static_cast<int16_t>(year == 1970 ? 120 : 60)};  // 120 F: out of the chart
+        return true;
+    };
+    ASSERT_TRUE(hostcmd::ReadHistographData(request, data, error)) << error;
+    EXPECT_EQ(asked.size(), 1u + 29);
+    EXPECT_TRUE(data.overlay);
+    EXPECT_EQ(data.recordYears, 2);
+    const hostcmd::HistographDay& day10 = data.days[9];
+    EXPECT_EQ(day10.slot, 10);
+    EXPECT_EQ(std::vector<int>({day10.recordLow, day10.recordHigh, day10.currentLow, day10.currentHigh}),
+              std::vector<int>({-12, 30, 5, 30}));  // -45 F is below the chart
+    EXPECT_EQ(data.days[10].recordHigh, 60);
+    EXPECT_EQ(data.days[11].recordLow, NonTemperature);
+    EXPECT_EQ(data.currentDays, 2);
 }
 
 TEST_F(VectorPlotTest, PdfTextShowsTheCaptionScalesAndFigures) {

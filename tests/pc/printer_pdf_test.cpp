@@ -105,13 +105,18 @@ TEST_F(PdfSinkTest, JobFileNames) {
         SCOPED_TRACE(c.pattern);
         EXPECT_EQ(PdfJobPath(c.pattern, c.number), c.path);
     }
-    for (const char* sink : {"pdf:", "cups:", "cups:-o", "cups:a b", "cups:a/b", "cupsx"}) {
+    const std::string longest = "cups:" + std::string(127, 'q');
+    for (const std::string& sink :
+         {std::string("pdf:"), std::string("cups:"), std::string("cups:-o"), std::string("cups:a b"),
+          std::string("cups:a/b"), std::string("cupsx"), std::string("cups:office@print.example"),
+          std::string("cups:@host"), longest + "q"}) {
         std::string error;
         EXPECT_FALSE(SetPrinterSink(1, sink, error)) << sink;
     }
     std::string error;
     EXPECT_TRUE(SetPrinterSink(1, "cups", error));
     EXPECT_TRUE(SetPrinterSink(1, "cups:Office_Laser-2", error));
+    EXPECT_TRUE(SetPrinterSink(1, longest, error));
     EXPECT_TRUE(SetPrinterSink(1, "fail:2:pdf:x.pdf", error));
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "pc/machine/cp437.h"
+#include "pc/frontends/tty/tty_blocks.h"
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/frontends/tty/tty_terminal.h"

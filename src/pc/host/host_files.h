@@ -19,8 +19,12 @@ class ReplaceWriter;
 // A host file replaced whole and written in parts (a PDF page by page): Begin makes the
 // temporary file beside the target after removing what killed replacements of it left,
 // Commit puts it in place once whole on the disk; a writer dropped before Commit leaves
-// nothing. Each step gives a DOS error number (DosErrorText) or 0; after a failed Write
-// the later steps give that error again.
+// nothing. A symbolic link to a regular file has that file replaced. A target that exists
+// and is no regular file is never replaced: a character device or a FIFO is written in
+// place, as a stream (a FIFO nobody reads is refused, kDeviceTimeout, rather than waited
+// for); a directory, a socket or a block device is refused (kPathFileAccessError). Each
+// step gives a DOS error number (DosErrorText) or 0; after a failed Write the later steps
+// give that error again.
 class HostFileWriter {
 public:
     HostFileWriter();
@@ -28,18 +32,24 @@ public:
     HostFileWriter& operator=(const HostFileWriter&) = delete;
     ~HostFileWriter();
     int Begin(const std::filesystem::path& target);
+    // The bytes go to standard output instead (a tool's "-o -").
+    int BeginStandardOutput();
     int Write(std::string_view bytes);
     int Commit();
     int Error() const { return error_; }  // the first failure, or 0
 
 private:
+    void CloseStream();
     std::unique_ptr<dosimpl::ReplaceWriter> writer_;
+    int stream_ = -1;         // a device, FIFO or standard output written in place
+    bool ownsStream_ = false;  // closed by the writer (not standard output)
     int error_ = 0;
 };
 
 // Writes `bytes` to the host file `target` as ReplaceFile does on a drive: through a
 // temporary file beside it, renamed over it when whole on the disk, after removing what
-// killed replacements of that file left. A DOS error number (DosErrorText) or 0.
+// killed replacements of that file left; a target that is no regular file as
+// HostFileWriter takes it. A DOS error number (DosErrorText) or 0.
 int ReplaceHostFile(const std::filesystem::path& target, std::span<const uint8_t> bytes);
 
 // The host's folder for temporary files: $TMPDIR, else /tmp.

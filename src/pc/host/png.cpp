@@ -16,9 +16,8 @@ std::string PngError(const png_image& image) { return image.message[0] ? image.m
 
 }  // namespace
 
-// Encoded in memory and replaced whole as a host file, so a full disk or a kill never
-// leaves a half-written picture under the final name.
-bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& error) {
+bool EncodePng(const RgbImage& image, std::vector<uint8_t>& bytes, std::string& error) {
+    bytes.clear();
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
         error = "image has no pixels or a wrong size";
@@ -37,18 +36,29 @@ bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& e
     png.format = PNG_FORMAT_RGB;
     // The first call gives the size, the second fills the buffer.
     png_alloc_size_t size = 0;
-    std::vector<uint8_t> bytes;
     bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0;
     if (encoded) {
         bytes.resize(size);
         encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     }
     if (!encoded) {
-        error = hostPath + ": " + PngError(png);
+        error = PngError(png);
         png_image_free(&png);
+        bytes.clear();
         return false;
     }
     bytes.resize(size);
+    return true;
+}
+
+// Encoded in memory and replaced whole as a host file, so a full disk or a kill never
+// leaves a half-written picture under the final name.
+bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!EncodePng(image, bytes, error)) {
+        error = hostPath + ": " + error;
+        return false;
+    }
     if (const int failure = ReplaceHostFile(hostPath, bytes)) {
         error = hostPath + ": " + DosErrorText(failure);
         return false;

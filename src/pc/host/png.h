@@ -1,13 +1,18 @@
 // PNG files of rendered pictures, and numbered screenshots of the monitor.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pc/machine/render.h"
 
 namespace pc {
 
-// Writes an RGB image as a PNG file; false with a message in `error` on failure.
+// An RGB image as the bytes of a PNG file; false with a message in `error` on failure.
+bool EncodePng(const RgbImage& image, std::vector<uint8_t>& bytes, std::string& error);
+// Writes an RGB image as a PNG file (a host file replaced whole, or a device or FIFO
+// written in place: HostFileWriter); false with a message in `error` on failure.
 bool WritePng(const std::string& hostPath, const RgbImage& image, std::string& error);
 
 // Reads a PNG written by WritePng (for tests); false on failure.

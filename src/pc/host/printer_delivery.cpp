@@ -1,6 +1,7 @@
 // Delivering a print job as a PDF: to a file, atomically, or to lp.
 #include "pc/host/printer_delivery.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,7 +53,10 @@ std::string PdfJobPath(std::string_view pattern, int number) {
             path.replace(at, 2, digits);
         return path;
     }
-    if (number == 1) return path;
+    // A device or FIFO takes every job itself: no numbered file is made beside it.
+    struct stat st {};
+    if (number == 1 || (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)))
+        return path;
     // Before the extension of the file's own name; a name without one gets it at the end.
     const size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
     const size_t dot = path.rfind('.');
@@ -62,10 +66,11 @@ std::string PdfJobPath(std::string_view pattern, int number) {
 }
 
 bool ValidQueueName(std::string_view queue) {
-    if (queue.empty() || queue.front() == '-') return false;
+    if (queue.empty() || queue.size() > kLongestQueueName || queue.front() == '-') return false;
     for (const char c : queue) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= ' ' || byte == 127 || c == '/' || c == '#') return false;
+        // "@" would name another host's queue.
+        if (byte <= ' ' || byte == 127 || c == '/' || c == '#' || c == '@') return false;
     }
     return true;
 }

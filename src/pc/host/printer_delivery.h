@@ -2,6 +2,7 @@
 // into a PDF document, written to a file or handed to the print queue.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,10 @@ bool WriteAll(int fd, std::string_view bytes);
 // the extension ("out.pdf", "out-2.pdf").
 std::string PdfJobPath(std::string_view pattern, int number);
 
-// A queue name for lp: not empty, no blank or control character, not starting with "-"
-// (lp would take it for an option), no "/" or "#".
+// A queue name for lp: not empty, at most as long as CUPS takes (127 characters), no
+// blank or control character, not starting with "-" (lp would take it for an option),
+// no "/", "#" or "@" (another host's queue).
+inline constexpr size_t kLongestQueueName = 127;
 bool ValidQueueName(std::string_view queue);
 
 // Renders the job and writes it with ReplaceHostFile (host_files.h): whole or not at all. A job that prints nothing writes nothing (printed

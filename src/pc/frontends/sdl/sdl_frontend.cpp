@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "pc/machine/graphics.h"
@@ -237,13 +238,15 @@ void DefaultWindowSize(int& w, int& h) {
 }  // namespace
 
 std::unique_ptr<FrontEnd> MakeSdlFrontEnd(WindowScale scale, bool verbose, std::string& error) {
-    // The window surface as the platform gives it, not a texture of a renderer (which
-    // would load OpenGL, in software where there is no GPU). A user's setting stands.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    // On X the window surface is shared memory with the server, not a texture of a renderer
+    // (which would load OpenGL, in software where there is no GPU). Other platforms may
+    // have no surface of their own and keep SDL's choice; a user's setting stands.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = 0, h = 0;
     DefaultWindowSize(w, h);
     SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

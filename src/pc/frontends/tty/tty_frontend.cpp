@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pc/frontends/tty/key_decoder.h"
+#include "pc/frontends/tty/tty_blocks.h"
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/frontends/tty/tty_terminal.h"
@@ -106,7 +107,7 @@ public:
         : inFd_(inFd),
           outFd_(outFd),
           clock_(clock != nullptr ? *clock : steady_),
-          blocks_(tty::DepthFromColorTerm(std::getenv("COLORTERM"))) {}
+          blocks_(tty::DepthFromColorTerm(std::getenv("COLORTERM")), tty::ShapeForTerm(std::getenv("TERM"))) {}
     ~TtyFrontEnd() override { Shutdown(0); }
 
     bool Start(std::string& error);

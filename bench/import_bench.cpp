@@ -12,6 +12,10 @@
 //   temporary file, flushed to the disk, renamed).
 // Counter "ratio" of the two imports: their time over the read-only pass timed in the
 // same iteration ("read_ms", that pass's mean time).
+// - BM_ImportDlyIntoCrowdedFolder: the same import into a data folder that already holds
+//   26,000 other files (made once), against the import into an empty folder timed in the
+//   same iteration: counter "to_empty", the one time over the other (each run lists the
+//   folder for what killed replacements left once, not once per annual file).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -34,6 +38,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstYear = 1891;
 constexpr int kYears = 130;
+constexpr int kCrowd = 26000;
 
 class ImportFiles {
 public:
@@ -65,6 +70,23 @@ public:
         fs::remove_all(folder_, ec);
     }
     std::string Dly() const { return dly_.string(); }
+    // A folder of 26,000 files beside which the import writes; its annual files from an
+    // earlier import are taken away first.
+    fs::path CrowdedDataFolder() const {
+        const fs::path data = folder_ / "crowded";
+        std::error_code ec;
+        if (!fs::exists(data)) {
+            fs::create_directory(data);
+            for (int i = 0; i < kCrowd; ++i) {
+                char name[16];
+                std::snprintf(name, sizeof name, "F%05d.DAT", i);
+                std::ofstream(data / name).put('x');
+            }
+        }
+        for (int year = kFirstYear; year < kFirstYear + kYears; ++year)
+            fs::remove(data / ("BNCH" + std::to_string(year) + ".ZMS"), ec);
+        return data;
+    }
     fs::path EmptyDataFolder() const {
         const fs::path data = folder_ / "data";
         std::error_code ec;
@@ -129,5 +151,38 @@ BENCHMARK(BM_ImportDlyDryRun)->Unit(benchmark::kMillisecond);
 
 void BM_ImportDly(benchmark::State& state) { ImportBenchmark(state, false); }
 BENCHMARK(BM_ImportDly)->Unit(benchmark::kMillisecond);
+
+// One import of the file into `data`, in seconds; negative when it failed.
+double TimedImport(const std::string& path, const fs::path& data, std::string& error) {
+    const std::vector<std::string> words = {"--code=BNCH", "--data-dir=" + data.string(), path};
+    std::ostringstream out, err;
+    const auto start = Clock::now();
+    if (zemro::hostcmd::ImportMain(words, out, err) != 0) {
+        error = err.str();
+        return -1;
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_ImportDlyIntoCrowdedFolder(benchmark::State& state) {
+    const std::string path = Files().Dly();
+    double crowdedSeconds = 0, emptySeconds = 0;
+    std::string error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double empty = TimedImport(path, Files().EmptyDataFolder(), error);
+        const fs::path crowded = Files().CrowdedDataFolder();
+        state.ResumeTiming();
+        const double seconds = TimedImport(path, crowded, error);
+        if (empty < 0 || seconds < 0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        emptySeconds += empty;
+        crowdedSeconds += seconds;
+    }
+    state.counters["to_empty"] = crowdedSeconds / emptySeconds;
+}
+BENCHMARK(BM_ImportDlyIntoCrowdedFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

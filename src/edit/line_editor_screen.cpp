@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, 7> kKeysLeft = {
     "<Ctrl-Esc>·······Zap/Unzap entire text.",
     "<Ctrl-Home>······Restore original text.",
 };
+// clang-format off
 constexpr std::array<std::string_view, 7> kKeysRight = {
     "<Bksp>······Erase to the left.",
     "<End>·······End of line.",
@@ -40,6 +41,7 @@ constexpr std::array<std::string_view, 7> kKeysRight = {
     "<Ctrl-Ins>··Insert from bonepile.",
     "<Ctrl-Del>··Erase the bonepile.",
 };
+// clang-format on
 
 constexpr std::string_view kDotsNotice = "Dots denote spaces.";
 

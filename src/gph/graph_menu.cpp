@@ -31,6 +31,7 @@ constexpr std::string_view kMenuTextsUtf8[] = {
     "<U> Units°F", "<E>    Edit", "<S>    SAVE", "graph saved", "<Esc>  EXIT",
 };
 
+// clang-format off
 enum MenuItem {
     kMenuTitle = 0, kSmoothingItems = 1, kEnterItem = 5, kFirstQuarterItem = 6, kQuarterItem = 7,
     kBasisItem = 8, kTitleItem = 10, kFootItem = 12, kLineItem = 14, kDaysItem = 16,
@@ -38,6 +39,7 @@ enum MenuItem {
     kUnitsFahrenheitItem = 23, kUnitsCelsiusItem = 24, kEditItem = 25, kSaveItem = 26,
     kSavedItem = 27, kExitItem = kExitMenuItem,
 };
+// clang-format on
 
 constexpr int kFirstItemRow = 16;
 constexpr int kRowHeight = 14;

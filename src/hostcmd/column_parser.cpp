@@ -1,5 +1,6 @@
 // CSV files of one day per line with a date, a low and a high column: found by the
 // usual names in a header, or named on the command line.
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -25,18 +26,22 @@ int FindByNames(const std::vector<std::string>& header, const std::array<const c
     return -1;
 }
 
-bool MissingText(std::string_view text) {
-    const std::string lower = LowerCase(text);
-    return lower.empty() || lower == "na" || lower == "nan" || lower == "null";
-}
-
 class ColumnParser : public RecordParser {
 public:
-    ColumnParser(std::array<int, 3> columns, TemperatureUnit unit, DailyRecords& records, bool named)
-        : columns_(columns), unit_(unit), records_(records), named_(named) {}
+    // `header`: the file's header, or empty when its first line is data.
+    ColumnParser(std::array<int, 3> columns, TemperatureUnit unit, DailyRecords& records, bool named,
+                 const std::vector<std::string>& header)
+        : columns_(columns), unit_(unit), records_(records), named_(named) {
+        if (header.empty()) return;
+        for (const int column : columns) parts_.used.push_back(header[column]);
+        for (size_t i = 0; i < header.size(); ++i)
+            if (std::find(columns.begin(), columns.end(), static_cast<int>(i)) == columns.end() && !header[i].empty())
+                parts_.ignored.push_back(header[i]);
+    }
     const char* Name() const override {
         return named_ ? "CSV with named columns" : "CSV with a date, low and high header";
     }
+    ReadParts Parts() const override { return parts_; }
 
     bool Parse(std::string_view line, std::string& why) override {
         if (line.find_first_not_of(" \t,") == std::string_view::npos) return true;
@@ -84,10 +89,17 @@ private:
     TemperatureUnit unit_;
     DailyRecords& records_;
     bool named_;
+    ReadParts parts_;
     std::vector<std::string> fields_;
 };
 
-// A column given on the command line: a 1-based number, or a name in the header.
+}  // namespace
+
+bool MissingText(std::string_view text) {
+    const std::string lower = LowerCase(text);
+    return lower.empty() || lower == "na" || lower == "nan" || lower == "null";
+}
+
 int ChosenColumn(const std::string& choice, const std::vector<std::string>& header, bool& byNumber) {
     int number = 0;
     if (ParseDigits(choice, number)) {
@@ -100,8 +112,6 @@ int ChosenColumn(const std::string& choice, const std::vector<std::string>& head
         if (LowerCase(header[i]) == lower) return static_cast<int>(i);
     return -1;
 }
-
-}  // namespace
 
 bool HeaderNamesColumns(const std::vector<std::string>& header) {
     return FindByNames(header, kDateNames) >= 0 && FindByNames(header, kLowNames) >= 0 &&
@@ -120,7 +130,7 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
             error = "the header names no date, low and high columns (use --columns)";
             return nullptr;
         }
-        return std::make_unique<ColumnParser>(found, unit, records, false);
+        return std::make_unique<ColumnParser>(found, unit, records, false, header);
     }
     const std::string* choices[3] = {&columns->date, &columns->low, &columns->high};
     std::array<int, 3> chosen{};
@@ -140,7 +150,8 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
         headerIsData = chosen[0] < static_cast<int>(header.size()) &&
                        ParseDateText(header[chosen[0]], year, month, day);
     }
-    return std::make_unique<ColumnParser>(chosen, unit, records, true);
+    const bool named = !headerIsData && *std::max_element(chosen.begin(), chosen.end()) < static_cast<int>(header.size());
+    return std::make_unique<ColumnParser>(chosen, unit, records, true, named ? header : std::vector<std::string>{});
 }
 
 }  // namespace zemro::hostcmd

@@ -43,6 +43,21 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
 
 }  // namespace
 
+bool ParseUnitsOption(const std::string& text, std::optional<TemperatureUnit>& units) {
+    if (text.empty()) return true;
+    units = ParseTemperatureUnit(text);
+    return units.has_value();
+}
+
+bool ParseColumnsOption(const std::string& text, ColumnChoice& columns) {
+    const size_t first = text.find(','), second = text.find(',', first + 1);
+    if (first == std::string::npos || second == std::string::npos ||
+        text.find(',', second + 1) != std::string::npos)
+        return false;
+    columns = {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+    return !columns.date.empty() && !columns.low.empty() && !columns.high.empty();
+}
+
 ReadOutcome ReadDailyFile(const std::string& path, const ReadOptions& options,
                           DailyRecords& records, FileReport& report, std::ostream& warnings,
                           std::string& error, const ProgressFunction& progress) {
@@ -90,6 +105,10 @@ ReadOutcome ReadDailyFile(const std::string& path, const ReadOptions& options,
         error = path + ": the file is empty";
         return ReadOutcome::UnknownFormat;
     }
+    ReadParts parts = parser->Parts();
+    report.partsKind = parts.kind;
+    report.used = std::move(parts.used);
+    report.ignored = std::move(parts.ignored);
     if (progress) progress(reader.FileSize(), reader.FileSize());
     return ReadOutcome::Read;
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/temperature.h"
 #include "hostcmd/daily_records.h"
@@ -25,6 +26,12 @@ namespace zemro::hostcmd {
 struct ColumnChoice {
     std::string date, low, high;
 };
+
+// --units=C|F (any case) into `units`; an empty text leaves it as it was. False for any
+// other text.
+bool ParseUnitsOption(const std::string& text, std::optional<TemperatureUnit>& units);
+// --columns=DATE,LOW,HIGH: three non-empty columns. False for anything else.
+bool ParseColumnsOption(const std::string& text, ColumnChoice& columns);
 
 struct ReadOptions {
     std::optional<TemperatureUnit> units;  // for the CSV forms; GHCN is always Celsius
@@ -37,6 +44,9 @@ struct FileReport {
     int64_t malformed = 0;  // lines reported and skipped
     int64_t repeated = 0;   // lows or highs of a date already given, by this file or one before
     bool unitsGiven = false;  // read in the units of ReadOptions (the CSV forms)
+    // The columns of a CSV's header (the elements of the GHCN forms) read and passed over.
+    const char* partsKind = "columns";
+    std::vector<std::string> used, ignored;
 };
 
 enum class ReadOutcome {

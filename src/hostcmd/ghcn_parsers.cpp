@@ -28,6 +28,14 @@ int ElementKind(std::string_view element) {
     return -1;
 }
 
+// The elements a GHCN file had: TMIN and TMAX as seen, the others passed over.
+ReadParts ElementParts(const bool (&seen)[2], const OtherElements& others) {
+    ReadParts parts{"elements", {}, others.Seen()};
+    if (seen[0]) parts.used.push_back("TMIN");
+    if (seen[1]) parts.used.push_back("TMAX");
+    return parts;
+}
+
 bool Alphanumeric(std::string_view text) {
     for (const char c : text)
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
@@ -115,6 +123,7 @@ class DlyParser : public RecordParser {
 public:
     explicit DlyParser(DailyRecords& records) : records_(records) {}
     const char* Name() const override { return "GHCN-Daily .dly records"; }
+    ReadParts Parts() const override { return ElementParts(seen_, others_); }
 
     bool Parse(std::string_view line, std::string& why) override {
         if (line.find_first_not_of(' ') == std::string_view::npos) return true;
@@ -125,7 +134,11 @@ public:
             return false;
         }
         const int kind = ElementKind(line.substr(kDlyElement, 4));
-        if (kind < 0) return true;
+        if (kind < 0) {
+            others_.Note(line.substr(kDlyElement, 4));
+            return true;
+        }
+        seen_[kind] = true;
         if (month < 1 || month > 12 || !SetYear(year)) {
             why = "no such month " + std::string(line.substr(11, 6));
             return false;
@@ -183,6 +196,8 @@ private:
     }
 
     DailyRecords& records_;
+    OtherElements others_;
+    bool seen_[2] = {false, false};  // TMIN, TMAX
     DlyDays days_;
     int year_ = 0;
     std::array<int, 14> monthStarts_{};  // day of the year of each month's first day; [13] past the end
@@ -193,6 +208,7 @@ class GhcnCsvParser : public RecordParser {
 public:
     explicit GhcnCsvParser(DailyRecords& records) : records_(records) {}
     const char* Name() const override { return "GHCN-Daily by-station CSV"; }
+    ReadParts Parts() const override { return ElementParts(seen_, others_); }
 
     bool Parse(std::string_view line, std::string& why) override {
         if (line.find_first_not_of(' ') == std::string_view::npos) return true;
@@ -202,7 +218,11 @@ public:
         }
         if (LowerCase(fields_[0]) == "id" && LowerCase(fields_[1]) == "date") return true;  // header
         const int kind = ElementKind(fields_[2]);
-        if (kind < 0) return true;
+        if (kind < 0) {
+            others_.Note(fields_[2]);
+            return true;
+        }
+        seen_[kind] = true;
         int year = 0, month = 0, day = 0, tenths = 0;
         if (fields_[1].size() != 8 || !ParseDateText(fields_[1], year, month, day)) {
             why = "the date '" + fields_[1] + "' is not YYYYMMDD";
@@ -229,6 +249,8 @@ public:
 
 private:
     DailyRecords& records_;
+    OtherElements others_;
+    bool seen_[2] = {false, false};  // TMIN, TMAX
     std::vector<std::string> fields_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/temperature.h"
 
@@ -221,7 +222,7 @@ private:
     // is a dash of its day's width (a line of no length would not show).
     void Series(const char* name, float HistographDay::*value, Rgb colour, float width, std::vector<float> dashes) {
         Layer& layer = Add(name);
-        Stroke piece{{}, colour, width, dashes};
+        Stroke piece{{}, colour, width, std::move(dashes)};
         const auto end = [&] {
             if (piece.points.size() == 1) {
                 const Point p = piece.points[0];

@@ -1,18 +1,25 @@
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "hostcmd/vector_plot.h"
 
 namespace zemro::hostcmd {
 namespace {
 
-// A coordinate to two decimals, without trailing zeros.
+// A coordinate to two decimals, without trailing zeros (by whole hundredths: printf's
+// float formatting would take most of the writing time).
 std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    std::string number(text);
-    while (number.back() == '0') number.pop_back();
-    if (number.back() == '.') number.pop_back();
-    return number == "-0" ? "0" : number;
+    const long long hundredths = std::llround(static_cast<double>(value) * 100);
+    const long long whole = std::llabs(hundredths) / 100;
+    const int fraction = static_cast<int>(std::llabs(hundredths) % 100);
+    std::string text = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+    if (fraction != 0) {
+        text += '.';
+        text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+    }
+    return text;
 }
 
 std::string Colour(Rgb c) {

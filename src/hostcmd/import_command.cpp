@@ -14,6 +14,7 @@
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/import_years.h"
+#include "hostcmd/normals_command.h"
 #include "hostcmd/unit_check.h"
 #include "pc/dos/dos.h"
 #include "pc/host/host_options.h"
@@ -52,15 +53,6 @@ bool Usage(std::ostream& err, const std::string& problem) {
     return false;
 }
 
-bool ParseColumns(const std::string& text, ColumnChoice& columns) {
-    const size_t first = text.find(','), second = text.find(',', first + 1);
-    if (first == std::string::npos || second == std::string::npos ||
-        text.find(',', second + 1) != std::string::npos)
-        return false;
-    columns = {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
-    return !columns.date.empty() && !columns.low.empty() && !columns.high.empty();
-}
-
 struct ImportRequest {
     ImportPlan plan;
     ReadOptions read;
@@ -81,19 +73,12 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
         return Usage(err, error);
     help = line.Has("help");
     if (help) return true;
-    std::string code = line.Value("code");
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (code.empty()) return Usage(err, "--code=XXXX is needed: the locality the records are for");
-    if (!IsLocalityCode(code) || code == ReservedLocality)
-        return Usage(err, "'" + line.Value("code") +
-                              "' is not a locality code (four letters or digits, a letter first; not USER)");
-    const std::string units = line.Value("units");
-    request.read.units = ParseTemperatureUnit(units);
-    if (!request.read.units && !units.empty()) return Usage(err, "--units takes C or F");
+    std::string code;
+    if (!LocalityCodeOption(line, "the records", code, error)) return Usage(err, error);
+    if (!ParseUnitsOption(line.Value("units"), request.read.units)) return Usage(err, "--units takes C or F");
     if (line.values.count("columns") != 0) {
         ColumnChoice columns;
-        if (!ParseColumns(line.Value("columns"), columns))
+        if (!ParseColumnsOption(line.Value("columns"), columns))
             return Usage(err, "--columns takes three columns, DATE,LOW,HIGH");
         request.read.columns = columns;
     }
@@ -180,13 +165,35 @@ void ListDisagreements(const std::vector<std::string>& days, bool replace, std::
 
 }  // namespace
 
+std::string JoinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code, std::string& problem) {
+    code = line.Value("code");
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    if (code.empty()) {
+        problem = std::string("--code=XXXX is needed: the locality ") + what + " are for";
+        return false;
+    }
+    if (!IsLocalityCode(code) || code == ReservedLocality) {
+        problem = "'" + line.Value("code") + "' is not a locality code (four letters or digits, a letter first; not USER)";
+        return false;
+    }
+    return true;
+}
+
 int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
                bool errIsTerminal) {
+    if (std::find(words.begin(), words.end(), "--normals") != words.end()) return ImportNormalsMain(words, out, err);
     ImportRequest request;
     bool help = false;
     if (!ParseRequest(words, request, help, err)) return kExitUsage;
     if (help) {
-        out << kUsage;
+        out << kUsage << '\n' << kNormalsUsage;
         return kExitOk;
     }
     std::string error;
@@ -223,6 +230,11 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
             out << ", " << report.repeated << (report.repeated == 1 ? " value" : " values")
                 << " for a date already given (the last one kept)";
         out << '\n';
+        if (!report.used.empty()) {
+            out << "    " << report.partsKind << " used: " << JoinedNames(report.used);
+            if (!report.ignored.empty()) out << "; ignored: " << JoinedNames(report.ignored);
+            out << '\n';
+        }
     }
     if (records.years.empty()) {
         out << "No daily lows or highs found.\n";

@@ -131,7 +131,7 @@ std::string TakeOptions(const CommandLine& line, PlotOptions& options) {
 
 // The current year's file beside the database, or empty with a word on `err`.
 std::string YearFileBeside(const std::string& directory, const std::string& databaseName, int year, std::ostream& err) {
-    const std::string yearPath = directory + AnnualFileName(databaseName.substr(0, 4), year);
+    std::string yearPath = directory + AnnualFileName(databaseName.substr(0, 4), year);
     if (pc::FileExists(yearPath)) return yearPath;
     err << "zemro-plot: no " << yearPath.substr(directory.size()) << " beside the database; no overlay\n";
     return "";

@@ -29,6 +29,7 @@ constexpr int kLowerWidth = 55;
 constexpr int kCells = 76;   // 21 upper cells and 55 lower ones
 constexpr int kUpperCells = 21;
 
+// clang-format off
 const char* const kUpperArt[kUpperRows] = {
     "█████  █████  █   █  ████    ███ ",
     "    █  █      ██ ██  █   █  █   █",
@@ -38,6 +39,7 @@ const char* const kUpperArt[kUpperRows] = {
     "█      █      █   █  █  █   █   █",
     "█████  █████  █   █  █   █   ███ ",
 };
+// clang-format on
 const char* const kLowerArt[kLowerRows] = {
     "            ░░░░▒▒▒▒▒▒▒▓▓▓▓▓▓▓▓▓▒▒▒▒▒▒▒░░░░            ",
     "    ░░░▒▒▒▓▓▓▓███████████████████████████▓▓▓▓▒▒▒░░░    ",

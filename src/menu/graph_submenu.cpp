@@ -24,12 +24,14 @@ namespace {
 constexpr MenuMode kGraphMenuMode = MenuMode::WithLocality;
 
 const MenuDefinition& GraphMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         11, 13, 29, 1, 'M', " Select from the following:",
         {"Employ a built-up database.", "Create a built-up database.", "Main menu."},
         {"Superimpose a 'current year' upon a built-up database for this locality.",
          "Build a database from list of 'normal' daily temperatures for *ANY* locality.",
          "Return to the main menu."}};
+    // clang-format on
     return menu;
 }
 

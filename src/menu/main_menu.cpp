@@ -50,6 +50,7 @@ void RecordDailyTemperatures(bool chooseYear) {
 }  // namespace
 
 const MenuDefinition& MainMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         7, 17, 31, 1, 'Q', pc::Utf8ToCp437("    ≈≈≈≈  MAIN MENU  ≈≈≈≈"),
         {"Record daily temperatures.", "Graph a built-up database.", "Build a database.",
@@ -66,6 +67,7 @@ const MenuDefinition& MainMenuDefinition() {
          "View, print or create a text file of this program's documentation.",
          "Perform DOS procedures or run other applications, returning to this program.",
          "Quit this program."}};
+    // clang-format on
     return menu;
 }
 

@@ -19,10 +19,12 @@ namespace {
 
 constexpr MenuMode kOptionsMenuMode = MenuMode::Plain;
 
+// clang-format off
 enum OptionsItem {
     kGraphicItem = 1, kCaptionItem, kCreditItem, kPrinterItem, kUnitsItem, kRangeItem,
     kLogoItem, kDemoItem, kMainMenuItem,
 };
+// clang-format on
 
 // Composes a default line on the line editor: the editor works on the graph's line,
 // which starts as the default; only the default keeps a change.
@@ -53,6 +55,7 @@ void Toggle(const std::string& subject, int16_t& off) {
 }  // namespace
 
 const MenuDefinition& OptionsMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         8, 16, 27, 1, 'M', "  SELECT PROGRAM OPTIONS",
         {"Graphic parameters.", "Compose a caption.", "Compose a credits line.", "Printer parameters.",
@@ -64,6 +67,7 @@ const MenuDefinition& OptionsMenuDefinition() {
          pc::Utf8ToCp437("Select this program's default temperature units in °F, °C or both."),
          "Set the range for the unlikely-range-of-temperatures alert.", "Turn the opening logo off or on.",
          "Turn the closing globus 3-D demonstration, if any, off or on.", "Return to the main menu."}};
+    // clang-format on
     return menu;
 }
 

@@ -18,15 +18,18 @@
 namespace zemro {
 
 const MenuDefinition& LocalityMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         11, 13, 28, 1, 'M', "Select from the following:",
         {"Pick an existing locality.", "Originate a locality.", "Main Menu."},
         {"Select a different default locality from a list of exisiting localities.",
          "Create the first data file for a new locality.", "Return to the main menu."}};
+    // clang-format on
     return menu;
 }
 
 const MenuDefinition& TextMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         11, 14, 34, 1, 'M', "       FOR THIS LOCALITY:",
         {"View a database in ASCII values.", "Print a database in ASCII values.",
@@ -34,33 +37,40 @@ const MenuDefinition& TextMenuDefinition() {
         {"Display a built-up database, if any, in text format.",
          "Print a built-up database, if any, in text format.",
          "Create an text file from a built-up database, if any.", "Return to the main menu."}};
+    // clang-format on
     return menu;
 }
 
 const MenuDefinition& DeletionMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         11, 13, 32, 1, 'M', " Select from the following:",
         {"Delete a built-up database.", "Delete an annual weather file.", "Main menu."},
         {"Delete a built-up database for the current locality.",
          "Delete an annual weather file for the current locality.", "Return to the main menu."}};
+    // clang-format on
     return menu;
 }
 
 const MenuDefinition& DocumentationMenuDefinition() {
+    // clang-format off
     static const MenuDefinition menu = {
         11, 13, 31, 1, 'M', "View/print/file documentation.",
         {"Getting started.", "Purpose/features/limits.", "Main Menu."},
         {"Instructions for using the sample data.  Learn by doing.",
          "Program features, limits, limitations, packing list and credits.",
          "Return to the main menu."}};
+    // clang-format on
     return menu;
 }
 
+// clang-format off
 const MenuDefinition& MissingFileMenuDefinition() {
     static const MenuDefinition menu = {12, 14, 26, 5, 'W', "Select from the following",
                                         {"Withdraw.", "Create the file.", "Try again."}, {}};
     return menu;
 }
+// clang-format on
 
 void LocalitySubmenu() {
     int defaultItem = CurrentLocalityText.empty() ? 2 : 1;

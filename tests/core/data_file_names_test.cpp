@@ -15,6 +15,7 @@ TEST(DataFileNames, BuiltWithPaddedNumbers) {
 
 TEST(DataFileNames, ParsedOnlyWhenWellFormed) {
     struct Case { const char* name; std::optional<int> year; std::optional<int> number; };
+    // clang-format off
     const Case cases[] = {
         {"MNOQ1993.ZMS", 1993, std::nullopt}, {"MNOQ1993", 1993, std::nullopt},
         {"MNOQ0992.ZMS", 992, std::nullopt},  {"MNOQ19A3.ZMS", std::nullopt, std::nullopt},
@@ -23,6 +24,7 @@ TEST(DataFileNames, ParsedOnlyWhenWellFormed) {
         {"MNOQ", std::nullopt, std::nullopt}, {"MNOQ42ZM.DBS", std::nullopt, 42},
         {"MNOQ42ZM", std::nullopt, 42},       {"MNOQ4ZZM.DBS", std::nullopt, std::nullopt},
         {"MNOQ42ZM.DB", std::nullopt, std::nullopt}, {"MNOQ+4ZM.DBS", std::nullopt, std::nullopt}};
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ParseAnnualYear(c.name), c.year);

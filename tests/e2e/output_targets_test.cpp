@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <fcntl.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -85,13 +86,15 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
             const fs::path path = place / "target";
             const fs::path file = place / "file";
             std::optional<BoundSocket> socket;
-            std::optional<pc::testing::ChildProcess> reader;
+            int reader = -1;
             switch (target) {
             case Target::Fifo:
                 ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                // The reader copies what comes into `file`.
-                reader.emplace("cat", std::vector<std::string>{path.string()}, std::vector<std::pair<std::string, std::string>>{},
-                               place / "cat-errors", file);
+                // The test is its reader, from before the output opens it: the pipe is made
+                // large enough to hold all of an output, which is taken out afterwards.
+                reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+                ASSERT_GE(reader, 0);
+                ASSERT_GE(fcntl(reader, F_SETPIPE_SZ, 1 << 20), 1 << 20);
                 break;
             case Target::Device:
                 // A character device of the kind of /dev/null, made here.
@@ -127,14 +130,17 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
                 EXPECT_NE(errors_.find(path.string() + ": "), std::string::npos) << errors_;
             }
             const auto kind = fs::symlink_status(path).type();
-            // A FIFO replaced by a file would leave its reader waiting for good.
-            if (reader && kind != fs::file_type::fifo) reader->Terminate();
-            if (reader) reader->Wait();
+            std::string piped;
+            if (reader >= 0) {
+                char chunk[4096];
+                for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;) piped.append(chunk, static_cast<size_t>(n));
+                close(reader);
+            }
 
             switch (target) {
             case Target::Fifo:
                 EXPECT_EQ(kind, fs::file_type::fifo);
-                EXPECT_EQ(pc::testing::ReadWholeFile(file).rfind(output.magic, 0), 0u);
+                EXPECT_EQ(piped.rfind(output.magic, 0), 0u);
                 break;
             case Target::Device:
                 EXPECT_EQ(kind, fs::file_type::character);
@@ -158,7 +164,7 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
             // Nothing was made beside the target: no temporary file, no second job's file.
             std::vector<std::string> names;
             for (const auto& entry : fs::directory_iterator(place)) names.push_back(entry.path().filename().string());
-            for (const std::string& name : names) EXPECT_TRUE(name == "target" || name == "file" || name == "cat-errors") << name;
+            for (const std::string& name : names) EXPECT_TRUE(name == "target" || name == "file") << name;
         }
     }
 }

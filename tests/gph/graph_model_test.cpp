@@ -56,6 +56,7 @@ TEST_F(GraphModelTest, SmoothingKeysSwitchModeAndLevel) {
 
 TEST_F(GraphModelTest, CurrentDegreeDaysOfOneDay) {
     struct Case { int low, high, heating, cooling; };
+    // clang-format off
     const Case cases[] = {
         {64, 65, 1, 0},     // mean 64.5 rounds to 64
         {65, 66, 0, 1},     // mean 65.5 rounds to 66
@@ -66,6 +67,7 @@ TEST_F(GraphModelTest, CurrentDegreeDaysOfOneDay) {
         {-40, 70, 0, 0},    // row 260 is not above the scale bottom
         {-99, 70, 0, 0},    // missing
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetDay(1, c.low, c.high);
         int32_t heating = -1, cooling = -1;
@@ -131,9 +133,11 @@ TEST_F(GraphModelTest, TemperatureRowsAndLabels) {
     EXPECT_EQ(RowTemperature(145), 32);
 
     struct Label { int f; bool right; std::string text; };
+    // clang-format off
     const Label labels[] = {
         {0, false, "110\xF8" "F"}, {0, true, "110\xF8"}, {8, false, "32\xF8"}, {8, true, "30\xF8"},
         {9, false, "20\xF8"},      {11, true, "ZERO"},    {15, false, "-40\xF8"}};
+    // clang-format on
     for (const Label& l : labels) EXPECT_EQ(FahrenheitLabel(l.f, l.right), l.text) << l.f << l.right;
     EXPECT_EQ(FahrenheitMarkRow(15), 260);
     EXPECT_EQ(CelsiusLabel(7), "- 5\xF8");

@@ -50,11 +50,13 @@ protected:
 };
 
 // Rows of the full-year menu with a caption, a credit line and the Fahrenheit scale.
+// clang-format off
 enum YearMenuRow {
     kSmoothing3Row = 2, kEnterRow = 5, kQuarterRow = 6, kBasisRow = 7, kTitleRow = 8,
     kFootRow = 9, kLineRow = 10, kDaysRow = 11, kHistRow = 12, kUnitsRow = 15, kSaveRow = 17,
     kExitRow = 18,
 };
+// clang-format on
 
 int RowY(int row) { return 16 + 14 * row; }
 

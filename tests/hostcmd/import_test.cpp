@@ -280,6 +280,35 @@ TEST_F(ImportTest, HeaderAndColumnFormsReadTheSameDays) {
     }
 }
 
+TEST_F(ImportTest, TheSummaryNamesWhatWasReadAndWhatWasPassedOver) {
+    const Station station;
+    const struct {
+        const char* form;
+        std::string text;
+        std::vector<std::string> options;
+        const char* parts;  // nullptr: no such line
+    } cases[] = {
+        {"header", "STATION,DATE,PRCP,TMAX,TMIN,AWND,\nX1,2020-01-01,0.1,50,30,4,\n", {"--units=F"},
+         "    columns used: DATE, TMIN, TMAX; ignored: STATION, PRCP, AWND\n"},
+        {"named columns", "day,lo_f,hi_f\n2020-01-01,30,50\n", {"--units=F", "--columns=day,lo_f,hi_f"},
+         "    columns used: day, lo_f, hi_f\n"},
+        {"numbered columns", "2020-01-01,x,30,50\n", {"--units=F", "--columns=1,3,4"}, nullptr},
+        {".dly", station.Dly(), {}, "    elements used: TMIN, TMAX; ignored: PRCP\n"},
+        {"by-station CSV", station.GhcnCsv(true), {}, "    elements used: TMIN, TMAX; ignored: SNOW\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        std::filesystem::remove_all(data_);
+        std::filesystem::create_directory(data_);
+        std::vector<std::string> words = {"--code=MNOQ", "--dry-run", Write("f.txt", c.text)};
+        words.insert(words.end(), c.options.begin(), c.options.end());
+        const auto run = Import(words);
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (c.parts) EXPECT_NE(run.out.find(std::string(" lines\n") + c.parts), std::string::npos) << run.out;
+        else EXPECT_EQ(run.out.find(" used: "), std::string::npos) << run.out;
+    }
+}
+
 TEST_F(ImportTest, MergeKeepsAHandEnteredDayAndReplaceOverwritesIt) {
     std::vector<std::pair<int, int>> days(365, {-99, -99});
     days[0] = {20, 40};   // entered by hand; the import says 30, 50

@@ -18,6 +18,7 @@
 #include "core/annual_file.h"
 #include "core/database_file.h"
 #include "hostcmd/histograph_data.h"
+#include "hostcmd/histograph_picture.h"
 #include "hostcmd/plot_command.h"
 #include "hostcmd/plot_picture.h"
 #include "hostcmd_fixture.h"
@@ -332,6 +333,12 @@ TEST_F(VectorPlotTest, AnnualFilesGivenByTheCaller) {
     ASSERT_TRUE(hostcmd::ReadHistographData(request, data, error)) << error;
     EXPECT_FALSE(data.overlay);  // no annual file beside the database
     EXPECT_EQ(data.recordYears, 0);
+    const hostcmd::HistographPicture bare = hostcmd::LayOutHistograph(data, 960);
+    EXPECT_EQ(hostcmd::FindLayer(bare, hostcmd::kRecordBandLayer), nullptr);
+    EXPECT_EQ(hostcmd::FindLayer(bare, hostcmd::kCurrentYearLayer), nullptr);
+    ASSERT_NE(hostcmd::FindLayer(bare, "legend"), nullptr);
+    for (const hostcmd::Label& label : hostcmd::FindLayer(bare, "legend")->labels)
+        EXPECT_EQ(label.text.find("Record"), std::string::npos) << label.text;
 
     std::vector<int> asked;
     request.annualSlots = [&](int year, AnnualDayTable& slots) {

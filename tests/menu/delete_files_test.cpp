@@ -106,11 +106,13 @@ TEST_F(DeleteFilesTest, OnlyPlainFileNamesOfTheLocalityInTheDataDirectoryAreDele
     std::filesystem::create_directories(drive_ / "DATA");
     DataDirectory = "C:\\DATA\\";
     Files({"DATA/MNOQ1993.ZMS", "DATA/MNOQ01ZM.DBS", "DATA/JNCY1993.ZMS", "ZEMRO2D.INI"});
+    // clang-format off
     const char* refused[] = {
         "..\\MNOQ1993.ZMS", "..\\ZEMRO2D.INI", "MNOQ1993.ZMS\\..\\..\\ZEMRO2D.INI", "C:\\MNOQ1993.ZMS",
         "\\MNOQ1993.ZMS", "JNCY1993.ZMS", "MNOQ.ZMS", "MNOQ19A3.ZMS", "MNOQ1993.ZM", "MNOQ1993.ZMS ",
         "mnoq1993.zms", "MNOQ*.ZMS", "MNOQ????.ZMS", "MNOQ1ZM.DBS", "MNOQ01ZM.DBS\\X", "", "ZEMRO2D.INI",
     };
+    // clang-format on
     for (const char* name : refused) EXPECT_EQ(DeleteDataFile(name), pc::kBadFileName) << name;
     for (const char* file : {"MNOQ1992.ZMS", "MNOQ1993.ZMS", "MNOQ00ZM.DBS", "ZEMRO2D.INI", "DATA/MNOQ1993.ZMS",
                              "DATA/MNOQ01ZM.DBS", "DATA/JNCY1993.ZMS"}) {

@@ -148,6 +148,7 @@ TEST_F(DosDrives, ReadOnlyDriveRefusesEveryChange) {
 }
 
 TEST(DosErrors, EveryNumberHasTheEraMessage) {
+    // clang-format off
     const std::pair<int, const char*> cases[] = {
         {kDeviceTimeout, "Device Timeout"},       {kDeviceFault, "Device fault"},
         {kOutOfPaper, "Out of paper"},            {kBadFileNumber, "Bad file name or number"},
@@ -159,6 +160,7 @@ TEST(DosErrors, EveryNumberHasTheEraMessage) {
         {kDiskNotReady, "Disk not ready"},        {kPathFileAccessError, "Path/File access error"},
         {kPathNotFound, "Path not found"},        {99, "Unprintable error"},
     };
+    // clang-format on
     for (const auto& [error, text] : cases) {
         SCOPED_TRACE(error);
         EXPECT_EQ(DosErrorText(error), text);

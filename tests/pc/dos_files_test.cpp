@@ -368,6 +368,31 @@ TEST_F(DosFiles, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
     EXPECT_EQ(RemoveLeftoverTemporaries("C:\\NODIR"), 0);
 }
 
+// A folder is listed for leftovers once per run: later replacements in it take their
+// own leftovers from that listing, so that replacing many files beside many others does
+// not list the folder again for each.
+TEST_F(DosFiles, AFolderIsListedForLeftoversOncePerRun) {
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    for (const char* name : {".A.TXT.~", ".B.TXT.~"}) std::ofstream(drive_ / (name + dead + "-1")) << "left";
+
+    ASSERT_EQ(ReplaceFile("C:\\A.TXT", Bytes("a")), kDosOk);
+    EXPECT_EQ(HostNames(), (std::set<std::string>{"A.TXT", ".B.TXT.~" + dead + "-1"}));
+    // Left after the listing: not seen by this run, not even by its own file's replacement.
+    std::ofstream(drive_ / (".A.TXT.~" + dead + "-2")) << "left later";
+    ASSERT_EQ(ReplaceFile("C:\\A.TXT", Bytes("a2")), kDosOk);
+    ASSERT_EQ(ReplaceFile("C:\\B.TXT", Bytes("b")), kDosOk);
+    EXPECT_EQ(HostNames(), (std::set<std::string>{"A.TXT", "B.TXT", ".A.TXT.~" + dead + "-2"}));
+    // The next run lists the folder again.
+    ResetDos();
+    ASSERT_EQ(MapDrive('C', drive_), kDosOk);
+    ASSERT_EQ(ReplaceFile("C:\\A.TXT", Bytes("a3")), kDosOk);
+    EXPECT_EQ(HostNames(), (std::set<std::string>{"A.TXT", "B.TXT"}));
+}
+
 // A host tool's scratch folder: what killed runs left of its own name goes when the next
 // is made, and only that; the new folder goes when its owner does.
 TEST_F(DosFiles, ScratchFoldersOfGoneRunsAreRemovedAndNothingElse) {

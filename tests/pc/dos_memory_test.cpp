@@ -40,6 +40,7 @@ TEST_F(DosMemory, RefusesImagesWhoseLengthOrMarkIsWrong) {
         const char* what;
         std::string bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"one byte short", good.substr(0, 9)},
         {"one byte long", good + "d"},
@@ -48,6 +49,7 @@ TEST_F(DosMemory, RefusesImagesWhoseLengthOrMarkIsWrong) {
         {"header cut", good.substr(0, 4)},
         {"empty", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Put("BAD.PIC", c.bytes);

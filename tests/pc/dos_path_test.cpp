@@ -149,11 +149,13 @@ TEST_F(DosPath, NothingReachesOutsideTheDriveFolder) {
     fs::create_symlink(top_ / "nothing.txt", drive_ / "DANGLE.TXT");
     fs::create_symlink("ZEMRO/ZEMRO2D.INI", drive_ / "INSIDE.INI");  // allowed
 
+    // clang-format off
     const char* hostile[] = {
         "C:\\..\\..\\secret.txt", "..\\..\\..\\secret.txt", "C:\\\\..\\..",
         "/etc/passwd", "C:\\..\\..\\etc\\passwd", "\\LINK.TXT", "C:\\ZEMRO\\REL.TXT",
         "C:\\LINKDIR\\OTHER.TXT", "C:\\LINKDIR", "C:\\DANGLE.TXT", "C:/../C/../secret.txt",
     };
+    // clang-format on
     const fs::path root = fs::canonical(drive_);
     for (const char* dos : hostile) {
         SCOPED_TRACE(dos);

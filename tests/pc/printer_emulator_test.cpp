@@ -71,6 +71,7 @@ TEST(PrinterEmulator, CodePage437AndQuality) {
 }
 
 TEST(PrinterEmulator, OtherSequencesAreSkippedByTheirLengthAndCounted) {
+    // clang-format off
     const struct { std::string sequence; } cases[] = {
         {"\x1b" "E"},                                    // bold: no parameters
         {"\x1b-\x01"},                                   // underline n
@@ -86,6 +87,7 @@ TEST(PrinterEmulator, OtherSequencesAreSkippedByTheirLengthAndCounted) {
         {"\x1bQ\x50"},                                   // right margin n
         {"\x0e"},                                        // a control code not acted on
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.sequence));
         size_t skipped = 0;

@@ -15,11 +15,13 @@ namespace pc::sdl {
 namespace {
 
 // USB HID usages (SDL scancodes) of the keys the cases press.
+// clang-format off
 enum Usage : int {
     kA = 0x04, kE = 0x08, kQ = 0x14, kX = 0x1B, kLeftBracket = 0x2F, kCircumflex = 0x35,
     kEnter = 0x28, kTab = 0x2B, kF1 = 0x3A, kF4 = 0x3D, kLeft = 0x50, kKeypad7 = 0x5F,
     kLeftShift = 0xE1,
 };
+// clang-format on
 
 // One step: a key going down, or text arriving.
 struct Step {

@@ -45,6 +45,7 @@ struct KeyCase {
 // Every way a key arrives: decoded whole, and fed one byte at a time (each proper prefix
 // must wait for more and leave the input untouched).
 TEST(TtyKeys, DecodesSequencesWholeAndByteByByte) {
+    // clang-format off
     const std::vector<KeyCase> cases = {
         {"\x1b[A", {0, 72, 72, 0}},       {"\x1bOA", {0, 72, 72, 0}},
         {"\x1b[B", {0, 80, 80, 0}},       {"\x1bOC", {0, 77, 77, 0}},
@@ -87,6 +88,7 @@ TEST(TtyKeys, DecodesSequencesWholeAndByteByByte) {
         {"\x1b-", {0, 133, 87, 0}},       {"\x10", {0, 134, 88, 0}},
         {"\x1b", {27, 0, 1, 0}, true},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(Show(c.bytes));
         {

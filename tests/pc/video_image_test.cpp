@@ -57,6 +57,7 @@ TEST_F(VideoImageTest, GetImageUsesThePlanarLayout) {
     PSet(108, 50, 15);
     PSet(100, 51, 4);
     PSet(107, 51, 8);
+    // clang-format off
     const std::vector<uint8_t> want = {
         9, 0, 2, 0,
         // row 0: plane 0, 1, 2, 3, two bytes each
@@ -64,6 +65,7 @@ TEST_F(VideoImageTest, GetImageUsesThePlanarLayout) {
         // row 1
         0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 0x01, 0x00,
     };
+    // clang-format on
     EXPECT_EQ(GetImage(100, 50, 108, 51), want);
 
     ClearGraphics();

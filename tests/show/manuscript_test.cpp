@@ -214,10 +214,12 @@ TEST(WriteManuscript, RoundTripsTextIndentationCodesAndRuns) {
     ManuscriptDocument doc;
     ASSERT_EQ(ParseManuscript(written.bytes, doc).fault, ManuscriptFault::None);
     auto pad = [](std::string s) { s.resize(78, ' '); return s; };
+    // clang-format off
     const std::vector<std::pair<std::string, int>> expected = {
         {"  Indented by two", 1}, {"Three line feeds after ==========", 3}, {"Shown only", 0},
         {"", 1}, {"", 1}, {"", 1}, {"- - - - - - - - - - end", 1}, {"no line end", -31},
         {".dot first", 1}, {"\x10 bullet \x82t\x82", 1}, {"", 99}};
+    // clang-format on
     ASSERT_EQ(doc.lineCount, static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i + 1);

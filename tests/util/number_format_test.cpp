@@ -7,6 +7,7 @@ namespace {
 
 TEST(FormatUsing, NumberPatterns) {
     struct Case { const char* pattern; double value; bool single; const char* text; };
+    // clang-format off
     const Case cases[] = {
         {"####", 1992, false, "1992"},   {"####", 7, false, "   7"},     {"###", -5, false, " -5"},
         {"##", -5, false, "-5"},         {"#", -5, false, "%-5"},       {"##", 123, false, "%123"},
@@ -16,6 +17,7 @@ TEST(FormatUsing, NumberPatterns) {
         {"###.#", -0.04, true, "  0.0"}, {"####", 64.5, true, "  64"},   {"####", 65.5, true, "  66"},
         {"####", 2.5, false, "   2"},    {"##", 9.5, false, "10"},       {"#.#", 9.96, false, "%10.0"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string text = c.single ? FormatUsing(c.pattern, static_cast<float>(c.value))
                                           : FormatUsing(c.pattern, c.value);

@@ -2,6 +2,7 @@
 // directory, and making and removing directories.
 #include "pc/dos/dos_internal.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,8 +104,13 @@ int MakeDirectory(std::string_view dosPath) {
     std::error_code ec;
     if (fs::symlink_status(path.host, ec).type() != fs::file_type::not_found)
         return kPathFileAccessError;  // the root, or a file or directory of that name
-    if (::mkdir(path.host.c_str(), 0777) != 0) return dosimpl::ErrnoToDos(errno);
-    return kDosOk;
+    std::string name;
+    const int folder = dosimpl::OpenParentBeneath(dosimpl::RootOf(path), path.host, name);
+    if (folder < 0) return dosimpl::BeneathError(errno);
+    const bool made = ::mkdirat(folder, name.c_str(), 0777) == 0;
+    const int error = errno;
+    ::close(folder);
+    return made ? kDosOk : dosimpl::ErrnoToDos(error);
 }
 
 int RemoveDirectory(std::string_view dosPath) {
@@ -123,8 +129,13 @@ int RemoveDirectory(std::string_view dosPath) {
         (parsed.parts.size() <= cwd.size() &&
          std::equal(parsed.parts.begin(), parsed.parts.end(), cwd.begin())))
         return kPathFileAccessError;
-    if (::rmdir(host.c_str()) != 0) return dosimpl::ErrnoToDos(errno);
-    return kDosOk;
+    std::string name;
+    const int folder = dosimpl::OpenParentBeneath(drive.root, host, name);
+    if (folder < 0) return dosimpl::BeneathError(errno);
+    const bool removed = ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
+    const int error = errno;
+    ::close(folder);
+    return removed ? kDosOk : dosimpl::ErrnoToDos(error);
 }
 
 void ResetDos() {
@@ -133,6 +144,8 @@ void ResetDos() {
     Drives().current = 'C';
     SetDosFault(DosFault{});
     SetFreeMemory(dosimpl::kDefaultFreeMemory);
+    dosimpl::ForgetScannedFolders();
+    dosimpl::ForgetListings();
 }
 
 }  // namespace pc

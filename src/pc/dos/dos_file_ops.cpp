@@ -36,12 +36,14 @@ ReplaceWriter::~ReplaceWriter() { Abandon(); }
 
 void ReplaceWriter::Abandon() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    if (folder_ >= 0 && !tempName_.empty()) ::unlinkat(folder_, tempName_.c_str(), 0);
+    if (folder_ >= 0) ::close(folder_);
     fd_ = -1;
-    temp_.clear();
+    folder_ = -1;
+    tempName_.clear();
 }
 
-int ReplaceWriter::Begin(const fs::path& target, Place place) {
+int ReplaceWriter::Begin(const fs::path& target, Place place, const fs::path& root) {
     Abandon();
     place_ = place;
     // Through a link (on a drive, one that stays inside it), the file it leads to is replaced.
@@ -51,22 +53,33 @@ int ReplaceWriter::Begin(const fs::path& target, Place place) {
         target_ = fs::canonical(target, ec);
         if (ec) return kPathNotFound;
     }
+    // Every step after this one is taken in the target's folder, opened once: on a drive
+    // from the drive's folder, so that a folder swapped for a link meanwhile is not followed.
+    targetName_ = target_.filename().string();
+    folder_ = root.empty() ? ::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                           : OpenParentBeneath(root, target_, targetName_);
+    if (folder_ < 0) return BeneathError(errno);
     struct stat old {};
-    const bool existed = ::stat(target_.c_str(), &old) == 0;
+    const bool existed = ::fstatat(folder_, targetName_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
 
     // What a killed replacement of this file left behind goes first.
-    const std::string name = target_.filename().string();
-    RemoveLeftovers(target_.parent_path(), name, Leftover::File);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temp = target_.parent_path() / TemporaryName(name);
-        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    RemoveLeftovers(target_.parent_path(), targetName_, Leftover::File);
+    keepListing_ = ListingCurrent(target_.parent_path());
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        std::string temp = TemporaryName(targetName_);
+        fd_ = ::openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
-            temp_ = std::move(temp);
-            break;
+            tempName_ = std::move(temp);
+        } else if (errno != EEXIST) {
+            const int error = ErrnoToDos(errno);
+            Abandon();
+            return error;
         }
-        if (errno != EEXIST) return ErrnoToDos(errno);
     }
-    if (fd_ < 0) return kPathFileAccessError;
+    if (fd_ < 0) {
+        Abandon();
+        return kPathFileAccessError;
+    }
     if (existed && ::fchmod(fd_, old.st_mode & 07777) != 0) {
         const int error = ErrnoToDos(errno);
         Abandon();
@@ -88,23 +101,27 @@ int ReplaceWriter::Write(const void* data, size_t count) {
 
 int ReplaceWriter::Commit() {
     if (fd_ < 0) return kBadFileNumber;
-    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
-        const int error = ErrnoToDos(errno);
-        Abandon();
-        return error;
-    }
+    const bool flushed = ::fsync(fd_) == 0;
+    const int flushError = errno;
+    const bool closed = ::close(fd_) == 0;
+    const int closeError = errno;
     fd_ = -1;
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (!flushed || !closed) {
+        Abandon();
+        return ErrnoToDos(flushed ? closeError : flushError);
+    }
+    if (::renameat(folder_, tempName_.c_str(), folder_, targetName_.c_str()) != 0) {
         const int error = ErrnoToDos(errno);
         Abandon();
         return error;
     }
-    temp_.clear();
+    tempName_.clear();
+    // Only a hidden name came and went and one in capitals took its place.
+    if (keepListing_) KeepListing(target_.parent_path());
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return kDosOk;
-    const bool lost = ::fsync(folder) != 0 && errno == EIO;
-    ::close(folder);
+    const bool lost = ::fsync(folder_) != 0 && errno == EIO;
+    ::close(folder_);
+    folder_ = -1;
     return lost ? kDeviceIoError : kDosOk;
 }
 
@@ -142,7 +159,8 @@ int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes) {
     if (path.readOnly) return kPermissionDenied;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     dosimpl::ReplaceWriter writer;
-    if (const int error = writer.Begin(path.host)) return error;
+    if (const int error = writer.Begin(path.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(path)))
+        return error;
     if (const int error = writer.Write(bytes.data(), bytes.size())) return error;
     return writer.Commit();
 }
@@ -157,7 +175,8 @@ int FileReplacement::Begin(std::string_view dosPath) {
     if (path.readOnly) return kPermissionDenied;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     auto writer = std::make_unique<dosimpl::ReplaceWriter>();
-    if (const int error = writer->Begin(path.host)) return error;
+    if (const int error = writer->Begin(path.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(path)))
+        return error;
     writer_ = std::move(writer);
     return kDosOk;
 }
@@ -185,8 +204,13 @@ int DeleteFile(std::string_view dosPath) {
         return errno == ENOENT ? kFileNotFound : dosimpl::ErrnoToDos(errno);
     if (!S_ISREG(st.st_mode)) return kFileNotFound;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
-    if (::unlink(path.host.c_str()) != 0) return dosimpl::ErrnoToDos(errno);
-    return kDosOk;
+    std::string name;
+    const int folder = dosimpl::OpenParentBeneath(dosimpl::RootOf(path), path.host, name);
+    if (folder < 0) return dosimpl::BeneathError(errno);
+    const bool removed = ::unlinkat(folder, name.c_str(), 0) == 0;
+    const int error = errno;
+    ::close(folder);
+    return removed ? kDosOk : dosimpl::ErrnoToDos(error);
 }
 
 int RemoveLeftoverTemporaries(std::string_view dosDirectory) {
@@ -216,9 +240,22 @@ int RenameFile(std::string_view from, std::string_view to) {
     std::error_code ec;
     if (fs::symlink_status(target.host, ec).type() != fs::file_type::not_found)
         return kFileAlreadyExists;
-    if (::rename(source.host.c_str(), target.host.c_str()) != 0)
-        return dosimpl::ErrnoToDos(errno);
-    return kDosOk;
+    std::string fromName, toName;
+    const int fromFolder = dosimpl::OpenParentBeneath(dosimpl::RootOf(source), source.host, fromName);
+    if (fromFolder < 0) return dosimpl::BeneathError(errno);
+    const int toFolder = dosimpl::OpenParentBeneath(dosimpl::RootOf(target), target.host, toName);
+    if (toFolder < 0) {
+        const int error = dosimpl::BeneathError(errno);
+        ::close(fromFolder);
+        return error;
+    }
+    // Never over a name that has come meanwhile.
+    const bool renamed = ::renameat2(fromFolder, fromName.c_str(), toFolder, toName.c_str(), RENAME_NOREPLACE) == 0;
+    const int error = errno;
+    ::close(fromFolder);
+    ::close(toFolder);
+    if (renamed) return kDosOk;
+    return error == EEXIST ? kFileAlreadyExists : dosimpl::ErrnoToDos(error);
 }
 
 int CopyFile(std::string_view from, std::string_view to) {
@@ -242,10 +279,10 @@ int CopyFile(std::string_view from, std::string_view to) {
         return kPathFileAccessError;  // a file cannot be copied onto itself
     if (const int error = dosimpl::CheckChangeable(target.host)) return error;
 
-    const int fd = ::open(source.host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return dosimpl::ErrnoToDos(errno);
+    const int fd = dosimpl::OpenBeneath(dosimpl::RootOf(source), source.host, O_RDONLY, 0);
+    if (fd < 0) return dosimpl::BeneathError(errno);
     dosimpl::ReplaceWriter writer;
-    int error = writer.Begin(target.host);
+    int error = writer.Begin(target.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(target));
     char chunk[65536];
     while (error == kDosOk) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

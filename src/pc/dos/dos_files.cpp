@@ -137,8 +137,8 @@ int OpenFile(std::string_view dosPath, OpenMode mode, int& handle) {
         case OpenMode::Append: flags |= O_WRONLY | O_CREAT; break;
         case OpenMode::Binary: flags |= O_RDWR | O_CREAT; break;
     }
-    const int fd = ::open(path.host.c_str(), flags, 0666);
-    if (fd < 0) return dosimpl::ErrnoToDos(errno);
+    const int fd = dosimpl::OpenBeneath(dosimpl::RootOf(path), path.host, flags, 0666);
+    if (fd < 0) return dosimpl::BeneathError(errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return kPathFileAccessError;

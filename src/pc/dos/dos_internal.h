@@ -43,6 +43,13 @@ std::string DosNameOfHost(const std::string& hostName);
 bool HasWildcard(std::string_view name);
 
 // ---- paths ----
+// Names not spelt in capitals are found through a listing of their folder, kept while
+// the folder does not change. A change of the program's own that adds only names in
+// capitals and hidden temporary names (a replacement) keeps the listing: ListingCurrent
+// before it, KeepListing after it when the listing was current. ForgetListings: ResetDos.
+bool ListingCurrent(const std::filesystem::path& folder);
+void KeepListing(const std::filesystem::path& folder);
+void ForgetListings();
 // A DOS path split into its drive and components, "." and ".." applied.
 struct DosPath {
     char drive = 'C';
@@ -61,6 +68,22 @@ bool LinkStaysInside(const std::filesystem::path& root, const std::filesystem::p
 // ---- errors ----
 int ErrnoToDos(int err);
 
+// ---- opening beneath a drive's folder (dos_beneath.cpp) ----
+// Opens `host`, a path inside the folder `root`, from that folder in one step that cannot
+// leave it: no ".." above it, no absolute link and no link that leads out of it (openat2
+// with RESOLVE_BENEATH); where the kernel has no openat2, one component after another
+// with O_NOFOLLOW, which follows no link at all. -1 with errno set when it cannot.
+int OpenBeneath(const std::filesystem::path& root, const std::filesystem::path& host, int flags, mode_t mode);
+// The folder that holds `host`, opened the same way (for the *at calls: O_RDONLY |
+// O_DIRECTORY, so that it can be flushed), with host's last name in `name`.
+int OpenParentBeneath(const std::filesystem::path& root, const std::filesystem::path& host, std::string& name);
+// Tests: false makes OpenBeneath walk the components as without openat2.
+void UseOpenat2(bool use);
+// The DOS error of a failed OpenBeneath: a way out of the folder is a path not found.
+int BeneathError(int err);
+// The folder of the drive a resolved path is on.
+const std::filesystem::path& RootOf(const ResolvedPath& path);
+
 // ---- files ----
 // True when a handle has the host file (device, inode) open in a way that conflicts
 // with a new use: one of the two writes.
@@ -78,8 +101,12 @@ std::string TemporaryName(std::string_view name);
 enum class Leftover { File, Folder };
 // Removes from a host folder the files (or this user's folders, with what they hold) of
 // that pattern whose process is gone: all of them, or only those standing in for `name`.
-// Nothing else is touched. Returns how many were removed.
+// Nothing else is touched. Returns how many were removed. The files of one name are
+// taken from one listing of the folder per process: its first such call lists it and
+// remembers the leftovers of the other names for theirs.
 int RemoveLeftovers(const std::filesystem::path& folder, std::string_view name, Leftover kind);
+// Forgets the folders listed so far (ResetDos).
+void ForgetScannedFolders();
 
 // Writes a new file beside the host file `target` under a temporary name, then renames
 // it over the target. Abandoning it (destruction without Commit) removes the temporary
@@ -92,16 +119,21 @@ public:
     ReplaceWriter(const ReplaceWriter&) = delete;
     ReplaceWriter& operator=(const ReplaceWriter&) = delete;
     ~ReplaceWriter();
-    int Begin(const std::filesystem::path& target, Place place = Place::Drive);
+    // `root`: the drive's folder, beneath which every step is taken (empty for Host).
+    int Begin(const std::filesystem::path& target, Place place = Place::Drive,
+              const std::filesystem::path& root = {});
     int Write(const void* data, size_t count);
     int Commit();
 
 private:
     void Abandon();
     int fd_ = -1;
+    int folder_ = -1;  // the target's folder, for the temporary file and the rename
+    bool keepListing_ = false;  // the folder's listing was current before the temporary file
     Place place_ = Place::Drive;
     int64_t written_ = 0;
-    std::filesystem::path temp_;
+    std::string tempName_;
+    std::string targetName_;
     std::filesystem::path target_;
 };
 

@@ -3,7 +3,10 @@
 #include "pc/dos/dos_internal.h"
 #include "pc/dos/dos_devices.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 namespace pc {
@@ -61,21 +64,66 @@ bool MatchPart(std::string_view pattern, std::string_view name, size_t width) {
     return true;
 }
 
+// A folder's names by their upper-cased form (the first in sort order of each), as listed
+// when the folder had its change time `changed`.
+struct FolderListing {
+    timespec changed{};
+    std::map<std::string, std::string> byUpper;
+};
+std::map<std::string, FolderListing>& Listings() {
+    static std::map<std::string, FolderListing> listings;
+    return listings;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool FolderChanged(const fs::path& folder, timespec& changed) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return true;
+    changed = st.st_mtim;
+    const auto listing = Listings().find(folder.string());
+    return listing == Listings().end() || !SameTime(listing->second.changed, changed);
+}
+
 // The host entry in `folder` whose upper-cased name is `dosName`: the entry spelt in
-// capitals when there is one, else the first such name in sort order.
+// capitals when there is one, else the first such name in sort order. The folder is
+// listed for the second only when it has changed since it was last listed.
 fs::path FindHostEntry(const fs::path& folder, const std::string& dosName) {
     std::error_code ec;
     fs::path exact = folder / dosName;
     if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
-    std::string best;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (UpperAscii(name) == dosName && (best.empty() || name < best)) best = name;
+    timespec changed{};
+    if (FolderChanged(folder, changed)) {
+        FolderListing listing{changed, {}};
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            auto [at, added] = listing.byUpper.emplace(UpperAscii(name), name);
+            if (!added && name < at->second) at->second = name;
+        }
+        if (ec) return {};
+        Listings()[folder.string()] = std::move(listing);
     }
-    return best.empty() ? fs::path() : folder / best;
+    const auto& names = Listings()[folder.string()].byUpper;
+    const auto found = names.find(dosName);
+    return found == names.end() ? fs::path() : folder / found->second;
 }
 
 }  // namespace
+
+bool ListingCurrent(const fs::path& folder) {
+    timespec changed{};
+    return !FolderChanged(folder, changed);
+}
+
+void KeepListing(const fs::path& folder) {
+    struct stat st {};
+    const auto listing = Listings().find(folder.string());
+    if (listing == Listings().end()) return;
+    if (::stat(folder.c_str(), &st) == 0) listing->second.changed = st.st_mtim;
+    else Listings().erase(listing);
+}
+
+void ForgetListings() { Listings().clear(); }
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);

@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <map>
 #include <string>
+#include <vector>
 #include <system_error>
 
 namespace pc::dosimpl {
@@ -37,6 +39,19 @@ pid_t OwnerOfTemporary(std::string_view name) {
 
 bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+// The name a temporary file of the pattern stands in for: ".NAME.~PID-N" gives NAME.
+std::string TargetOfTemporary(std::string_view entry) {
+    return std::string(entry.substr(1, entry.rfind(".~") - 1));
+}
+
+// Folders this process has looked through for leftover files, by their host path, with
+// the leftovers found there by the name they stand in for. A folder is looked through
+// once: replacing many files in a folder of many does not list it again for each.
+std::map<std::string, std::map<std::string, std::vector<std::string>>>& ScannedFolders() {
+    static std::map<std::string, std::map<std::string, std::vector<std::string>>> folders;
+    return folders;
+}
+
 // Whether a leftover of that kind is ours to remove: a plain file, or a folder (never a
 // link) of this user, which may sit in a folder shared with others.
 bool OfKind(const fs::path& path, Leftover kind) {
@@ -54,19 +69,46 @@ std::string TemporaryName(std::string_view name) {
 }
 
 int RemoveLeftovers(const fs::path& folder, std::string_view name, Leftover kind) {
+    // The files of one name in a folder already looked through: only those it had.
+    std::map<std::string, std::vector<std::string>>* known = nullptr;
+    if (kind == Leftover::File && !name.empty()) {
+        auto scanned = ScannedFolders().find(folder.string());
+        if (scanned != ScannedFolders().end()) known = &scanned->second;
+    }
+    if (known != nullptr) {
+        const auto own = known->find(std::string(name));
+        if (own == known->end()) return 0;
+        int removed = 0;
+        for (const std::string& entry : own->second) {
+            const fs::path path = folder / entry;
+            if (OfKind(path, kind) && ProcessIsGone(OwnerOfTemporary(entry)) && ::unlink(path.c_str()) == 0) ++removed;
+        }
+        known->erase(own);
+        return removed;
+    }
+
+    // The folder is looked through once; the leftover files of other names in it are
+    // remembered for their own replacements.
+    std::map<std::string, std::vector<std::string>> others;
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         const pid_t owner = OwnerOfTemporary(entry);
         if (owner == 0) continue;
-        if (!name.empty() && entry.rfind(TemporaryPrefix(name), 0) != 0) continue;
+        if (!name.empty() && entry.rfind(TemporaryPrefix(name), 0) != 0) {
+            if (kind == Leftover::File) others[TargetOfTemporary(entry)].push_back(entry);
+            continue;
+        }
         if (!OfKind(it->path(), kind) || !ProcessIsGone(owner)) continue;
         std::error_code removal;
         if (kind == Leftover::File ? ::unlink(it->path().c_str()) == 0 : fs::remove_all(it->path(), removal) > 0)
             ++removed;
     }
+    if (kind == Leftover::File && !ec) ScannedFolders()[folder.string()] = std::move(others);
     return removed;
 }
+
+void ForgetScannedFolders() { ScannedFolders().clear(); }
 
 }  // namespace pc::dosimpl

@@ -18,10 +18,12 @@ constexpr size_t kHistoryLength = 16;
 constexpr char kEndOfInput = 26;  // Ctrl+Z
 
 // Extended key codes (the second byte InKey gives for an extended key).
+// clang-format off
 enum ExtendedCode : uint8_t {
     kCodeF3 = 61, kCodeF6 = 64, kCodeHome = 71, kCodeUp = 72, kCodeLeft = 75, kCodeRight = 77,
     kCodeEnd = 79, kCodeDown = 80, kCodeIns = 82, kCodeDel = 83,
 };
+// clang-format on
 
 // The line as it stands on the screen from where the prompt left the cursor; it wraps
 // at column 80 and scrolls the screen when it reaches past the last row.

@@ -15,6 +15,7 @@ namespace {
 struct ExtendedKey {
     uint8_t scan, plain, shift, ctrl, alt;
 };
+// clang-format off
 constexpr ExtendedKey kExtendedKeys[] = {
     {kScanEsc, 0, 0, 0, 1},
     {kScanBackspace, 0, 0, 0, 14},
@@ -38,6 +39,7 @@ constexpr ExtendedKey kExtendedKeys[] = {
     {kScanIns, 82, 82, 146, 162},
     {kScanDel, 83, 83, 147, 163},
 };
+// clang-format on
 
 // Scan codes of the US layout's typing keys, for events that name only the character.
 // Each string holds the unshifted characters of consecutive scan codes from `first`.

@@ -12,6 +12,7 @@ namespace {
 // Unicode code point of each CP437 byte, 16 per line (0x00..0xFF). The control range
 // 0x00..0x1F and 0x7F carry the glyphs the PC's character generator shows for them;
 // 0x00 is shown blank, and is given FIGURE SPACE so that every byte has its own point.
+// clang-format off
 constexpr std::array<char32_t, 256> kCp437 = {
     0x2007, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -46,6 +47,7 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // Further code points that read as a CP437 byte (code point, byte): the ASCII control
 // codes stand for themselves, so "\r\n" in a literal stays CR LF; and look-alikes that

@@ -17,12 +17,14 @@ enum ShiftBits : uint8_t {
 };
 
 // Hardware scan codes (set 1) of the keys the programs use.
+// clang-format off
 enum Scan : uint8_t {
     kScanEsc = 1, kScanBackspace = 14, kScanTab = 15, kScanEnter = 28, kScanSpace = 57,
     kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanPgUp = 73,
     kScanLeft = 75, kScanKeypad5 = 76, kScanRight = 77, kScanEnd = 79, kScanDown = 80,
     kScanPgDn = 81, kScanIns = 82, kScanDel = 83, kScanF11 = 87, kScanF12 = 88,
 };
+// clang-format on
 
 // One key press as the BIOS delivers it. ascii is 0 for an extended key, whose
 // extended code (the second byte of the era's two-character key string, e.g. 146 for

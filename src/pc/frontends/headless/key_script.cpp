@@ -19,6 +19,7 @@ struct NamedKey {
     uint8_t shift;
     uint8_t ascii;
 };
+// clang-format off
 constexpr NamedKey kNamedKeys[] = {
     {"Enter", kScanEnter, 0, 13},     {"Esc", kScanEsc, 0, 27},
     {"Tab", kScanTab, 0, 9},          {"S-Tab", kScanTab, kShiftLeft, 0},
@@ -38,6 +39,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"C-Right", kScanRight, kCtrl, 0}, {"C-Home", kScanHome, kCtrl, 0},
     {"C-End", kScanEnd, kCtrl, 0},    {"KP5", kScanKeypad5, 0, 0},
 };
+// clang-format on
 
 // US keyboard: the scan code of the key that types each printable ASCII character
 // 0x20..0x7E, and whether Shift is held for it. Index = character - 0x20.

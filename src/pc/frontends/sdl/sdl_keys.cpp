@@ -18,6 +18,7 @@ struct KeyRow {
     uint8_t usage, scan;
     Kind kind;
 };
+// clang-format off
 constexpr KeyRow kKeys[] = {
     {0x04, 30, Kind::Typing}, {0x05, 48, Kind::Typing}, {0x06, 46, Kind::Typing},  // a b c
     {0x07, 32, Kind::Typing}, {0x08, 18, Kind::Typing}, {0x09, 33, Kind::Typing},  // d e f
@@ -56,6 +57,7 @@ constexpr KeyRow kKeys[] = {
     {0x5F, 71, Kind::Keypad}, {0x60, 72, Kind::Keypad}, {0x61, 73, Kind::Keypad},  // 7 8 9
     {0x62, 82, Kind::Keypad}, {0x63, 83, Kind::Keypad},                    // keypad 0 .
 };
+// clang-format on
 
 const KeyRow* FindKey(int usage) {
     for (const KeyRow& row : kKeys) {

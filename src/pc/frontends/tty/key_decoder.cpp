@@ -68,6 +68,7 @@ std::optional<Press> CharPress(uint8_t c) {
 
 // Stand-ins for keys some terminals cannot send. Layout: the bytes the terminal sends,
 // the stand-in in words, the PC key in words, its scan code and shift state.
+// clang-format off
 const std::vector<KeyAlternative> kAlternatives = {
     {"\x1b\x1b", "Alt+Esc (or Esc pressed twice at once)", "Ctrl+Esc", kScanEsc, kCtrl},
     {"\x1d", "Ctrl+]", "Ctrl+Esc", kScanEsc, kCtrl},
@@ -87,6 +88,7 @@ const std::vector<KeyAlternative> kAlternatives = {
     {"\x1b=", "Alt+=", "F12 (screenshot)", kScanF12, 0},
     {"\x10", "Ctrl+P", "F12 (screenshot)", kScanF12, 0},
 };
+// clang-format on
 
 std::optional<Press> AlternativePress(std::string_view bytes) {
     for (const KeyAlternative& alt : kAlternatives) {
@@ -151,6 +153,7 @@ std::optional<Press> CodePointPress(int codePoint, int modifier) {
 
 // Number keys of "CSI n ~" (and rxvt's ^ $ @ endings) to scan codes; 0 when unknown.
 uint8_t TildeKeyScan(int n) {
+    // clang-format off
     switch (n) {
         case 1: case 7: return kScanHome;
         case 2: return kScanIns;
@@ -164,6 +167,7 @@ uint8_t TildeKeyScan(int n) {
         case 24: return kScanF12;
         default: return 0;
     }
+    // clang-format on
 }
 
 // Final letters of cursor and function keys (CSI and SS3) to scan codes; 0 when unknown.

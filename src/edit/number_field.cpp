@@ -70,7 +70,7 @@ void EraseDigit(NumberContent& content, bool isSigned) {
 
 void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
     const bool isSigned = (mode & kNumberSigned) != 0;
-    const bool convert = isSigned && (mode & kNumberConvert) != 0 && Settings.DataInCelsius != 0;
+    const bool convert = isSigned && (mode & kNumberConvert) != 0 && DataUnit() == TemperatureUnit::Celsius;
     const int digitColumns = std::max(width, 1);
 
     const int16_t shown = convert ? ShownTemperature(value) : value;
@@ -115,7 +115,7 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
                 // -73 C is -99.4 F, which would round to the missing value: it is kept just
                 // below it instead, so that the caller refuses it as a value too cold to
                 // store. A typed -99 stays the missing value.
-                value = StoredTemperature(value, true);
+                value = StoredTemperature(value, TemperatureUnit::Celsius);
                 if (value == NonTemperature && typed != NonTemperature) value = NonTemperature - 1;
             }
             break;
@@ -131,6 +131,18 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
         }
     }
     pc::ShowCursor(false);
+}
+
+NumberFieldEnd EditNumber(int row, int column, int width, int mode, int16_t& value) {
+    const int16_t before = value;
+    NumberField(row, column, value, width, mode);
+    if (column == 0) return {false, true, 0};
+    if (width == 0) {
+        const int16_t key = value;
+        value = before;
+        return {false, false, key};
+    }
+    return {true, false, 0};
 }
 
 }  // namespace zemro

@@ -30,11 +30,18 @@ TEST_F(SampleGraphTest, FrameWordsAndLinesInTheMenuColumn) {
     EXPECT_EQ(ReadText(31, 14, "median", 6), "median");
     EXPECT_EQ(ReadText(7, 23, "temperatures", 6), "temperatures");
 
-    // Grid rows 34, 50, ... 162; the bars and the walk never reach the first and last.
+    // Grid rows 34, 50, ... 162, dotted wherever the walk (5), a bar (2) or a tick (11)
+    // does not cover them; the bars and the walk never reach the first and last.
     for (int y = 34; y <= 169; y += 16) {
         int dots = 0;
         for (int x = 2; x <= 108; x += 2) dots += pc::Point(x, y) == 10 ? 1 : 0;
         EXPECT_GE(dots, 40) << "grid row " << y;
+        for (int x = 1; x <= 109; ++x) {
+            const int a = pc::Point(x, y);
+            if (a != 5 && a != 2 && a != 11) {
+                EXPECT_EQ(a, StyleBit(0x5555, x - 1) ? 10 : 0) << x << "," << y;
+            }
+        }
     }
     for (int y : {34, 162})
         for (int x = 1; x <= 109; ++x) EXPECT_EQ(pc::Point(x, y), StyleBit(0x5555, x - 1) ? 10 : 0) << x << "," << y;
@@ -48,7 +55,7 @@ TEST_F(SampleGraphTest, FrameWordsAndLinesInTheMenuColumn) {
 TEST_F(SampleGraphTest, WalkStaysNearItsStartAndEachBarOverlapsTheOneBefore) {
     for (int bottom : {170, 250}) {
         for (int run = 0; run < 4; ++run) {
-            keys_.now += 1.37;  // another clock reading, another seed
+            keys_.now += 1.37;  // another time of day, another seed
             pc::ClearGraphics(0);
             DrawSampleGraph(bottom);
             const int middle = (bottom - 34) / 2 + 34;

@@ -7,6 +7,11 @@ std::string CommandLine::Value(const std::string& name, const std::string& other
     return found == values.end() ? otherwise : found->second;
 }
 
+std::vector<std::string> CommandLine::Values(const std::string& name) const {
+    const auto found = every.find(name);
+    return found == every.end() ? std::vector<std::string>() : found->second;
+}
+
 bool ParseCommandLine(const std::vector<std::string>& words, const std::set<std::string>& valued,
                       const std::set<std::string>& flagNames, CommandLine& line, std::string& error) {
     bool optionsEnded = false;
@@ -39,6 +44,7 @@ bool ParseCommandLine(const std::vector<std::string>& words, const std::set<std:
                 error = word + " needs a value";
                 return false;
             }
+            line.every[name].push_back(line.values[name]);
         } else {
             error = "unknown option " + word.substr(0, word.find('='));
             return false;

@@ -29,10 +29,11 @@ int DayOfYear(int year, int month, int day) {
 }
 
 std::string DateText(int year, int dayOfYear) {
+    // The year's month starts once, not once a month (a CSV writes a date a day).
+    const std::array<int, 14> starts = MonthStarts(year);
     int month = 1;
-    while (month < 12 && DayOfYear(year, month + 1, 1) != 0 && DayOfYear(year, month + 1, 1) <= dayOfYear)
-        ++month;
-    const int day = dayOfYear - DayOfYear(year, month, 1) + 1;
+    while (month < 12 && starts[month + 1] != 0 && starts[month + 1] <= dayOfYear) ++month;
+    const int day = dayOfYear - starts[month] + 1;
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
     return text;

@@ -1,72 +1,7 @@
 #include "show/comparison_table.h"
 
-#include "core/annual_file.h"
-#include "core/calendar.h"
-#include "core/temperature.h"
-
 namespace zemro {
 
 std::vector<ComparisonYear> ComparisonTable;
-
-namespace {
-
-constexpr int kLowestReading = -98;
-constexpr int kDegreeDayBase = 65;
-
-// A day's mean of low and high to a whole degree, a half going to the even neighbour:
-// RoundHalfEven((low + high) / 2.0f), worked in integers.
-int DayMean(int low, int high) {
-    const int sum = low + high;
-    const int down = sum >= 0 ? sum / 2 : (sum - 1) / 2;  // the mean rounded down
-    return sum % 2 != 0 && down % 2 != 0 ? down + 1 : down;
-}
-
-}  // namespace
-
-bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
-                     const std::function<bool()>& stillRunning) {
-    const bool leap = bytes.size() == kLeapAnnualSize;
-    std::size_t at = 0;
-    for (int m = 1; m <= 12; ++m) {
-        // Tallied apart from the year, where nothing else can touch it, and stored whole.
-        ComparisonMonth month;
-        const int days = MonthTable[m].days + (m == 2 && leap ? 1 : 0);
-        // Whole degrees: the sums are exact, as they would be in single precision.
-        int lowSum = 0, highSum = 0;
-        for (int d = 1; d <= days; ++d, at += 2) {
-            if (at + 2 > bytes.size()) {  // the file ends here
-                year.Months[m] = month;
-                return true;
-            }
-            const int16_t low = DecodeAnnualTemperature(bytes[at]);
-            const int16_t high = DecodeAnnualTemperature(bytes[at + 1]);
-            if (low >= kLowestReading) {
-                if (low < month.ExtremeLow) month.ExtremeLow = low;
-                lowSum += low;
-                ++month.LowCount;
-            }
-            if (high >= kLowestReading) {
-                if (high > month.ExtremeHigh) month.ExtremeHigh = high;
-                highSum += high;
-                ++month.HighCount;
-                if (low >= kLowestReading) {
-                    const int mean = DayMean(low, high);
-                    if (mean < kDegreeDayBase) month.HeatingDegreeDays += kDegreeDayBase - mean;
-                    if (mean > kDegreeDayBase) month.CoolingDegreeDays += mean - kDegreeDayBase;
-                }
-            }
-            if (d == days) {
-                if (month.LowCount != 0) month.LowAverage = static_cast<float>(lowSum) / month.LowCount;
-                if (month.HighCount != 0) month.HighAverage = static_cast<float>(highSum) / month.HighCount;
-            }
-            if (stillRunning && !stillRunning()) {
-                year.Months[m] = month;
-                return false;
-            }
-        }
-        year.Months[m] = month;
-    }
-    return true;
-}
 
 }  // namespace zemro

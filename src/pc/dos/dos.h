@@ -150,6 +150,7 @@ struct DirEntry {
     bool readOnly = false;
     uint64_t size = 0;
     FileStamp stamp;
+    int64_t modifiedNanoseconds = 0;  // the host's modification time, to tell any change
 };
 // Entries matching a pattern such as "C:\ZEMRO\MNOQ*.ZMS" (a directory alone lists
 // "*.*"), sorted by name. Host names that are not valid 8.3 names are not shown.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <set>
 #include <system_error>
 
 #include "pc/dos/dos_internal.h"
@@ -95,6 +96,75 @@ int ReplaceHostFile(const fs::path& target, std::span<const uint8_t> bytes) {
     writer.Begin(target);
     writer.Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return writer.Commit();
+}
+
+HostFileBatch::~HostFileBatch() {
+    for (const Pending& file : files_) ::unlink(file.temporary.c_str());
+}
+
+int HostFileBatch::Add(const fs::path& target, std::string_view bytes) {
+    std::error_code ec;
+    const fs::path whole = fs::absolute(target, ec);
+    if (ec) return dosimpl::ErrnoToDos(ec.value());
+    int fd = -1;
+    fs::path temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = whole.parent_path() / dosimpl::TemporaryName(whole.filename().string());
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return dosimpl::ErrnoToDos(errno);
+    }
+    if (fd < 0) return kPathFileAccessError;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int error = n < 0 ? dosimpl::ErrnoToDos(errno) : kDiskFull;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return error;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        const int error = dosimpl::ErrnoToDos(errno);
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    files_.push_back({std::move(temporary), whole});
+    return kDosOk;
+}
+
+int HostFileBatch::Commit() {
+    if (files_.empty()) return kDosOk;
+    const int any = ::open(files_.front().temporary.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (any < 0) return dosimpl::ErrnoToDos(errno);
+    const bool synced = ::syncfs(any) == 0;
+    const int syncError = errno;
+    ::close(any);
+    if (!synced) return dosimpl::ErrnoToDos(syncError);
+    std::set<fs::path> folders;
+    int error = kDosOk;
+    for (const Pending& file : files_) {
+        if (::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+            if (error == kDosOk) error = dosimpl::ErrnoToDos(errno);
+            ::unlink(file.temporary.c_str());
+        }
+        folders.insert(file.target.parent_path());
+    }
+    files_.clear();
+    // The renames reach the disk with their folders.
+    for (const fs::path& folder : folders) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::fsync(fd) != 0 && errno == EIO && error == kDosOk) error = kDeviceIoError;
+        ::close(fd);
+    }
+    return error;
+}
+
+int RemoveHostLeftovers(const fs::path& folder) {
+    return dosimpl::RemoveLeftovers(folder, {}, dosimpl::Leftover::File);
 }
 
 fs::path HostTemporaryFolder() {

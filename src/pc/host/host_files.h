@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace pc {
 
@@ -51,6 +52,33 @@ private:
 // killed replacements of that file left; a target that is no regular file as
 // HostFileWriter takes it. A DOS error number (DosErrorText) or 0.
 int ReplaceHostFile(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+
+// Many host files replaced together, as a generated web site's pages are: Add writes each
+// file at once under its temporary name beside its target, Commit brings them all to the
+// disk with one sync of the file system, renames each over its target and syncs their
+// folders. So every file is whole at all times and thousands of them cost two syncs, not
+// two each. A batch dropped before Commit removes its temporary files; what a killed
+// process left is removed by RemoveHostLeftovers. Each step gives a DOS error number or 0.
+class HostFileBatch {
+public:
+    HostFileBatch() = default;
+    HostFileBatch(const HostFileBatch&) = delete;
+    HostFileBatch& operator=(const HostFileBatch&) = delete;
+    ~HostFileBatch();
+    int Add(const std::filesystem::path& target, std::string_view bytes);
+    int Commit();
+    size_t size() const { return files_.size(); }
+
+private:
+    struct Pending {
+        std::filesystem::path temporary, target;
+    };
+    std::vector<Pending> files_;
+};
+
+// Removes from a host folder the temporary files that killed replacements left (the
+// hidden names above whose process is gone); nothing else is touched. How many went.
+int RemoveHostLeftovers(const std::filesystem::path& folder);
 
 // The host's folder for temporary files: $TMPDIR, else /tmp.
 std::filesystem::path HostTemporaryFolder();

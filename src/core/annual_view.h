@@ -51,7 +51,8 @@ class BasicAnnualView {
 public:
     explicit BasicAnnualView(std::span<Byte> bytes) : bytes_(bytes) {}
 
-    // The whole day pairs the bytes hold, and whether they are a leap year's file.
+    // The whole day pairs the bytes hold, and whether they are a whole leap year's file
+    // (732 bytes; a reader of a file's start decides by the file's length instead).
     int Days() const { return static_cast<int>(bytes_.size() / 2); }
     bool Leap() const { return bytes_.size() == kLeapAnnualSize; }
 

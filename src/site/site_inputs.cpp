@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/annual_view.h"
 #include "core/calendar.h"
 #include "core/data_file_names.h"
 #include "core/database_tables.h"
@@ -35,14 +36,14 @@ bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYe
     year.yearLength = YearLengthOf(year.year);
     if (!AnnualLengthFitsYear(length, year.year)) {
         reason = "damaged: " + std::to_string(length) + " bytes where a year of " +
-                 std::to_string(year.yearLength) + " days has " + std::to_string(2 * year.yearLength);
+                 std::to_string(year.yearLength) + " days has " + std::to_string(AnnualSize(year.yearLength));
         return false;
     }
     year.days.fill({NonTemperature, NonTemperature});
     year.slots.fill({NonTemperature, NonTemperature});
+    const ConstAnnualView view(year.bytes);
     for (int day = 1; day <= year.yearLength; ++day) {
-        const DayPair pair{DecodeAnnualTemperature(year.bytes[2 * day - 2]),
-                           DecodeAnnualTemperature(year.bytes[2 * day - 1])};
+        const DayPair pair = view.Day(day);
         year.days[day] = pair;
         year.slots[DaySlot(day, year.yearLength)] = pair;
         if (pair.low == NonTemperature || pair.high == NonTemperature) ++year.missingDays;

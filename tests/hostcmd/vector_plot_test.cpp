@@ -225,7 +225,7 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
     int highest = -99;
     for (int y = 1964; y <= 1992; ++y) {
         const int16_t high = DecodeAnnualTemperature(Sample("MNOQ" + std::to_string(y) + ".ZMS")[1]);
-        if (high >= -40 && high <= 110) highest = std::max<int>(highest, high);
+        highest = std::max<int>(highest, high);
     }
     const std::vector<SvgElement> band = svg.Named("record-band", "polygon");
     ASSERT_FALSE(band.empty());
@@ -346,7 +346,7 @@ TEST_F(VectorPlotTest, AnnualFilesGivenByTheCaller) {
         if (year != 1993 && year != 1970 && year != 1971) return false;
         slots.fill({NonTemperature, NonTemperature});
         slots[10] = {static_cast<int16_t>(year == 1993 ? 5 : year == 1970 ? -12 : -45), 30};
-        slots[11] = {0, static_cast<int16_t>(year == 1970 ? 120 : 60)};  // 120 F: out of the chart
+        slots[11] = {0, static_cast<int16_t>(year == 1970 ? 120 : 60)};
         return true;
     };
     ASSERT_TRUE(hostcmd::ReadHistographData(request, data, error)) << error;
@@ -356,8 +356,8 @@ TEST_F(VectorPlotTest, AnnualFilesGivenByTheCaller) {
     const hostcmd::HistographDay& day10 = data.days[9];
     EXPECT_EQ(day10.slot, 10);
     EXPECT_EQ(std::vector<int>({day10.recordLow, day10.recordHigh, day10.currentLow, day10.currentHigh}),
-              std::vector<int>({-12, 30, 5, 30}));  // -45 F is below the chart
-    EXPECT_EQ(data.days[10].recordHigh, 60);
+              std::vector<int>({-45, 30, 5, 30}));  // a record below the chart is still the record
+    EXPECT_EQ(data.days[10].recordHigh, 120);
     EXPECT_EQ(data.days[11].recordLow, NonTemperature);
     EXPECT_EQ(data.currentDays, 2);
 }

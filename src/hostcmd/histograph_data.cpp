@@ -10,6 +10,7 @@
 #include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
+#include "core/day_records.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/degree_days.h"
@@ -60,25 +61,17 @@ bool YearSlots(const VectorPlotRequest& request, const std::string& folder, cons
     return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
 }
 
-// The lowest low and highest high of each slot over the basis years that have a file,
-// only values a database would take (ChartLowLimit..ChartHighLimit). The number of
-// years found.
+// The records of each slot over the basis years that have a file (core's day records:
+// the band runs from their lowest low to their highest high). The number of years found.
 int RecordBand(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
-               const std::vector<int16_t>& years, AnnualDayTable& records) {
-    records.fill({NonTemperature, NonTemperature});
+               const std::vector<int16_t>& years, DayRecordTable& records) {
+    records = {};
     int found = 0;
     for (const int16_t year : years) {
         AnnualDayTable slots;
         if (!YearSlots(request, folder, code, year, slots)) continue;
         ++found;
-        for (int slot = 1; slot <= kSlotCount; ++slot) {
-            const auto take = [](int16_t t, int16_t& record, bool lower) {
-                if (t < ChartLowLimit || t > ChartHighLimit) return;
-                if (record == NonTemperature || (lower ? t < record : t > record)) record = t;
-            };
-            take(slots[slot].low, records[slot].low, true);
-            take(slots[slot].high, records[slot].high, false);
-        }
+        AddYearToRecords(year, slots, records);
     }
     return found;
 }
@@ -142,7 +135,7 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data,
     current.fill({NonTemperature, NonTemperature});
     if (request.year) data.overlay = YearSlots(request, folder, code, data.year, current);
     if (!data.overlay) current.fill({NonTemperature, NonTemperature});
-    AnnualDayTable records;
+    DayRecordTable records;
     data.recordYears = RecordBand(request, folder, code, data.basisYears, records);
 
     // Degree-days as the graph screen counts them: the current year's from its rows, the
@@ -158,8 +151,8 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data,
                             Degrees(entry.low),
                             Degrees(entry.high),
                             Degrees(entry.median),
-                            records[slot].low,
-                            records[slot].high,
+                            records[slot].lowestLow.value,
+                            records[slot].highestHigh.value,
                             current[slot].low,
                             current[slot].high};
         const CurrentYearEntry& rows = CurrentYearTable[slot];

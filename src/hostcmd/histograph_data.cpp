@@ -16,8 +16,8 @@
 #include "gph/degree_days.h"
 #include "gph/graph_model.h"
 #include "gph/title_texts.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro::hostcmd {
 namespace {
@@ -26,7 +26,11 @@ namespace {
 // tables, however the reading ends.
 class SharedStateKeeper {
 public:
-    SharedStateKeeper() : settings_(Settings), workingYear_(WorkingYear), yearLength_(YearLength), runFlag_(RunFlag) {}
+    SharedStateKeeper()
+        : settings_(Settings),
+          workingYear_(WorkingYear),
+          yearLength_(YearLength),
+          runFlag_(RunFlag) {}
     ~SharedStateKeeper() {
         ReleaseGraphTables();
         Settings = settings_;
@@ -45,11 +49,13 @@ float Degrees(float plotValue) {
     return plotValue == static_cast<float>(NonTemperature) ? plotValue : plotValue / kPlotScale;
 }
 
-std::string FolderOf(const std::string& dosPath) { return dosPath.substr(0, dosPath.find_last_of("\\:") + 1); }
+std::string FolderOf(const std::string& dosPath) {
+    return dosPath.substr(0, dosPath.find_last_of("\\:") + 1);
+}
 
 // The annual file of a year: the caller's, or the file beside the database.
-bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code, int year,
-               AnnualDayTable& slots) {
+bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
+               int year, AnnualDayTable& slots) {
     if (request.annualSlots) return request.annualSlots(year, slots);
     const std::string path = folder + AnnualFileName(code, year);
     return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
@@ -83,10 +89,12 @@ void ApplyTexts(const VectorPlotRequest& request, HistographData& data) {
 
 int LayoutYear(const std::vector<int16_t>& basisYears) {
     constexpr int kCommonYear = 2001;
-    return basisYears.empty() ? kCommonYear : *std::max_element(basisYears.begin(), basisYears.end()) + 1;
+    return basisYears.empty() ? kCommonYear
+                              : *std::max_element(basisYears.begin(), basisYears.end()) + 1;
 }
 
-bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, std::string& error) {
+bool ReadHistographData(const VectorPlotRequest& request, HistographData& data,
+                        std::string& error) {
     SharedStateKeeper keeper;
     data = {};
     data.databaseName = request.databasePath.substr(request.databasePath.find_last_of("\\:") + 1);
@@ -110,7 +118,8 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     // Any working year makes the reader keep the year list (entry 0 stands for it).
     DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     data.basisYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
-    const TemperatureScales scales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
+    const TemperatureScales scales =
+        WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
     data.fahrenheit = scales.fahrenheit;
     data.celsius = scales.celsius;
     ApplyTexts(request, data);

@@ -52,7 +52,8 @@ protected:
         // file the first graph makes it.
         fs::remove(program() / "ZEMRO2D.AGI");
         fs::create_directories(old());
-        const std::vector<uint8_t> year = testing::OldYear(365), base = testing::OldBase({1990, 1991});
+        const std::vector<uint8_t> year = testing::OldYear(365),
+                                   base = testing::OldBase({1990, 1991});
         pc::testing::WriteWholeFile(old() / "JNCY1989.WEA", std::string(year.begin(), year.end()));
         pc::testing::WriteWholeFile(old() / "JNCYBASE.DAT", std::string(base.begin(), base.end()));
         pc::testing::WriteWholeFile(old() / "JNCY1989.ZMS", std::string(kYearBytes, 'y'));
@@ -72,15 +73,16 @@ protected:
             case Tool::Zm2to3: return Run(input, option + "ZM2TO3", 5, "C:\\OLD");
             case Tool::Import: break;
         }
-        std::vector<std::string> args = {"--code=MNOQ", "--units=F", "--data-dir=" + program().string(),
+        std::vector<std::string> args = {"--code=MNOQ", "--units=F",
+                                         "--data-dir=" + program().string(),
                                          (home_.path() / "records.csv").string()};
         std::istringstream words(option + input);
         for (std::string word; words >> word;) args.push_back(word);
         // A killed --build leaves its scratch folder in the temporary folder: the test's own.
         auto environment = pc::testing::IsolatedEnvironment(home_.path());
         environment.emplace_back("TMPDIR", home_.path().string());
-        pc::testing::ChildProcess child(ZEMRO_IMPORT_BINARY, args, environment, home_.path() / "errors.txt",
-                                        home_.path() / "output.txt");
+        pc::testing::ChildProcess child(ZEMRO_IMPORT_BINARY, args, environment,
+                                        home_.path() / "errors.txt", home_.path() / "output.txt");
         const int status = child.Wait();
         errors_ = pc::testing::ReadWholeFile(home_.path() / "errors.txt");
         return status;
@@ -98,7 +100,8 @@ protected:
 
     // What the failed run said: the dumped screen, or the import's output.
     std::string Said(Tool tool) const {
-        if (tool == Tool::Import) return pc::testing::ReadWholeFile(home_.path() / "output.txt") + errors_;
+        if (tool == Tool::Import)
+            return pc::testing::ReadWholeFile(home_.path() / "output.txt") + errors_;
         std::string text;
         for (const std::string& row : Rows("failed")) text += row + '\n';
         return text;
@@ -141,16 +144,17 @@ const Save kSaves[] = {
      "<wait 3><dump failed> mq",
      "ZZTP00ZM.DBS NOT SAVED:- Disk full"},
     // Written at every exit.
-    {"settings file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.INI", "", "r<Enter><Esc>q", 0, "r<Enter><Esc>q<dump failed> ",
+    {"settings file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.INI", "", "r<Enter><Esc>q", 0,
+     "r<Enter><Esc>q<dump failed> ",
      "ZEMRO2D.INI NOT SAVED:- Disk full (error #61).  Press any key."},
     {"converter's year", Tool::Zm2to3, "OLD/JNCY1989.ZMS", "", "Y  ", 0, "Y<dump failed>  ",
      "UNABLE TO WRITE JNCY1989.ZMS."},
-    {"converter's database", Tool::Zm2to3, "OLD/JNCY00ZM.DBS", "", "Y  ", kYearBytes, "Y <dump failed> ",
-     "UNABLE TO WRITE JNCY00ZM.DBS."},
+    {"converter's database", Tool::Zm2to3, "OLD/JNCY00ZM.DBS", "", "Y  ", kYearBytes,
+     "Y <dump failed> ", "UNABLE TO WRITE JNCY00ZM.DBS."},
     {"import", Tool::Import, "ZEMRO/MNOQ1992.ZMS", "", "--replace", 0, "--replace",
      "MNOQ1992.ZMS  not written: Disk full"},
-    {"database of the import", Tool::Import, "ZEMRO/MNOQ01ZM.DBS", "--replace", "--replace --build", 0,
-     "--replace --build", "--build: MNOQ01ZM.DBS: Disk full"},
+    {"database of the import", Tool::Import, "ZEMRO/MNOQ01ZM.DBS", "--replace", "--replace --build",
+     0, "--replace --build", "--build: MNOQ01ZM.DBS: Disk full"},
 };
 
 void PrintTo(const Save& save, std::ostream* out) { *out << save.what; }
@@ -177,7 +181,8 @@ TEST_P(FaultSweepOf, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
         EXPECT_TRUE(Contents(save.target) == (whole ? after : before))
             << (whole ? "not the new file" : "not the old file");
         if (!whole) {
-            EXPECT_NE(Hidden(), std::vector<std::string>{}) << "the killed save left no temporary file";
+            EXPECT_NE(Hidden(), std::vector<std::string>{})
+                << "the killed save left no temporary file";
         }
         StartAgain(save.tool);
         EXPECT_EQ(Hidden(), std::vector<std::string>{});
@@ -190,7 +195,8 @@ TEST_P(FaultSweepOf, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
     EXPECT_EQ(status, save.tool == Tool::Import ? 1 : 0) << errors_;
     EXPECT_TRUE(Contents(save.target) == before) << "not the old file";
     EXPECT_NE(Said(save.tool).find(save.words), std::string::npos)
-        << "no \"" << save.words << "\" in:\n" << Said(save.tool);
+        << "no \"" << save.words << "\" in:\n"
+        << Said(save.tool);
     EXPECT_EQ(Hidden(), std::vector<std::string>{});
 }
 

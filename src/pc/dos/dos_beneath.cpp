@@ -49,7 +49,8 @@ int OpenByComponents(int rootfd, const fs::path& relative, int flags, mode_t mod
             return -1;
         }
         if (*part == ".") continue;
-        const int child = ::openat(dirfd, part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int child =
+            ::openat(dirfd, part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ::close(dirfd);
         if (child < 0) return -1;
         dirfd = child;

@@ -21,7 +21,7 @@ bool g_openat2 = true;
 
 // The path of `host` below `root` ("." for the root itself); empty when it is not below.
 fs::path Below(const fs::path& root, const fs::path& host) {
-    const fs::path relative = host.lexically_relative(root);
+    fs::path relative = host.lexically_relative(root);
     if (relative.empty() || *relative.begin() == "..") return {};
     return relative;
 }

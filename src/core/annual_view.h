@@ -30,7 +30,9 @@ inline constexpr int kLeapAnnualSize = 732;
 constexpr std::size_t AnnualSize(int days) { return 2 * static_cast<std::size_t>(days); }
 
 // True for the size of a common or a leap year's file.
-constexpr bool IsAnnualSize(std::size_t bytes) { return bytes == kCommonAnnualSize || bytes == kLeapAnnualSize; }
+constexpr bool IsAnnualSize(std::size_t bytes) {
+    return bytes == kCommonAnnualSize || bytes == kLeapAnnualSize;
+}
 
 // The byte of one temperature; false when the file cannot hold it.
 inline bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
@@ -59,14 +61,15 @@ public:
     Byte& LowByte(int day) const { return bytes_[2 * static_cast<std::size_t>(day) - 2]; }
     Byte& HighByte(int day) const { return bytes_[2 * static_cast<std::size_t>(day) - 1]; }
 
-    DayPair Day(int day) const { return {DecodeAnnualTemperature(LowByte(day)), DecodeAnnualTemperature(HighByte(day))}; }
+    DayPair Day(int day) const {
+        return {DecodeAnnualTemperature(LowByte(day)), DecodeAnnualTemperature(HighByte(day))};
+    }
 
     // Stores a day's pair; false, with nothing changed, when the file cannot hold either.
-    bool SetDay(int day, DayPair pair) const
-        requires(!std::is_const_v<Byte>)
-    {
+    bool SetDay(int day, DayPair pair) const requires(!std::is_const_v<Byte>) {
         uint8_t low = 0, high = 0;
-        if (!EncodeAnnualTemperature(pair.low, low) || !EncodeAnnualTemperature(pair.high, high)) return false;
+        if (!EncodeAnnualTemperature(pair.low, low) || !EncodeAnnualTemperature(pair.high, high))
+            return false;
         LowByte(day) = low;
         HighByte(day) = high;
         return true;

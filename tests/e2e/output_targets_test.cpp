@@ -4,18 +4,22 @@
 // replaced, and "-" is standard output.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <fcntl.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e_fixture.h"
@@ -53,6 +57,77 @@ private:
     bool bound_ = false;
 };
 
+// The reader of a FIFO, there from before an output opens it: a thread of its own takes
+// the bytes out as they come, so the writer never waits on a full pipe however much it
+// writes, and Finish, once the writer's process has ended, takes what is left and stops,
+// so the reader never waits for a writer that has gone or never came. (The thread sits in
+// poll until the output runs, so the fork that starts the output finds no lock held.)
+class FifoReader {
+public:
+    explicit FifoReader(const fs::path& path)
+        : fifo_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
+          stop_(eventfd(0, EFD_CLOEXEC)) {
+        if (opened()) thread_ = std::thread([this] { Drain(); });
+    }
+    ~FifoReader() {
+        Finish();
+        if (fifo_ >= 0) close(fifo_);
+        if (stop_ >= 0) close(stop_);
+    }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    bool opened() const { return fifo_ >= 0 && stop_ >= 0; }
+
+    // All that came through the FIFO; only once no writer is left.
+    const std::string& Finish() {
+        if (thread_.joinable()) {
+            const uint64_t one = 1;
+            (void)!write(stop_, &one, sizeof one);
+            thread_.join();
+        }
+        return bytes_;
+    }
+
+private:
+    void Drain() {
+        bool writerClosed = false;
+        for (;;) {
+            // Past the writer's end of file the FIFO reports a hang-up for good: from then
+            // on only the stop is waited for.
+            pollfd ready[2] = {{stop_, POLLIN, 0}, {fifo_, POLLIN, 0}};
+            if (poll(ready, writerClosed ? 1 : 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (ready[0].revents & POLLIN) {
+                TakeWhatIsThere();
+                return;
+            }
+            if (!writerClosed && (ready[1].revents & (POLLIN | POLLHUP | POLLERR)))
+                writerClosed = TakeWhatIsThere();
+        }
+    }
+    // Reads until the pipe is empty; whether the writer has closed it.
+    bool TakeWhatIsThere() {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = read(fifo_, chunk, sizeof chunk);
+            if (n > 0) {
+                bytes_.append(chunk, static_cast<size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            return n == 0;
+        }
+    }
+
+    int fifo_;
+    int stop_;
+    std::string bytes_;
+    std::thread thread_;
+};
+
 TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsks) {
     InstallSample();
     const std::string spool = (home_.path() / "spool.prn").string();
@@ -60,11 +135,13 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
     const std::vector<Output> outputs = {
         {"zemro-export", "date,",
          [this](const std::string& path) {
-             return RunBinary(ZEMRO_EXPORT_BINARY, {"--data-dir=" + program().string(), "MNOQ1993.ZMS", "-o", path});
+             return RunBinary(ZEMRO_EXPORT_BINARY,
+                              {"--data-dir=" + program().string(), "MNOQ1993.ZMS", "-o", path});
          }},
         {"zemro-plot", "\x89PNG",
          [this](const std::string& path) {
-             return RunBinary(ZEMRO_PLOT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS", "-o", path});
+             return RunBinary(ZEMRO_PLOT_BINARY,
+                              {"--data-dir=" + program().string(), "MNOQ00ZM.DBS", "-o", path});
          }},
         {"zemro-lpt2pdf", "%PDF",
          [this, spool](const std::string& path) {
@@ -78,43 +155,38 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
     };
     const fs::path place = home_.path() / "out";
     for (const Output& output : outputs) {
-        for (const Target target : {Target::Fifo, Target::Device, Target::Socket, Target::Directory, Target::Link,
-                                    Target::StandardOutput}) {
-            SCOPED_TRACE(std::string(output.tool) + ", target " + std::to_string(static_cast<int>(target)));
+        for (const Target target : {Target::Fifo, Target::Device, Target::Socket, Target::Directory,
+                                    Target::Link, Target::StandardOutput}) {
+            SCOPED_TRACE(std::string(output.tool) + ", target " +
+                         std::to_string(static_cast<int>(target)));
             fs::remove_all(place);
             fs::create_directories(place);
             const fs::path path = place / "target";
             const fs::path file = place / "file";
             std::optional<BoundSocket> socket;
-            int reader = -1;
+            std::optional<FifoReader> reader;
             switch (target) {
-            case Target::Fifo:
-                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                // The test is its reader, from before the output opens it: the pipe is made
-                // large enough to hold all of an output, which is taken out afterwards.
-                reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-                ASSERT_GE(reader, 0);
-                ASSERT_GE(fcntl(reader, F_SETPIPE_SZ, 1 << 20), 1 << 20);
-                break;
-            case Target::Device:
-                // A character device of the kind of /dev/null, made here.
-                if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
-                    GTEST_SKIP() << "no character device can be made here";
-                }
-                break;
-            case Target::Socket:
-                socket.emplace(path);
-                ASSERT_TRUE(socket->bound());
-                break;
-            case Target::Directory:
-                fs::create_directory(path);
-                break;
-            case Target::Link:
-                pc::testing::WriteWholeFile(file, "old");
-                fs::create_symlink(file, path);
-                break;
-            case Target::StandardOutput:
-                break;
+                case Target::Fifo:
+                    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                    reader.emplace(path);
+                    ASSERT_TRUE(reader->opened());
+                    break;
+                case Target::Device:
+                    // A character device of the kind of /dev/null, made here.
+                    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                        GTEST_SKIP() << "no character device can be made here";
+                    }
+                    break;
+                case Target::Socket:
+                    socket.emplace(path);
+                    ASSERT_TRUE(socket->bound());
+                    break;
+                case Target::Directory: fs::create_directory(path); break;
+                case Target::Link:
+                    pc::testing::WriteWholeFile(file, "old");
+                    fs::create_symlink(file, path);
+                    break;
+                case Target::StandardOutput: break;
             }
             const bool standardOutput = target == Target::StandardOutput;
             const bool pdfSink = std::string(output.tool) == "the pdf: sink";
@@ -130,41 +202,34 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
                 EXPECT_NE(errors_.find(path.string() + ": "), std::string::npos) << errors_;
             }
             const auto kind = fs::symlink_status(path).type();
-            std::string piped;
-            if (reader >= 0) {
-                char chunk[4096];
-                for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;) piped.append(chunk, static_cast<size_t>(n));
-                close(reader);
-            }
+            const std::string piped = reader ? reader->Finish() : std::string();
 
             switch (target) {
-            case Target::Fifo:
-                EXPECT_EQ(kind, fs::file_type::fifo);
-                EXPECT_EQ(piped.rfind(output.magic, 0), 0u);
-                break;
-            case Target::Device:
-                EXPECT_EQ(kind, fs::file_type::character);
-                break;
-            case Target::Socket:
-                EXPECT_EQ(kind, fs::file_type::socket);
-                break;
-            case Target::Directory:
-                EXPECT_EQ(kind, fs::file_type::directory);
-                EXPECT_TRUE(fs::is_empty(path));
-                break;
-            case Target::Link:
-                EXPECT_EQ(kind, fs::file_type::symlink);
-                EXPECT_EQ(pc::testing::ReadWholeFile(file).rfind(output.magic, 0), 0u);
-                break;
-            case Target::StandardOutput:
-                EXPECT_EQ(output_.rfind(output.magic, 0), 0u);
-                EXPECT_FALSE(fs::exists(place / "-"));
-                break;
+                case Target::Fifo:
+                    EXPECT_EQ(kind, fs::file_type::fifo);
+                    EXPECT_EQ(piped.rfind(output.magic, 0), 0u);
+                    break;
+                case Target::Device: EXPECT_EQ(kind, fs::file_type::character); break;
+                case Target::Socket: EXPECT_EQ(kind, fs::file_type::socket); break;
+                case Target::Directory:
+                    EXPECT_EQ(kind, fs::file_type::directory);
+                    EXPECT_TRUE(fs::is_empty(path));
+                    break;
+                case Target::Link:
+                    EXPECT_EQ(kind, fs::file_type::symlink);
+                    EXPECT_EQ(pc::testing::ReadWholeFile(file).rfind(output.magic, 0), 0u);
+                    break;
+                case Target::StandardOutput:
+                    EXPECT_EQ(output_.rfind(output.magic, 0), 0u);
+                    EXPECT_FALSE(fs::exists(place / "-"));
+                    break;
             }
             // Nothing was made beside the target: no temporary file, no second job's file.
             std::vector<std::string> names;
-            for (const auto& entry : fs::directory_iterator(place)) names.push_back(entry.path().filename().string());
-            for (const std::string& name : names) EXPECT_TRUE(name == "target" || name == "file") << name;
+            for (const auto& entry : fs::directory_iterator(place))
+                names.push_back(entry.path().filename().string());
+            for (const std::string& name : names)
+                EXPECT_TRUE(name == "target" || name == "file") << name;
         }
     }
 }

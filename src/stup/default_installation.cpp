@@ -29,8 +29,8 @@ constexpr int kThisVersion = 30;  // FindInvocationFile's number for a ZEMRO.BAT
 std::string MissingFromInstallation(const std::string& batch, std::string& directory) {
     std::vector<uint8_t> bytes;
     if (pc::ReadWholeFile(batch, bytes) != pc::kDosOk) return batch;
-    directory = InvocationFileDirectory(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                        batch[0]);
+    directory = InvocationFileDirectory(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), batch[0]);
     for (const char* file : {"ZEMRO2D.INI", "ZM2D30.EXE"}) {
         if (!pc::FileExists(directory + file)) return file;
     }

@@ -71,11 +71,13 @@ std::string InvocationFileDirectory(std::string_view text, char batchDrive) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const bool driveLine = line.size() == 2 && line[1] == ':' &&
-                               ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
+        const bool driveLine =
+            line.size() == 2 && line[1] == ':' &&
+            ((line[0] >= 'A' && line[0] <= 'Z') || (line[0] >= 'a' && line[0] <= 'z'));
         if (driveLine) {
             drive = static_cast<char>(line[0] & ~0x20);
-        } else if (directory.empty() && line.size() > 3 && (line.substr(0, 3) == "CD " || line.substr(0, 3) == "cd ")) {
+        } else if (directory.empty() && line.size() > 3 &&
+                   (line.substr(0, 3) == "CD " || line.substr(0, 3) == "cd ")) {
             directory = std::string(line.substr(3));
         }
     }

@@ -105,7 +105,8 @@ TEST_F(NormalsTest, AJanuaryLowGivesItsDatabaseByteForByte) {
     // the first key in and throws it away, the wait gets the second.
     Build("<Esc>xx");
     EXPECT_TRUE(saved);
-    EXPECT_TRUE(ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used."));
+    EXPECT_TRUE(
+        ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used."));
     EXPECT_TRUE(ShowsCentred(14, "Press any key to continue. "));
     EXPECT_EQ(Host("ZZTP00ZM.DBS"), JanuaryLowDatabase());
     EXPECT_FALSE(AnyScratchFile());

@@ -137,10 +137,12 @@ const Save kSaves[] = {
      "b<Enter><Enter>S<Esc>Yq", 0, "b<Enter><Enter>S x<Esc>Nq", ""},
     // The scratch year is made, then saved from the entry screen, before the database.
     {"database of normal temperatures", Tool::Zm2d30, "ZEMRO/ZZTP00ZM.DBS", "",
-     "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc>"
+     "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter>"
+     "<Esc>"
      "<wait 3>mq",
      2 * kYearBytes,
-     "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc>"
+     "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter>"
+     "<Esc>"
      "<wait 3><dump failed> mq",
      "ZZTP00ZM.DBS NOT SAVED:- Disk full"},
     // Written at every exit.

@@ -97,7 +97,8 @@ TEST_F(Launcher, AfterSetupIntoAnotherDirectoryTheLauncherStartsThatInstallation
 // A setup that stopped part-way leaves its ZEMRO.BAT (it is written first): the launcher
 // says what is missing and what to do, and starts nothing.
 TEST_F(Launcher, AnInstallationThatSetupLeftIncompleteIsReported) {
-    ASSERT_EQ(Launch({"setup"}, "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>YI "), 0) << errors_;
+    ASSERT_EQ(Launch({"setup"}, "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>YI "), 0)
+        << errors_;
     ASSERT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
     for (const char* file : {"ZEMRO2D.INI", "ZM2D30.EXE"}) {
         SCOPED_TRACE(file);
@@ -106,7 +107,8 @@ TEST_F(Launcher, AnInstallationThatSetupLeftIncompleteIsReported) {
         fs::remove(path);
         EXPECT_NE(Launch({}, ""), 0);
         const std::string screen = Screen("final");
-        EXPECT_NE(screen.find("C:\\ZEMRO.BAT starts the installation in C:\\WX\\, where " + std::string(file) +
+        EXPECT_NE(screen.find("C:\\ZEMRO.BAT starts the installation in C:\\WX\\, where " +
+                              std::string(file) +
                               " is missing:\nthe setup that made it stopped before its end.\n"
                               "Run ./zemro setup again to complete the installation."),
                   std::string::npos)

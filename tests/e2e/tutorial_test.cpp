@@ -23,7 +23,8 @@ struct TutorialStep {
 const TutorialStep kSteps[] = {
     {"Every feature starts from the main menu and returns to it", "", 0, "MAIN MENU"},
     {"Choose \"Locality.\" and then:", "l", 0, "Pick an existing locality."},
-    {"For this instruction pick MNOQ. With only one locality in the data directory the program says so",
+    {"For this instruction pick MNOQ. With only one locality in the data directory the program "
+     "says so",
      "p", 0, "\"MNOQ\" is the only locality code in the database."},
     {"and makes it current at once.", " <Esc>", 0, "Current locality: MNOQ"},
     {"Choose \"Record daily temperatures.\" The list shows MNOQ's years, newest first.", "r", 4,
@@ -34,11 +35,13 @@ const TutorialStep kSteps[] = {
      "<PgDn><PgDn><PgDn><PgDn><PgDn>", 2, "JUNE 1993"},
     {"then type 58 Enter 77 Enter.", "58<Enter>77<Enter>", 8, "1 TUE   58      77"},
     {"\"<F1> Save revisions.\" appears.", "", 17, "<F1> Save revisions."},
-    {"Press F1 and answer Y to \"Save revisions for sure? (Y/N)\".", "<F1>", 24, "Save revisions for sure? (Y/N)"},
+    {"Press F1 and answer Y to \"Save revisions for sure? (Y/N)\".", "<F1>", 24,
+     "Save revisions for sure? (Y/N)"},
     {"The whole year is written anew", "y", 24, "Revisions have been saved."},
     {"F1 Recall the last data-entry screen accessed.", " <Esc>", 0,
      "F1  :- Recall the last data-entry screen accessed."},
-    {"Back at the main menu F1 brings you to the same year again.", "<F1>", 25, "File C:\\ZEMRO\\MNOQ1993.ZMS"},
+    {"Back at the main menu F1 brings you to the same year again.", "<F1>", 25,
+     "File C:\\ZEMRO\\MNOQ1993.ZMS"},
     {"View a database in ASCII values. on the screen, section by section", "<Esc>dv<wait 2>", 2,
      "Contents of database MNOQ00ZM.DBS"},
     {"The view pages through the days with PgDn and PgUp", "<PgDn>", 23, "Box 2 of 88"},
@@ -48,9 +51,11 @@ const TutorialStep kSteps[] = {
     {"Right, Left the next month, the month before", "<Right>", 6, "FEBRUARY"},
     {"\"Options.\" sets what every new graph, printout and entry screen uses:", "<Esc>o", 0,
      "SELECT PROGRAM OPTIONS"},
-    {"Choose \"Build a database.\" The file picker lists MNOQ1964.ZMS to MNOQ1993.ZMS, all of them ticked.",
+    {"Choose \"Build a database.\" The file picker lists MNOQ1964.ZMS to MNOQ1993.ZMS, all of "
+     "them ticked.",
      "<Esc>b", 0, "PRE-SELECTED weather files."},
-    {"Choose the current year, 1993:", "<Enter>", 0, "Select the year to be compared against the average"},
+    {"Choose the current year, 1993:", "<Enter>", 0,
+     "Select the year to be compared against the average"},
     {"The histograph appears,", "<Enter><wait 3>", 0, nullptr},
     {"Press S to save it as MNOQ01ZM.DBS, the first free number.", "S<wait 3>", 0, nullptr},
     {"Leaving the graph records the database for the F2 short-cut.", "<Esc>Y", 0,
@@ -63,7 +68,8 @@ const TutorialStep kSteps[] = {
 std::string InstructionText(const fs::path& distribution) {
     const std::string file = pc::testing::ReadWholeFile(distribution / "ZM2DTUT.MAN");
     ManuscriptDocument doc;
-    EXPECT_EQ(ParseManuscript(std::vector<uint8_t>(file.begin(), file.end()), doc).fault, ManuscriptFault::None);
+    EXPECT_EQ(ParseManuscript(std::vector<uint8_t>(file.begin(), file.end()), doc).fault,
+              ManuscriptFault::None);
     std::string text;
     for (int i = 1; i <= doc.lineCount; ++i) {
         for (const char c : doc.lines[static_cast<std::size_t>(i)].text + " ") {

@@ -78,7 +78,8 @@ TEST_F(NumberFieldTest, TypedValues) {
         {kSignedConverted, 3, true, 50, "?", NonTemperature, 0},
         {kSignedConverted, 3, true, NonTemperature, "<Enter>", NonTemperature, 0},
         {kSignedConverted, 3, true, 50, "-99<Enter>", NonTemperature, 0},
-        {kSignedConverted, 3, true, 50, "-73<Enter>", NonTemperature - 1, 0},  // -99.4 F: too cold, not missing
+        {kSignedConverted, 3, true, 50, "-73<Enter>", NonTemperature - 1,
+         0},  // -99.4 F: too cold, not missing
         {kSignedConverted, 3, true, 50, "-72<Enter>", -98, 0},
         {kSignedConverted, 3, false, 32, "5<Enter>", 5, 0},  // Fahrenheit data: no conversion
         {kNumberConvert, 3, true, 32, "5<Enter>", 5, 0},     // only signed fields convert

@@ -112,12 +112,13 @@ TEST_F(EntryChecksTest, NoticesOfOneValue) {
          156},
         // -73 C is -99.4 F: refused like 70 C, not taken as the missing value; -72 C is -98 F.
         {"Celsius low of -73 C", 0, true, kFirstDay, "-73<Enter><Enter><Esc>n",
-         "NOTICE:- Cannot store -73°C: the file holds -72°C to 69°C.  Press any key. ", 2, kLowColumn,
-         -99},
+         "NOTICE:- Cannot store -73°C: the file holds -72°C to 69°C.  Press any key. ", 2,
+         kLowColumn, -99},
         {"Celsius low of -72 C is stored", 0, true, kFirstDay, "-72<Enter><Enter><Esc>n",
-         "-72° is outside of the expected range of -40° to 45°C.  Press any key.", 2, kLowColumn, -98},
-        {"-99 F typed is the missing value", 0, false, kFirstDay, "-99<Enter><Esc>n", "", 2, kLowColumn,
-         -99},
+         "-72° is outside of the expected range of -40° to 45°C.  Press any key.", 2, kLowColumn,
+         -98},
+        {"-99 F typed is the missing value", 0, false, kFirstDay, "-99<Enter><Esc>n", "", 2,
+         kLowColumn, -99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

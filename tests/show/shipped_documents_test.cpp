@@ -17,7 +17,8 @@ namespace {
 // The document's lines, trailing blanks cut.
 std::vector<std::string> DocumentLines(const std::string& name) {
     std::ifstream in(std::filesystem::path(ZEMRO_DIST_DIR) / name, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
     ManuscriptDocument doc;
     EXPECT_EQ(ParseManuscript(bytes, doc).fault, ManuscriptFault::None) << name;
     std::vector<std::string> lines;
@@ -34,7 +35,8 @@ std::vector<std::string> Block(const std::vector<std::string>& lines, const std:
     std::vector<std::string> block;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].rfind(first, 0) != 0) continue;
-        for (std::size_t j = i; j < lines.size() && !lines[j].empty(); ++j) block.push_back(lines[j]);
+        for (std::size_t j = i; j < lines.size() && !lines[j].empty(); ++j)
+            block.push_back(lines[j]);
         break;
     }
     return block;
@@ -53,7 +55,8 @@ TEST(ShippedDocuments, TheIntroductionListsEveryFileOfTheDistribution) {
     ASSERT_FALSE(list.empty());
     for (const DistributionFile& file : kDistribution) {
         bool listed = false;
-        for (const std::string& line : list) listed = listed || line.rfind("  " + std::string(file.name) + " ", 0) == 0;
+        for (const std::string& line : list)
+            listed = listed || line.rfind("  " + std::string(file.name) + " ", 0) == 0;
         EXPECT_TRUE(listed) << file.name;
     }
     // Each entry's words stand beside its name; none wraps into the names' column.
@@ -68,8 +71,10 @@ TEST(ShippedDocuments, TheIntroductionsLimitsBelongToTheirScreens) {
     ASSERT_FALSE(limits.empty());
     for (const std::string& line : limits) {
         // The years list of 119 is the database view's; the comparison scrolls any number.
-        if (line.rfind("  Comparison", 0) == 0) EXPECT_EQ(line.find("120"), std::string::npos) << line;
-        if (line.find("120 years") != std::string::npos) EXPECT_TRUE(Holds(limits, "  Database     the view lists"));
+        if (line.rfind("  Comparison", 0) == 0)
+            EXPECT_EQ(line.find("120"), std::string::npos) << line;
+        if (line.find("120 years") != std::string::npos)
+            EXPECT_TRUE(Holds(limits, "  Database     the view lists"));
     }
     EXPECT_TRUE(Holds(lines, "The data-entry screen keeps them for each month of data in"));
     EXPECT_TRUE(Holds(lines, "degrees F (for data in degrees C it shows none)"));
@@ -82,7 +87,8 @@ TEST(ShippedDocuments, TheInstructionSaysWhatTheSampleAndTheKeysAre) {
     EXPECT_TRUE(Holds(lines, "the same days of the 29 basis years, 1964 to 1992."));
     EXPECT_TRUE(Holds(lines, "press PgDn five times to go to"));
     EXPECT_TRUE(Holds(lines, "    PgDn, PgUp        scroll eight years"));
-    EXPECT_TRUE(Holds(lines, "    ZEMRO2D.AGI     the characters of the graph screen, installed with it"));
+    EXPECT_TRUE(
+        Holds(lines, "    ZEMRO2D.AGI     the characters of the graph screen, installed with it"));
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ TEST_F(RunSetupTest, ADeviceNameIsRefusedAsADirectory) {
     Setup("  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>NUL<Enter> <Esc>");
     // Keys 0-1 the information screens, 2 the drive, 3-8 End and the blanks, 9-11 "NUL",
     // 12 Enter, 13 the key that ends the notice.
-    EXPECT_EQ(Shown(13, 6), Centred("NOTICE:-  NUL names a device, not a directory.  Press any key."));
+    EXPECT_EQ(Shown(13, 6),
+              Centred("NOTICE:-  NUL names a device, not a directory.  Press any key."));
     EXPECT_EQ(Seen(13).Attr(6, 20), On(ScreenColours.PromptColour));
     EXPECT_EQ(Shown(14, 6), Centred("Directory C:\\ZEMRO is suggested."));
     EXPECT_EQ(Shown(14, 7), "");  // the data drive is not asked yet

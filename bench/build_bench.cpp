@@ -211,8 +211,8 @@ void BM_BuildDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDatabase)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Sums the loaded years per day slot as the build does (lows and highs within the chart
-// limits) and runs BuildHistoricalTable: no files, no screen work besides its marks.
+// Sums the loaded years per day slot as the build does (AddYearToDaySums) and runs
+// BuildHistoricalTable: no files, no screen work besides its marks.
 void BM_BuildInMemory(benchmark::State& state) {
     const std::string problem = AnnualFiles::Get().Prepare();
     if (!problem.empty()) {
@@ -225,23 +225,10 @@ void BM_BuildInMemory(benchmark::State& state) {
         state.SkipWithError("cannot read the annual files");
         return;
     }
-    const auto counted = [](int16_t t) { return t >= zemro::ChartLowLimit && t <= zemro::ChartHighLimit; };
     for (auto _ : state) {
         zemro::ClearDaySums();
-        for (std::size_t i = 1; i < tables.size(); ++i) {  // entry 0 is the current year
-            for (int slot = 1; slot <= zemro::kSlotCount; ++slot) {
-                const zemro::DayPair& day = tables[i][slot];
-                zemro::DaySumEntry& sums = zemro::DaySums[slot];
-                if (counted(day.low)) {
-                    sums.sumLow += day.low;
-                    ++sums.lowCount;
-                }
-                if (counted(day.high)) {
-                    sums.sumHigh += day.high;
-                    ++sums.highCount;
-                }
-            }
-        }
+        // Entry 0 is the current year.
+        for (std::size_t i = 1; i < tables.size(); ++i) zemro::AddYearToDaySums(tables[i]);
         zemro::BuildHistoricalTable(zemro::GraphBuildProgress());
         benchmark::DoNotOptimize(zemro::HistoricalTable);
     }

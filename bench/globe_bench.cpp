@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "globus/globe_shading.h"
 #include "globus/globe_view.h"
 #include "globus/world_map.h"
 #include "pc/machine/graphics.h"
@@ -14,55 +15,7 @@
 
 namespace {
 
-// Attributes 0..15 and their EGA colours (bits r g b R G B = 0x20 .. 0x01).
-// Ocean, land and ice each run from the night side to full light.
-[[maybe_unused]] constexpr int kSpace = 0;
-constexpr int kOcean[] = {1, 2, 3, 4};
-constexpr int kLand[] = {5, 6, 7, 8};
-constexpr int kIce[] = {9, 10, 11};
-constexpr int kGridLit = 12;
-constexpr int kGridDark = 13;
-[[maybe_unused]] constexpr int kHalo = 14;
-[[maybe_unused]] constexpr int kStar = 15;  // also the title
-[[maybe_unused]] constexpr uint8_t kPalette[16] = {
-    0x00,                    // space: black
-    0x08, 0x01, 0x09, 0x0B,  // ocean: navy, blue, bright blue, sky blue
-    0x10, 0x02, 0x12, 0x3A,  // land: dark green, green, bright green, pale green
-    0x38, 0x07, 0x3F,        // ice: dark grey, grey, white
-    0x1B,                    // grid on the day side: cyan
-    0x11,                    // grid on the night side: dull blue
-    0x19,                    // atmosphere: light blue
-    0x3F,                    // stars and title: white
-};
-
-// Polar land above this latitude is drawn as ice.
-constexpr double kIceLatitude = 66;
-// The axis leans toward the viewer by this much, showing the northern half better.
-constexpr double kTiltDegrees = 23.5;
-// Parallels and meridians every 30 degrees, this many degrees wide.
-constexpr double kGridStep = 30, kGridHalfWidth = 0.55;
-// Sunlight from the upper left, a little in front of the globe (view space: x right,
-// y up, z toward the viewer), so the right edge lies in the night; normalised where used.
-constexpr double kLight[3] = {-0.75, 0.35, 0.5};
-
-// Rows per column of the same length on a 640x350 screen shown at 4:3.
-constexpr double kPixelAspect = (350.0 / 640.0) * (4.0 / 3.0);
-
-// 4x4 ordered-dither thresholds 0..15, for shading between the few colour steps.
-constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-
-int RadiusY(const globus::GlobeGeometry& globe) {
-    return static_cast<int>(std::lround(globe.radiusX * kPixelAspect));
-}
-
-// A shade step 0..steps-1 for light intensity 0..1, dithered at pixel (x, y).
-int ShadeStep(double light, int steps, int x, int y) {
-    const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16.0;
-    const int step = static_cast<int>(std::floor(light * (steps - 1) + threshold));
-    return std::clamp(step, 0, steps - 1);
-}
+using namespace globus;
 
 bool OnGrid(double longitude, double latitude) {
     const double toParallel = std::abs(latitude - kGridStep * std::round(latitude / kGridStep));
@@ -73,11 +26,8 @@ bool OnGrid(double longitude, double latitude) {
 
 void DrawGlobeDirect(const globus::GlobeGeometry& globe, double centreLongitude) {
     const double rx = globe.radiusX, ry = RadiusY(globe);
-    const double tilt = kTiltDegrees / kDegrees;
-    const double cosTilt = std::cos(tilt), sinTilt = std::sin(tilt);
-    const double lightLength = std::hypot(kLight[0], kLight[1], kLight[2]);
-    const double lx = kLight[0] / lightLength, ly = kLight[1] / lightLength,
-                 lz = kLight[2] / lightLength;
+    const ViewLight view = TheViewLight();
+    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y, lz = view.z;
 
     const int top = globe.centreY - static_cast<int>(ry) - 1;
     const int bottom = globe.centreY + static_cast<int>(ry) + 1;

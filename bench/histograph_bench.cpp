@@ -46,10 +46,12 @@ std::string LoadSampleGraph(fs::path& scratch) {
     zemro::ResetProgramState();
     if (pc::MapDrive('A', sample, true) != pc::kDosOk || pc::MapDrive('C', scratch) != pc::kDosOk)
         return "cannot map the drives";
+    int16_t scaleF = 0, scaleC = 0;
     std::string fault;
-    if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, zemro::ScaleF, zemro::ScaleC,
-                                 &fault) != zemro::DatabaseRead::Complete)
+    if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, scaleF, scaleC, &fault) !=
+        zemro::DatabaseRead::Complete)
         return "no sample database in " + sample.string() + " " + fault;
+    zemro::GraphScales = zemro::ScalesOfFlags(scaleF, scaleC);
     if (zemro::PrepareGlyphTable("C:\\ZEMRO2D.AGI") != pc::kDosOk) return "cannot make the glyph file";
     zemro::WorkingYear = 1993;
     zemro::SetYearCalendar();

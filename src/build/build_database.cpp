@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
@@ -32,7 +33,7 @@ void ReportNoAnnualFiles(const std::string& code) {
     PrintCentred(row + 2, "Cannot build a database for locality " + code + ".");
     SoundCue(kClick);
     const int column =
-        PrintCentred(row + 4, "Found no " + code + "????.ZMS annual temperature files.  Need at least");
+        PrintCentred(row + 4, "Found no " + AnnualFilePattern(code) + " annual temperature files.  Need at least");
     PrintAt(row + 5, column, "two such files to create a valid database.  Press any key. ");
     pc::ShowCursor(true);
     WaitForAnyKey();
@@ -60,7 +61,7 @@ void BuildDatabaseFromYears() {
         return;
     }
     const std::string code = Settings.Locality.Trimmed();
-    NextDatabaseName(code);
+    Settings.NewDatabaseFile = NextDatabaseFileName(code).value_or("");
     FileNameText = Settings.NewDatabaseFile.Trimmed();
     if (FileNameText.empty()) {
         ReportNoFreeName(code);

@@ -8,6 +8,7 @@
 
 #include "build/normals_steps.h"
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
@@ -15,7 +16,6 @@
 #include "elic/entry_screen.h"
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
-#include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
 #include "build/build_progress.h"
 #include "core/historical_table.h"
@@ -37,7 +37,7 @@ namespace {
 
 constexpr std::string_view kScratchStem = "BA$E.RAW";
 constexpr int kScratchDays = 365;
-constexpr int kScratchBytes = 2 * kScratchDays;
+constexpr std::size_t kScratchBytes = AnnualSize(kScratchDays);
 constexpr char kBullet = pc::kBulletOperator;
 constexpr char kMark = pc::kWhiteSmilingFace;
 
@@ -78,7 +78,7 @@ void ReportAllNamesUsed(const std::string& code) {
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     for (int row = 19; row <= 25; ++row) PrintAt(row, 1, std::string(80, ' '));
     pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
-    PrintCentred(20, "Found built-up databases " + code + "00ZM.DBS through " + code + "99ZM.DBS.");
+    PrintCentred(20, "Found built-up databases " + DatabaseFileName(code, 0) + " through " + DatabaseFileName(code, 99) + ".");
     PrintCentred(22, "Cannot create another built-up database for this locality.");
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "PRESS ANY KEY TO CONTINUE ");
@@ -91,7 +91,7 @@ bool ChooseCodeAndName(std::string& code) {
     for (;;) {
         ShowLocalityCodeScreen(LocalityCodeScreen::NormalsDatabase);
         if (!ReadLocalityCode(LocalityCodeScreen::NormalsDatabase, code)) return false;
-        NextDatabaseName(code);
+        Settings.NewDatabaseFile = NextDatabaseFileName(code).value_or("");
         FileNameText = Settings.NewDatabaseFile.Trimmed();
         if (!FileNameText.empty()) return true;
         ReportAllNamesUsed(code);
@@ -158,9 +158,9 @@ bool SumNormals(const std::string& path) {
     }
     bytes.resize(kScratchBytes, kAnnualMissingByte);
     ClearDaySums();
+    const ConstAnnualView view(bytes);
     for (int day = 1; day <= kScratchDays; ++day) {
-        const int16_t low = DecodeAnnualTemperature(bytes[2 * day - 2]);
-        const int16_t high = DecodeAnnualTemperature(bytes[2 * day - 1]);
+        const auto [low, high] = view.Day(day);
         DaySumEntry& sums = DaySums[day];
         if (low >= ChartLowLimit && low <= ChartHighLimit) {
             sums.sumLow = low;

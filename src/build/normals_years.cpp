@@ -7,7 +7,7 @@
 
 #include "build/normals_steps.h"
 #include "core/shared_state.h"
-#include "edit/number_field.h"
+#include "edit/year_prompt.h"
 #include "elic/pickers.h"
 #include "pc/machine/speaker.h"
 #include "pc/machine/text_screen.h"
@@ -50,27 +50,13 @@ void ShowValidYears() {
 // False on Esc.
 bool ReadYear(int row, const std::string& prompt, int16_t& year) {
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    const int fieldColumn = PrintCentred(row, prompt + "    ") + static_cast<int>(prompt.size());
-    for (;;) {
-        int column = fieldColumn;
-        int width = 4;
-        int mode = 0;
-        int16_t value = year;
-        pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);
-        NumberField(row, column, value, width, mode);
-        if (column == 0) {
-            RunFlag = 0;
-            return false;
-        }
-        if (width == 0) {
-            SoundCue(kClick);
-            continue;
-        }
-        year = value;
+    YearPrompt field(row, PrintCentred(row, prompt + "    ") + static_cast<int>(prompt.size()));
+    field.accept = [row](int16_t value) {
         const bool accepted = CheckYear(row + 2, value, 0) != 0;
         if (row == R + 2) ShowValidYears();
-        if (accepted) return true;
-    }
+        return accepted;
+    };
+    return AskYear(field, year);
 }
 
 // A range refused: its reason until a key is pressed, then the prompts are cleared.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "converter/version2_files.h"
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "pc/dos/dos.h"
 #include "pc/machine/keyboard.h"
@@ -126,7 +127,7 @@ void ConvertYearlyFiles(RunNotes& notes) {
             !OldYearLength(static_cast<uint64_t>(length)))
             continue;
         // The base name, so that a short old name still gives an 8.3 name.
-        const std::string target = entry.name.substr(0, entry.name.find('.')) + ".ZMS";
+        const std::string target = WithAnnualExtension(entry.name.substr(0, entry.name.find('.')));
         At(12, 21, "CREATING " + target + " FROM " + entry.name);
         At(13, 22, std::string(36, '.'));
         pc::Locate(13, 22);

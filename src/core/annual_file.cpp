@@ -14,23 +14,18 @@ namespace {
 
 constexpr DayPair kMissingPair{NonTemperature, NonTemperature};
 
-DayPair DecodePair(const std::vector<uint8_t>& bytes, std::size_t pair) {
-    return {DecodeAnnualTemperature(bytes[2 * pair]), DecodeAnnualTemperature(bytes[2 * pair + 1])};
-}
-
 }  // namespace
 
 int CreateAnnualFile(std::string_view path) {
     // Never over a year already recorded.
     if (pc::FileExists(path)) return pc::kFileAlreadyExists;
     SetYearCalendar();
-    const std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength),
-                                     kAnnualMissingByte);
+    const std::vector<uint8_t> bytes(AnnualSize(YearLength), kAnnualMissingByte);
     return pc::ReplaceFile(path, bytes);
 }
 
 bool AnnualLengthFitsYear(int64_t fileBytes, int year) {
-    return fileBytes == 2 * static_cast<int64_t>(YearLengthOf(year));
+    return fileBytes == static_cast<int64_t>(AnnualSize(YearLengthOf(year)));
 }
 
 int OpenAnnualFile(std::string_view path, int& handle) {
@@ -51,21 +46,22 @@ int LoadAnnualFile(int handle, AnnualDayTable& days, int& pairsRead) {
     pairsRead = 0;
     int error = pc::SeekFile(handle, 0);
     if (error != pc::kDosOk) return error;
-    std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength));
+    std::vector<uint8_t> bytes(AnnualSize(YearLength));
     std::size_t got = 0;
     error = pc::ReadFile(handle, bytes.data(), bytes.size(), got);
     if (error != pc::kDosOk) return error;
-    pairsRead = static_cast<int>(got / 2);
-    for (int day = 1; day <= pairsRead; ++day) days[day] = DecodePair(bytes, day - 1);
+    const ConstAnnualView view(std::span<const uint8_t>(bytes).first(got));
+    pairsRead = view.Days();
+    for (int day = 1; day <= pairsRead; ++day) days[day] = view.Day(day);
     return pc::kDosOk;
 }
 
 int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay) {
     badDay = 0;
-    std::vector<uint8_t> bytes(2 * static_cast<std::size_t>(YearLength));
+    std::vector<uint8_t> bytes(AnnualSize(YearLength));
+    const AnnualView view(bytes);
     for (int day = 1; day <= YearLength; ++day) {
-        if (!EncodeAnnualTemperature(days[day].low, bytes[2 * day - 2]) ||
-            !EncodeAnnualTemperature(days[day].high, bytes[2 * day - 1])) {
+        if (!view.SetDay(day, days[day])) {
             badDay = day;
             return kUnstorableTemperature;
         }
@@ -85,10 +81,11 @@ int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
     if (error != pc::kDosOk) return error;
     if (fileBytes) *fileBytes = fileLength;
     // Leap-ness is decided by the length of the file, not by its year.
+    const ConstAnnualView view(bytes);
     const int length = fileLength == kLeapAnnualSize ? 366 : 365;
-    const int days = std::min(length, static_cast<int>(bytes.size() / 2));
+    const int days = std::min(length, view.Days());
     for (int day = 1; day <= days; ++day) {
-        slots[DaySlot(day, length)] = DecodePair(bytes, day - 1);
+        slots[DaySlot(day, length)] = view.Day(day);
         if (perDay) perDay(day);
     }
     return pc::kDosOk;
@@ -101,13 +98,13 @@ int ReadAnnualByMonths(std::string_view path, AnnualMonthTable& months, int& day
     int64_t fileLength = 0;
     const int error = pc::ReadFileStart(path, kLeapAnnualSize, bytes, fileLength);
     if (error != pc::kDosOk) return error;
+    const ConstAnnualView view(bytes);
     const bool leap = fileLength == kLeapAnnualSize;
-    const std::size_t pairs = bytes.size() / 2;
     for (int month = 1; month <= 12; ++month) {
         const int length = MonthTable[month].days + (month == 2 && leap ? 1 : 0);
         for (int day = 1; day <= length; ++day) {
-            if (static_cast<std::size_t>(daysRead) >= pairs) return pc::kDosOk;
-            months[month][day] = DecodePair(bytes, daysRead++);
+            if (daysRead >= view.Days()) return pc::kDosOk;
+            months[month][day] = view.Day(++daysRead);
         }
     }
     return pc::kDosOk;

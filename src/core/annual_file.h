@@ -1,8 +1,5 @@
-// The annual temperature file <code><year>.ZMS: a year's daily lows and highs.
-//
-// No header: for day d = 1..N of the year (N = 365 or 366), byte 2d-1 is the low and
-// byte 2d the high, each 156 - t for t in whole degrees F (-98..156); byte 255 is a
-// missing value. So the file is 730 or 732 bytes.
+// Reading and writing the annual temperature file <code><year>.ZMS, whose bytes
+// core/annual_view.h lays out.
 #pragma once
 
 #include <array>
@@ -11,16 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/annual_view.h"
 #include "core/data_file_names.h"
 #include "core/temperature.h"
 
 namespace zemro {
-
-struct DayPair {
-    int16_t low;
-    int16_t high;
-    bool operator==(const DayPair&) const = default;
-};
 
 // Day pairs by day of the year (entry 0 unused), or by day slot, 1..366.
 using AnnualDayTable = std::array<DayPair, 367>;
@@ -28,26 +20,9 @@ using AnnualDayTable = std::array<DayPair, 367>;
 // Day pairs by month 1..12 and day 1..31 (entries 0 unused).
 using AnnualMonthTable = std::array<std::array<DayPair, 32>, 13>;
 
-inline constexpr int16_t kAnnualLowest = -98;
-inline constexpr int16_t kAnnualHighest = 156;
-inline constexpr uint8_t kAnnualMissingByte = 255;
-inline constexpr int kLeapAnnualSize = 732;
-
 // Result of SaveAnnualFile for a temperature the file cannot hold; the DOS layer's error
 // numbers are all below it.
 inline constexpr int kUnstorableTemperature = 1000;
-
-// The byte of one temperature; false when the file cannot hold it.
-inline bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
-    if (t == NonTemperature) {
-        byte = kAnnualMissingByte;
-        return true;
-    }
-    if (t < kAnnualLowest || t > kAnnualHighest) return false;
-    byte = static_cast<uint8_t>(156 - t);
-    return true;
-}
-inline int16_t DecodeAnnualTemperature(uint8_t byte) { return static_cast<int16_t>(156 - byte); }
 
 // Creates the file for the working year, every value missing. A DOS error number or 0;
 // an existing file is left alone (kFileAlreadyExists).

@@ -33,10 +33,10 @@ std::optional<int> NumberAfterCode(std::string_view name, std::size_t digits, st
     return Digits(name.substr(kCodeLength, digits));
 }
 
-std::vector<std::string> Matching(std::string_view code, std::string_view wildcard,
+std::vector<std::string> Matching(std::string_view code, const std::string& pattern,
                                   bool (*belongs)(std::string_view, std::string_view)) {
     std::vector<pc::DirEntry> entries;
-    pc::ListFiles(DataDirectory + std::string(code) + std::string(wildcard), entries);
+    pc::ListFiles(DataDirectory + pattern, entries);
     std::vector<std::string> names;
     for (const pc::DirEntry& entry : entries) {
         if (!entry.directory && belongs(entry.name, code)) names.push_back(entry.name);
@@ -57,6 +57,13 @@ std::string DatabaseFileName(std::string_view code, int number) {
     std::snprintf(digits, sizeof digits, "%02d", std::clamp(number, 0, 99));
     return std::string(code) + digits + "ZM.DBS";
 }
+
+std::string WithAnnualExtension(std::string_view stem) { return std::string(stem) + ".ZMS"; }
+std::string WithDatabaseExtension(std::string_view stem) { return std::string(stem) + ".DBS"; }
+
+std::string AnnualFilePattern(std::string_view code) { return std::string(code) + "????.ZMS"; }
+std::string DatabaseFilePattern(std::string_view code) { return std::string(code) + "??ZM.DBS"; }
+std::string AllAnnualFilesPattern() { return "*.ZMS"; }
 
 std::optional<int> ParseAnnualYear(std::string_view name) { return NumberAfterCode(name, 4, ".ZMS", ""); }
 
@@ -88,11 +95,28 @@ bool IsDatabaseFileName(std::string_view name, std::string_view code) {
 }
 
 std::vector<std::string> AnnualFileNames(std::string_view code) {
-    return Matching(code, "????.ZMS", IsAnnualFileName);
+    return Matching(code, AnnualFilePattern(code), IsAnnualFileName);
 }
 
 std::vector<std::string> DatabaseFileNames(std::string_view code) {
-    return Matching(code, "??ZM.DBS", IsDatabaseFileName);
+    return Matching(code, DatabaseFilePattern(code), IsDatabaseFileName);
+}
+
+std::optional<std::string> NextDatabaseFileName(std::string_view code) {
+    // Sorted by name, so the numbers come in ascending order.
+    const std::vector<std::string> names = DatabaseFileNames(code);
+    const int n = static_cast<int>(names.size());
+    if (n >= 100) return std::nullopt;
+
+    // The first number not taken: the first place f (from 0) whose file number is above f.
+    int number = n;
+    for (int f = 0; f < n; ++f) {
+        if (ParseDatabaseNumber(names[static_cast<std::size_t>(f)]).value_or(0) > f) {
+            number = f;
+            break;
+        }
+    }
+    return DatabaseFileName(code, number);
 }
 
 }  // namespace zemro

@@ -16,6 +16,17 @@ std::string AnnualFileName(std::string_view code, int year);
 // "MNOQ00ZM.DBS": the number clamped to 0..99, in two digits.
 std::string DatabaseFileName(std::string_view code, int number);
 
+// A stem with its extension: "MNOQ1993" -> "MNOQ1993.ZMS", "MNOQ00ZM" -> "MNOQ00ZM.DBS".
+std::string WithAnnualExtension(std::string_view stem);
+std::string WithDatabaseExtension(std::string_view stem);
+
+// The DOS wildcards of a locality's annual files ("MNOQ????.ZMS") and databases
+// ("MNOQ??ZM.DBS"); DatabaseFilePattern("????") matches every locality's databases.
+std::string AnnualFilePattern(std::string_view code);
+std::string DatabaseFilePattern(std::string_view code);
+// Every annual file of every locality, and names that only look like one: "*.ZMS".
+std::string AllAnnualFilesPattern();
+
 // The year of an annual file's name or stem: four characters, four digits, then ".ZMS"
 // or nothing. Anything else gives no year.
 std::optional<int> ParseAnnualYear(std::string_view name);
@@ -41,5 +52,9 @@ bool IsDatabaseFileName(std::string_view name, std::string_view code);
 // names only match the wildcard (MNOQABCD.ZMS) are not the locality's and are left out.
 std::vector<std::string> AnnualFileNames(std::string_view code);
 std::vector<std::string> DatabaseFileNames(std::string_view code);
+
+// The first database name of the locality (code + 00..99 + "ZM.DBS") not in DataDirectory;
+// nothing when all hundred are taken.
+std::optional<std::string> NextDatabaseFileName(std::string_view code);
 
 }  // namespace zemro

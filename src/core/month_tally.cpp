@@ -14,21 +14,20 @@ constexpr int kLowestReading = -98;
 
 bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                      const std::function<bool()>& stillRunning) {
-    const bool leap = bytes.size() == kLeapAnnualSize;
-    std::size_t at = 0;
+    const ConstAnnualView view(bytes);
+    int day = 0;  // the day of the year last tallied
     for (int m = 1; m <= 12; ++m) {
         // Tallied apart from the year, where nothing else can touch it, and stored whole.
         ComparisonMonth month;
-        const int days = MonthTable[m].days + (m == 2 && leap ? 1 : 0);
+        const int days = MonthTable[m].days + (m == 2 && view.Leap() ? 1 : 0);
         // Whole degrees: the sums are exact, as they would be in single precision.
         int lowSum = 0, highSum = 0;
-        for (int d = 1; d <= days; ++d, at += 2) {
-            if (at + 2 > bytes.size()) {  // the file ends here
+        for (int d = 1; d <= days; ++d) {
+            if (day == view.Days()) {  // the file ends here
                 year.Months[m] = month;
                 return true;
             }
-            const int16_t low = DecodeAnnualTemperature(bytes[at]);
-            const int16_t high = DecodeAnnualTemperature(bytes[at + 1]);
+            const auto [low, high] = view.Day(++day);
             if (low >= kLowestReading) {
                 if (low < month.ExtremeLow) month.ExtremeLow = low;
                 lowSum += low;

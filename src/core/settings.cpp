@@ -14,7 +14,7 @@ int16_t EntryHighLimit = 110;
 void ComputeEntryLimits() {
     ChartLowLimit = -40;
     ChartHighLimit = 110;
-    if (Settings.DataInCelsius) {
+    if (DataUnit() == TemperatureUnit::Celsius) {
         float low = 0, high = 0;
         ConvertTemperature(-40.0f, true, low);
         ConvertTemperature(45.0f, true, high);

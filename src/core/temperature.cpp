@@ -13,13 +13,29 @@ void ConvertTemperature(float value, bool toFahrenheit, float& result) {
     result = t - 40.0f;
 }
 
-int16_t StoredTemperature(float typed, bool celsius) {
+std::optional<TemperatureUnit> ParseTemperatureUnit(std::string_view text) {
+    if (text == "F" || text == "f") return TemperatureUnit::Fahrenheit;
+    if (text == "C" || text == "c") return TemperatureUnit::Celsius;
+    return std::nullopt;
+}
+
+TemperatureUnit DataUnit() { return Settings.DataInCelsius != 0 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit; }
+
+void SetDataUnit(TemperatureUnit unit) { Settings.DataInCelsius = unit == TemperatureUnit::Celsius ? -1 : 0; }
+
+std::string UnitLetter(TemperatureUnit unit) { return unit == TemperatureUnit::Celsius ? "C" : "F"; }
+std::string UnitWord(TemperatureUnit unit) { return unit == TemperatureUnit::Celsius ? "Celsius" : "Fahrenheit"; }
+std::string UnitSign(TemperatureUnit unit) { return pc::Utf8ToCp437(unit == TemperatureUnit::Celsius ? "°C" : "°F"); }
+std::string UnitWord() { return UnitWord(DataUnit()); }
+std::string UnitSign() { return UnitSign(DataUnit()); }
+
+int16_t StoredTemperature(float typed, TemperatureUnit unit) {
     float fahrenheit = typed;
-    if (celsius) ConvertTemperature(typed, true, fahrenheit);
+    if (unit == TemperatureUnit::Celsius) ConvertTemperature(typed, true, fahrenheit);
     return RoundHalfEven(fahrenheit);
 }
 
-float ShownDegrees(float stored) { return ShownDegrees(stored, Settings.DataInCelsius != 0); }
+float ShownDegrees(float stored) { return ShownDegrees(stored, DataUnit()); }
 
 namespace {
 
@@ -29,23 +45,21 @@ constexpr float kFahrenheitPerCelsiusDegree = 1.8f;
 
 int ShownSpread(int degreesF) {
     const float degrees = static_cast<float>(degreesF);
-    return Settings.DataInCelsius ? RoundHalfEven(degrees / kFahrenheitPerCelsiusDegree) : degreesF;
+    return DataUnit() == TemperatureUnit::Celsius ? RoundHalfEven(degrees / kFahrenheitPerCelsiusDegree) : degreesF;
 }
 
 int16_t StoredSpread(int typed) {
     const float degrees = static_cast<float>(typed);
-    return Settings.DataInCelsius ? RoundHalfEven(degrees * kFahrenheitPerCelsiusDegree) : RoundHalfEven(degrees);
+    return DataUnit() == TemperatureUnit::Celsius ? RoundHalfEven(degrees * kFahrenheitPerCelsiusDegree)
+                                                  : RoundHalfEven(degrees);
 }
 
-std::string UnitWord() { return Settings.DataInCelsius ? "Celsius" : "Fahrenheit"; }
 
-std::string UnitSign() { return pc::Utf8ToCp437(Settings.DataInCelsius ? "°C" : "°F"); }
-
-int16_t ShownTemperature(int16_t stored, bool celsius) {
-    if (stored == NonTemperature || !celsius) return stored;
-    return RoundHalfEven(ShownDegrees(stored, true));
+int16_t ShownTemperature(int16_t stored, TemperatureUnit unit) {
+    if (stored == NonTemperature || unit == TemperatureUnit::Fahrenheit) return stored;
+    return RoundHalfEven(ShownDegrees(stored, unit));
 }
 
-int16_t ShownTemperature(int16_t stored) { return ShownTemperature(stored, Settings.DataInCelsius != 0); }
+int16_t ShownTemperature(int16_t stored) { return ShownTemperature(stored, DataUnit()); }
 
 }  // namespace zemro

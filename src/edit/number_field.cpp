@@ -70,7 +70,7 @@ void EraseDigit(NumberContent& content, bool isSigned) {
 
 void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
     const bool isSigned = (mode & kNumberSigned) != 0;
-    const bool convert = isSigned && (mode & kNumberConvert) != 0 && Settings.DataInCelsius != 0;
+    const bool convert = isSigned && (mode & kNumberConvert) != 0 && DataUnit() == TemperatureUnit::Celsius;
     const int digitColumns = std::max(width, 1);
 
     const int16_t shown = convert ? ShownTemperature(value) : value;
@@ -111,7 +111,7 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
             int typed = DigitsValue(content.digits);
             if (content.sign == '-') typed = -typed;
             value = static_cast<int16_t>(typed);
-            if (convert) value = StoredTemperature(value, true);
+            if (convert) value = StoredTemperature(value, TemperatureUnit::Celsius);
             break;
         } else if (length == 1 && code == kKeyEsc) {
             column = 0;
@@ -125,6 +125,18 @@ void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
         }
     }
     pc::ShowCursor(false);
+}
+
+NumberFieldEnd EditNumber(int row, int column, int width, int mode, int16_t& value) {
+    const int16_t before = value;
+    NumberField(row, column, value, width, mode);
+    if (column == 0) return {false, true, 0};
+    if (width == 0) {
+        const int16_t key = value;
+        value = before;
+        return {false, false, key};
+    }
+    return {true, false, 0};
 }
 
 }  // namespace zemro

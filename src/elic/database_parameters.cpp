@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/data_file_names.h"
 #include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/shared_state.h"
@@ -60,7 +61,7 @@ std::string DirectoryListingDate(const pc::FileStamp& stamp) {
 }
 
 void ShowDatabaseParameters(std::string_view stem) {
-    const std::string path = DataDirectory + std::string(stem) + ".DBS";
+    const std::string path = DataDirectory + WithDatabaseExtension(stem);
     std::vector<uint8_t> bytes;
     int64_t length = 0;
     if (pc::ReadFileStart(path, kLongestDatabase, bytes, length) != pc::kDosOk) {

@@ -95,7 +95,7 @@ void LeaveCell(const EntryCell& cell) {
     const int16_t shown = DrawCell(cell);
     if (!outside) return;
     ShowNoticeText(SignedNumberText(shown) + pc::Utf8ToCp437("° is outside of the expected range of -40° to ") +
-                   (Settings.DataInCelsius ? "45" : "110") + UnitSign() + ".  Press any key.");
+                   (DataUnit() == TemperatureUnit::Celsius ? "45" : "110") + UnitSign() + ".  Press any key.");
 }
 
 }  // namespace zemro

@@ -62,11 +62,10 @@ int BuildYearBytes(int64_t length, std::vector<uint8_t>& bytes) {
     int error = pc::SeekFile(EntryState.handle, 0);
     if (error == pc::kDosOk) error = pc::ReadFile(EntryState.handle, bytes.data(), bytes.size(), got);
     if (error != pc::kDosOk) return error;
-    bytes.resize(std::max(got, 2 * static_cast<std::size_t>(YearLength)));
+    bytes.resize(std::max(got, AnnualSize(YearLength)));
+    const AnnualView view(bytes);
     for (int day = 1; day <= YearLength; ++day) {
-        if (!EncodeAnnualTemperature(EntryDays[day].Low, bytes[2 * day - 2]) ||
-            !EncodeAnnualTemperature(EntryDays[day].High, bytes[2 * day - 1]))
-            return kUnstorableTemperature;
+        if (!view.SetDay(day, {EntryDays[day].Low, EntryDays[day].High})) return kUnstorableTemperature;
     }
     return pc::kDosOk;
 }

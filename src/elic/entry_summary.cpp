@@ -45,7 +45,7 @@ void ComputeMonthSummary(int month) {
         if (low != NonTemperature) {
             lowSum += low;
             ++lowCount;
-            if (high != NonTemperature && !Settings.DataInCelsius) {
+            if (high != NonTemperature && DataUnit() == TemperatureUnit::Fahrenheit) {
                 const int mean = RoundHalfEven(static_cast<float>(low + high) / 2.0f);
                 if (mean > kDegreeDayBase) cooling += mean - kDegreeDayBase;
                 if (mean < kDegreeDayBase) heating += kDegreeDayBase - mean;
@@ -65,7 +65,7 @@ void ComputeMonthSummary(int month) {
 
 void ShowMonthSummary(int month) {
     const MonthSummaryEntry& summary = MonthSummary[month];
-    const bool fahrenheit = !Settings.DataInCelsius;
+    const bool fahrenheit = DataUnit() == TemperatureUnit::Fahrenheit;
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     pc::Locate(kDegreeDayRow, kDegreeDayColumn);
     if (summary.LowAverage == kNoAverage && summary.HighAverage == kNoAverage) {

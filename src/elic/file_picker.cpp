@@ -94,7 +94,7 @@ std::vector<std::string> SortedStems(const std::vector<std::string>& fileNames, 
 // ---- databases ----
 
 void ReportNoDatabase(const PickerRequest& request, const std::string& code) {
-    const std::string pattern = DataDirectory + code + "??ZM.DBS";
+    const std::string pattern = DataDirectory + DatabaseFilePattern(code);
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     PrintCentred(6, "Database file " + pattern + " not found.");
     if (request.buildingHints) {
@@ -154,7 +154,7 @@ bool TakeDatabase(const PickerRequest& request, const std::string& code) {
     const std::string stem = fileNames.size() == 1 ? fileNames[0].substr(0, 8)
                                                    : ChooseDatabase(request, fileNames);
     if (RunFlag == 0 || stem.empty()) return false;
-    FileNameText = stem + ".DBS";
+    FileNameText = WithDatabaseExtension(stem);
     DatabaseYearList.clear();
     ReadDatabaseYearList(DataDirectory + FileNameText, DatabaseYearList);
     return true;

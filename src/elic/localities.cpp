@@ -30,7 +30,7 @@ void ComfortIfSlow(bool interactive) {
 // The first eight characters of every data file name, the reserved ones left out.
 NameTable CollectNames() {
     NameTable table(1);
-    for (const char* pattern : {"??????ZM.DBS", "*.ZMS"}) {
+    for (const std::string& pattern : {DatabaseFilePattern("????"), AllAnnualFilesPattern()}) {
         std::vector<pc::DirEntry> entries;
         pc::ListFiles(DataDirectory + pattern, entries);
         for (const pc::DirEntry& entry : entries) {
@@ -60,8 +60,6 @@ void CheckCurrentLocality() {
 }
 
 }  // namespace
-
-bool ValidLocalityCode(const std::string& code) { return IsLocalityCode(code); }
 
 void FindLocalities(bool interactive) {
     if (interactive) {

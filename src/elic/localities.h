@@ -9,9 +9,6 @@ namespace zemro {
 // The locality codes found by the last FindLocalities, sorted and unique.
 extern std::vector<std::string> LocalityList;
 
-// True for a valid code: four characters, capitals A-Z and digits, the first not a digit.
-bool ValidLocalityCode(const std::string& code);
-
 // Builds LocalityList from the data files. Interactive, the user then picks the current
 // Locality from it (ChooseLocality); at start-up it only checks the current Locality and
 // sets CurrentLocalityText.

@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "edit/code_field.h"
-#include "edit/number_field.h"
+#include "edit/year_prompt.h"
 #include "elic/annual_file_creation.h"
 #include "elic/entry_screen.h"
 #include "pc/machine/clock.h"
@@ -64,7 +65,7 @@ void Refuse(const std::string& text) {
 
 bool HasAnnualFile(const std::string& code) {
     std::vector<pc::DirEntry> entries;
-    pc::ListFiles(DataDirectory + code + "????.ZMS", entries);
+    pc::ListFiles(DataDirectory + AnnualFilePattern(code), entries);
     return !entries.empty();
 }
 
@@ -79,30 +80,20 @@ bool ReadYear(const std::string& code, int& year) {
     const std::string prompt = "Enter some year for which you have daily temperatures: " + code + "    ";
     pc::Color(ScreenColours.PromptColour);
     const int fieldColumn = PrintCentred(R + 2, prompt) + static_cast<int>(prompt.size()) - 4;
-    int16_t value = static_cast<int16_t>(pc::Today().year);
-    for (;;) {
-        int column = fieldColumn;
-        int width = 4;
-        int mode = 0;
-        const int16_t before = value;
-        pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);
-        NumberField(R + 2, column, value, width, mode);
-        if (column == 0) {
-            RunFlag = 0;
-            return false;
-        }
-        if (width == 0) {
-            value = before;
-            SoundCue(kAlert);
-            continue;
-        }
+    YearPrompt field(R + 2, fieldColumn);
+    field.accept = [](int16_t value) {
         const int accepted = CheckYear(R + 4, value, 0);
         ShowValidYears();
-        if (accepted != 0) {
-            year = value;
-            return true;
-        }
-    }
+        return accepted != 0;
+    };
+    field.key = [](int16_t) {
+        SoundCue(kAlert);
+        return false;
+    };
+    int16_t value = static_cast<int16_t>(pc::Today().year);
+    if (!AskYear(field, value)) return false;
+    year = value;
+    return true;
 }
 
 }  // namespace

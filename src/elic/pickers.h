@@ -62,8 +62,4 @@ void FilePicker(int mode, std::string_view heading);
 // is set.
 void YearPicker();
 
-// Puts the first free database name of the locality code (code + 00..99 + "ZM.DBS") into
-// Settings.NewDatabaseFile, or blanks it when all hundred are taken.
-void NextDatabaseName(std::string_view code);
-
 }  // namespace zemro

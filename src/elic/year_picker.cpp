@@ -5,7 +5,7 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "edit/number_field.h"
+#include "edit/year_prompt.h"
 #include "elic/pickers.h"
 #include "pc/machine/clock.h"
 #include "pc/machine/text_screen.h"
@@ -112,46 +112,34 @@ void Accept(int year) {
 // Asks for a typed year until one is accepted (true), F1 asks for the list (false, with
 // RunFlag set) or Esc withdraws (false, RunFlag clear).
 bool AskForYear(int fieldColumn, int& year) {
-    int16_t value = static_cast<int16_t>(WorkingYear > 0 ? WorkingYear : pc::Today().year);
-    for (;;) {
-        int column = fieldColumn;
-        int width = 4;
-        int mode = 0;
-        const int16_t before = value;
-        pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);
-        NumberField(Row(kYearPrompt), column, value, width, mode);
-        pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
-        if (column == 0) {
-            RunFlag = 0;
-            return false;
-        }
-        if (width == 0) {
-            if (value == kKeyF1) return false;
-            value = before;
-            SoundCue(kAlert);
-            continue;
-        }
+    YearPrompt field(Row(kYearPrompt), fieldColumn);
+    field.afterField = [] { pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour); };
+    field.key = [](int16_t key) {
+        if (key == kKeyF1) return true;
+        SoundCue(kAlert);
+        return false;
+    };
+    field.accept = [](int16_t value) {
         if (value < 1583) {
             SoundCue(kClick);
             ShowMessage(Row(kTooEarly), kTooEarly.text);
             WaitForAnyKey();
             ShowMessage(0, "");
             ShowOrAndWithdraw();
-            continue;
+            return false;
         }
-        bool accepted = value >= 1950 && value <= 2020;
-        if (!accepted) {
-            ShowMessage(Row(kOrLine), "Year " + std::to_string(value) + " for sure? (Y/N) ");
-            int16_t escAllowed = -1;
-            accepted = AskYesNo(escAllowed) != 0;
-            ShowMessage(0, "");
-            ShowOrAndWithdraw();
-        }
-        if (accepted) {
-            year = value;
-            return true;
-        }
-    }
+        if (value >= 1950 && value <= 2020) return true;
+        ShowMessage(Row(kOrLine), "Year " + std::to_string(value) + " for sure? (Y/N) ");
+        int16_t escAllowed = -1;
+        const bool sure = AskYesNo(escAllowed) != 0;
+        ShowMessage(0, "");
+        ShowOrAndWithdraw();
+        return sure;
+    };
+    int16_t value = static_cast<int16_t>(WorkingYear > 0 ? WorkingYear : pc::Today().year);
+    if (!AskYear(field, value)) return false;
+    year = value;
+    return true;
 }
 
 }  // namespace

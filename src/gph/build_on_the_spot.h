@@ -1,6 +1,5 @@
-// A histograph built on the spot from annual files: the chosen years are loaded, the
-// current year becomes the overlay, the others are summed per day slot and the
-// smoothing levels are computed, with the progress shown on the graph screen.
+// A histograph built on the spot from annual files by core's database build, the
+// current year becoming the overlay, with the progress shown on the graph screen.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +13,10 @@ namespace zemro {
 // below it, drawn at once; each step done turns its "+" into "*".
 BuildProgress GraphBuildProgress();
 
-// Reads DataDirectory + Locality + year + ".ZMS" for every year of the list, fills
-// CurrentYearTable from the current year and DaySums from the others (lows and highs
-// within ChartLowLimit..ChartHighLimit only), then runs BuildHistoricalTable in graph
-// mode and sets BasisYears. Stops after the current year or step when RunFlag drops
-// (Esc). A file that cannot be read stops the build too: the result is its DOS error
-// number and failedYear its year; otherwise 0.
+// BuildDatabaseTables (core/database_build.h) over the annual files of Locality, with
+// "LOADING TABLES", "SUMMING", the year lines and the "+" marks on the footer rows;
+// CurrentYearTable is the current year once the build is done. The result is
+// BuildDatabaseTables'.
 int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t& failedYear);
 
 }  // namespace zemro

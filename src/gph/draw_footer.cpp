@@ -58,7 +58,7 @@ int AlignUnder(const std::string& currentFigure, const std::string& ownFigure, i
 void SetFooterRow() {
     const bool lowerRow = !ShownLine(Settings.CreditLine).empty() &&
                           !(Settings.DegreeDaysOff != 0 && Settings.HistoricalOff != 0) &&
-                          Settings.FootnoteOff == 0 && ScaleF != 0;
+                          Settings.FootnoteOff == 0 && GraphScales.fahrenheit;
     Footer.row = static_cast<int16_t>(lowerRow ? FooterRow + 12 : FooterRow);
 }
 

@@ -64,7 +64,7 @@ void DrawFahrenheitScale() {
         if (f == kFreezingMark) DrawGridLine(kFreezingRow, FreezingColour, FreezingLineStyle);
         if (f == kZeroMark) DrawGridLine(y, GridColour, SolidLine);
         else DrawGridLine(y, GridColour, GridLineStyle);
-        if (ScaleC == 0) Write(kRightFahrenheitX, y - 4, LabelColour, FahrenheitLabel(f, true));
+        if (!GraphScales.celsius) Write(kRightFahrenheitX, y - 4, LabelColour, FahrenheitLabel(f, true));
     }
     if (GraphPictures.label.empty()) PrepareDegreeDayLabel();
 }
@@ -92,16 +92,16 @@ void DrawFrame() {
     BuildPalettes(1);
     ApplySchemePalette();
     pc::Box(FrameLeft, FrameTop, FrameRight, FrameBottom, GridColour);
-    if (ScaleF != 0) DrawFahrenheitScale();
+    if (GraphScales.fahrenheit) DrawFahrenheitScale();
     else DrawCelsiusScale(kLeftCelsiusX, true, false);
-    if (ScaleC != 0) DrawCelsiusScale(kRightCelsiusX, false, ScaleF != 0);
+    if (GraphScales.celsius) DrawCelsiusScale(kRightCelsiusX, false, GraphScales.fahrenheit);
     pc::Box(PlotLeft, kPlotTop, PlotRight, kPlotBottom, GridColour);
     const std::string caption = ShownLine(Settings.Caption);
     if (!caption.empty() && Settings.CaptionOff == 0) Write(CentredOnPlot(caption), kCaptionRow, CaptionColour, caption);
 }
 
 void Draw65Line() {
-    if (ScaleF == 0 || Settings.Line65Off != 0) return;
+    if (!GraphScales.fahrenheit || Settings.Line65Off != 0) return;
     const auto& pictures = GraphPictures;
     if (!pictures.label.empty()) {
         pc::PutImage(DegreeDayBoxLeft, DegreeDayBoxTop, pictures.labelBackground, pc::PutMode::Xor);

@@ -5,8 +5,8 @@
 
 namespace zemro {
 
-// Applies the palette of ColourScheme and draws the frame for the scales of ScaleF and
-// ScaleC: Fahrenheit marks with their grid on the left (and on the right when there is
+// Applies the palette of ColourScheme and draws the frame for the scales of GraphScales:
+// Fahrenheit marks with their grid on the left (and on the right when there is
 // no Celsius scale), Celsius marks on the right, or on both sides with their own grid
 // when the Fahrenheit scale is off; the caption on top unless CaptionOff. The first
 // frame with the Fahrenheit scale also prepares the degree-day label images. Graph

@@ -31,7 +31,7 @@ float SeriesValue(const HistoricalEntry& entry, Series series) {
 void DrawSeries(Series series, int level, int view) {
     if (level < 0 || level >= kSmoothingLevels) return;
     ResetHistoricalDegreeDays();
-    const bool countDegreeDays = series != Series::Lows && ScaleF != 0;
+    const bool countDegreeDays = series != Series::Lows && GraphScales.fahrenheit;
     const ViewDays days = DaysOfView(view);
     bool penDown = false;
     int lastX = 0, lastY = 0;

@@ -35,16 +35,15 @@ bool Sample() { return GraphScreen.kind == GraphKind::SampleGraph; }
 // U: both scales, then Celsius alone, then Fahrenheit alone, then both again.
 void CycleUnitsKey() {
     GraphScreenRecord& g = GraphScreen;
-    if (ScaleF != 0 && ScaleC != 0) {
-        ScaleF = 0;
+    if (GraphScales.fahrenheit && GraphScales.celsius) {
+        GraphScales.fahrenheit = false;
         g.line65Requested = false;
         Footer.showCurrentDegreeDays = false;
         Footer.showHistoricalDegreeDays = false;
-    } else if (ScaleF != 0) {
-        ScaleC = -1;
+    } else if (GraphScales.fahrenheit) {
+        GraphScales.celsius = true;
     } else {
-        ScaleF = -1;
-        ScaleC = 0;
+        GraphScales = {true, false};
         Settings.Line65Off = 0;
         Settings.DegreeDaysOff = 0;
         Settings.HistoricalOff = 0;
@@ -185,7 +184,7 @@ void ToggleOverlay() {
         TakePictureBeforeOverlay();
         g.title = OverlayTitle(BasisYears.texts.empty() ? std::string() : BasisYears.texts[0]);
         // The flags first: the quarter view's mean ticks depend on them.
-        if (ScaleF != 0) {
+        if (GraphScales.fahrenheit) {
             Footer.currentDegreeDaysValid = true;
             Footer.showCurrentDegreeDays = Settings.DegreeDaysOff == 0;
             Footer.showHistoricalDegreeDays = Settings.HistoricalOff == 0;
@@ -220,7 +219,7 @@ void ToggleBasisKey() {
 
 void ToggleDegreeDaysKey() {
     GraphScreenRecord& g = GraphScreen;
-    if (ScaleF == 0) {
+    if (!GraphScales.fahrenheit) {
         SoundCue(kClick);
         return;
     }
@@ -238,7 +237,7 @@ void ToggleDegreeDaysKey() {
 
 void ToggleHistoricalKey() {
     GraphScreenRecord& g = GraphScreen;
-    if (ScaleF == 0) {
+    if (!GraphScales.fahrenheit) {
         SoundCue(kClick);
         return;
     }
@@ -255,7 +254,7 @@ void ToggleHistoricalKey() {
 
 void ToggleLine65Key() {
     GraphScreenRecord& g = GraphScreen;
-    if (ScaleF == 0) {
+    if (!GraphScales.fahrenheit) {
         SoundCue(kClick);
         return;
     }

@@ -108,7 +108,7 @@ void DrawToggleRow(MenuRows& rows, int16_t off, int shownItem, bool disabled = f
 }
 
 void DrawDegreeDayRows(MenuRows& rows) {
-    if (ScaleF == 0) return;
+    if (!GraphScales.fahrenheit) return;
     DrawToggleRow(rows, Settings.Line65Off, kLineItem);
     DrawToggleRow(rows, Settings.DegreeDaysOff, kDaysItem,
                   !OverlayShown || !Footer.currentDegreeDaysValid);
@@ -122,8 +122,8 @@ void DrawMenuRow(MenuRows& rows, bool sample) {
 }
 
 int UnitsItem() {
-    if (ScaleF != 0 && ScaleC != 0) return kUnitsBothItem;
-    return ScaleF != 0 ? kUnitsFahrenheitItem : kUnitsCelsiusItem;
+    if (GraphScales.fahrenheit && GraphScales.celsius) return kUnitsBothItem;
+    return GraphScales.fahrenheit ? kUnitsFahrenheitItem : kUnitsCelsiusItem;
 }
 
 void DrawSaveRow(MenuRows& rows) {

@@ -133,8 +133,9 @@ bool ChooseCurrentYear(std::vector<int16_t>& years) {
     g.currentYear = years[static_cast<std::size_t>(list.modeResult - 1)];
     SetBasisYears(g.currentYear, years);
 
-    ApplyPreferences(ScaleF, ScaleC, keyRow < 20 ? keyRow : 20, true);
-    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    int16_t scaleF = 0, scaleC = 0;
+    ApplyPreferences(scaleF, scaleC, keyRow < 20 ? keyRow : 20, true);
+    GraphScales = WithAScale(ScalesOfFlags(scaleF, scaleC));
     return RunFlag != 0;
 }
 
@@ -158,9 +159,9 @@ bool LoadGraphFiles() {
             RunFlag = 0;
             return false;
         }
-        yearPath = DataDirectory + stem + ".ZMS";
+        yearPath = DataDirectory + WithAnnualExtension(stem);
         column = PrintCentred(12, "Loading database " + g.databaseFile);
-        PrintAt(13, column, "and working file " + stem + ".ZMS");
+        PrintAt(13, column, "and working file " + WithAnnualExtension(stem));
     }
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>: WITHDRAW");
@@ -169,8 +170,10 @@ bool LoadGraphFiles() {
 
     ClearDatabaseTables();
     WithdrawOnEsc(true);
+    int16_t scaleF = ScaleFlag(GraphScales.fahrenheit), scaleC = ScaleFlag(GraphScales.celsius);
     std::string fault;
-    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, ScaleF, ScaleC, &fault);
+    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, scaleF, scaleC, &fault);
+    GraphScales = ScalesOfFlags(scaleF, scaleC);
     WithdrawOnEsc(false);
     if (read == DatabaseRead::Withdrawn || RunFlag == 0) {
         RunFlag = 0;
@@ -180,7 +183,7 @@ bool LoadGraphFiles() {
         ReportUnreadable(fault.empty() ? yearPath : g.databasePath, fault);
         return false;
     }
-    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    GraphScales = WithAScale(GraphScales);
     return true;
 }
 

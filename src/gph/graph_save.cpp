@@ -6,6 +6,7 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "gph/colour_roles.h"
 #include "gph/graph_model.h"
 #include "gph/graph_screen_state.h"
@@ -22,10 +23,13 @@ namespace {
 
 constexpr std::string_view kDots = " ........";
 
-// The writer stores the scale options of Settings: it is given the graph's own.
+// The writer stores the scale options of Settings: it is given the graph's own, and
+// the settings' are put back after it.
 void ExchangeScales() {
-    std::swap(ScaleF, Settings.ScaleFahrenheit);
-    std::swap(ScaleC, Settings.ScaleCelsius);
+    const TemperatureScales settings = ScalesOfFlags(Settings.ScaleFahrenheit, Settings.ScaleCelsius);
+    Settings.ScaleFahrenheit = ScaleFlag(GraphScales.fahrenheit);
+    Settings.ScaleCelsius = ScaleFlag(GraphScales.celsius);
+    GraphScales = settings;
 }
 
 // A write that failed: said in words on the status row until a key is pressed.
@@ -50,9 +54,9 @@ bool SaveGraph() {
     // The sample's scales become the units of new graphs and of the data.
     const SettingsRecord before = Settings;
     if (sample) {
-        Settings.ScaleFahrenheit = ScaleF;
-        Settings.ScaleCelsius = ScaleC;
-        Settings.DataInCelsius = ScaleC != 0 && ScaleF == 0 ? -1 : 0;
+        Settings.ScaleFahrenheit = ScaleFlag(GraphScales.fahrenheit);
+        Settings.ScaleCelsius = ScaleFlag(GraphScales.celsius);
+        SetDataUnit(GraphScales.celsius && !GraphScales.fahrenheit ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
     }
 
     ExchangeScales();

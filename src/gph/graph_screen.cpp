@@ -212,14 +212,14 @@ void DrawGraphPass(GraphFrame frame) {
     DrawMonthAxis();
     g.title = HistoricalTitle();
     DrawHistoricalSeries(kFullYear);
-    if (ScaleF != 0 && DegreeDaySums.currentHeating == 0 && DegreeDaySums.currentCooling == 0) {
+    if (GraphScales.fahrenheit && DegreeDaySums.currentHeating == 0 && DegreeDaySums.currentCooling == 0) {
         ComputeCurrentDegreeDays();
     }
     FinishGraphPass();
 }
 
 void BeginGraphPass() {
-    if (ScaleF == 0) {
+    if (!GraphScales.fahrenheit) {
         Settings.Line65Off = -1;
         Settings.DegreeDaysOff = -1;
         Settings.HistoricalOff = -1;

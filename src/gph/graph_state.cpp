@@ -2,13 +2,11 @@
 
 namespace zemro {
 
-int16_t ScaleF = -1;
-int16_t ScaleC = 0;
+TemperatureScales GraphScales;
 bool OverlayShown = false;
 
 void ResetGraphState() {
-    ScaleF = -1;
-    ScaleC = 0;
+    GraphScales = {};
     OverlayShown = false;
 }
 

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "core/temperature.h"
+
 namespace zemro {
 
-// The scale flags of the graph: the Fahrenheit scale shown, the Celsius scale shown
-// (-1 or 0; at least one is set while a graph is shown).
-extern int16_t ScaleF;
-extern int16_t ScaleC;
+// The scales on the graph's frame (at least one while a graph is shown).
+extern TemperatureScales GraphScales;
 
 // The current-year overlay is drawn over the historical series.
 extern bool OverlayShown;

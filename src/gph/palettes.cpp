@@ -1,6 +1,8 @@
 // The graph palettes and colour schemes.
 #include "gph/palettes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "core/database_tables.h"
@@ -11,8 +13,7 @@ namespace zemro {
 
 namespace {
 
-// Each palette as 32 decimal digits, two per entry for attribute 0..15.
-constexpr std::string_view kDefaultGraphDigits = "08204338445554473962394700000000";
+// Each fixed palette as 32 decimal digits, two per entry for attribute 0..15.
 constexpr std::string_view kWhiteOnBlackDigits = "00076307636363070763070700000000";
 constexpr std::string_view kBlackOnWhiteDigits = "07000000000063000000000000000000";
 
@@ -29,7 +30,7 @@ int16_t WhiteOnBlackPalette[kPaletteEntries] = {};
 int16_t BlackOnWhitePalette[kPaletteEntries] = {};
 
 void BuildPalettes(int mode) {
-    if (mode == 0 || mode == 2) ReadPaletteDigits(kDefaultGraphDigits, GraphPalette);
+    if (mode == 0 || mode == 2) std::copy(std::begin(kDefaultGraphPalette), std::end(kDefaultGraphPalette), GraphPalette);
     if (mode == 1 || mode == 2) {
         ReadPaletteDigits(kWhiteOnBlackDigits, WhiteOnBlackPalette);
         ReadPaletteDigits(kBlackOnWhiteDigits, BlackOnWhitePalette);

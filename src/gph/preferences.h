@@ -6,21 +6,10 @@
 
 namespace zemro {
 
-// Prepares the options of a new graph. With a readable preferences file: its options
-// block sets ColourScheme, Line65Off, DegreeDaysOff, HistoricalOff, CaptionOff,
-// FootnoteOff, BasisOff and ColoursMenuItem, its two scale bits go to scaleF and scaleC,
-// its palette becomes GraphPalette and, unless the user withdrew meanwhile, its caption
-// and credit line become Caption and CreditLine. The reader's busy display goes on text
-// row `row` + 5, which is blanked first.
-//
-// With no preferences file, or one too short or unreadable to hold a whole header
-// (nothing of it is kept then): Caption and CreditLine from the defaults when
-// copyDefaults, the Fahrenheit scale alone, the 65-degree line, degree-day texts and
-// footnote shown, and the default graph palette.
-//
-// Either way, when the default units of Settings name a scale (ScaleFahrenheit,
-// ScaleCelsius), those are the scales of the new graph. True when the options came from
-// the preferences file, false for the defaults.
+// Prepares the options of a new graph from the preferences file in ProgramDirectory, as
+// ReadNewGraphOptions (core/new_graph_options.h) does, with the reader's busy display on
+// text row `row` + 5, which is blanked first. True when the options came from the
+// preferences file, false for the defaults.
 bool ApplyPreferences(int16_t& scaleF, int16_t& scaleC, int row, bool copyDefaults);
 
 }  // namespace zemro

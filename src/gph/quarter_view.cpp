@@ -86,7 +86,7 @@ void RunQuarterView() {
     ClearMenuColumn();
     ClearStatusLine();
 
-    if (ScaleF != 0) ComputeQuarterDegreeDays();
+    if (GraphScales.fahrenheit) ComputeQuarterDegreeDays();
     g.view = 1;
     g.reapplyOverlay = overlayBefore;
     for (;;) {

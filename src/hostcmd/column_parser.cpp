@@ -29,9 +29,9 @@ int FindByNames(const std::vector<std::string>& header, const std::array<const c
 class ColumnParser : public RecordParser {
 public:
     // `header`: the file's header, or empty when its first line is data.
-    ColumnParser(std::array<int, 3> columns, Units units, DailyRecords& records, bool named,
+    ColumnParser(std::array<int, 3> columns, TemperatureUnit unit, DailyRecords& records, bool named,
                  const std::vector<std::string>& header)
-        : columns_(columns), units_(units), records_(records), named_(named) {
+        : columns_(columns), unit_(unit), records_(records), named_(named) {
         if (header.empty()) return;
         for (const int column : columns) parts_.used.push_back(header[column]);
         for (size_t i = 0; i < header.size(); ++i)
@@ -78,7 +78,7 @@ public:
         }
         for (int k = 0; k < 2; ++k) {
             if (!present[k]) continue;
-            const int16_t stored = StoredTemperature(values[k], units_ == Units::Celsius);
+            const int16_t stored = StoredTemperature(values[k], unit_);
             records_.Add(year, dayOfYear, k == 1, stored);
         }
         return true;
@@ -86,7 +86,7 @@ public:
 
 private:
     std::array<int, 3> columns_;  // 0-based: date, low, high
-    Units units_;
+    TemperatureUnit unit_;
     DailyRecords& records_;
     bool named_;
     ReadParts parts_;
@@ -120,7 +120,7 @@ bool HeaderNamesColumns(const std::vector<std::string>& header) {
 
 std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& header,
                                                const std::optional<ColumnChoice>& columns,
-                                               Units units, DailyRecords& records,
+                                               TemperatureUnit unit, DailyRecords& records,
                                                bool& headerIsData, std::string& error) {
     headerIsData = false;
     if (!columns) {
@@ -130,7 +130,7 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
             error = "the header names no date, low and high columns (use --columns)";
             return nullptr;
         }
-        return std::make_unique<ColumnParser>(found, units, records, false, header);
+        return std::make_unique<ColumnParser>(found, unit, records, false, header);
     }
     const std::string* choices[3] = {&columns->date, &columns->low, &columns->high};
     std::array<int, 3> chosen{};
@@ -151,7 +151,7 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
                        ParseDateText(header[chosen[0]], year, month, day);
     }
     const bool named = !headerIsData && *std::max_element(chosen.begin(), chosen.end()) < static_cast<int>(header.size());
-    return std::make_unique<ColumnParser>(chosen, units, records, true, named ? header : std::vector<std::string>{});
+    return std::make_unique<ColumnParser>(chosen, unit, records, true, named ? header : std::vector<std::string>{});
 }
 
 }  // namespace zemro::hostcmd

@@ -30,12 +30,12 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
                 "low and high columns; see --columns)";
         return nullptr;
     }
-    if (options.units == Units::Unknown) {
+    if (!options.units) {
         outcome = ReadOutcome::NeedsUnits;
         error = "a CSV of this form does not say its units: give --units=C or --units=F";
         return nullptr;
     }
-    auto parser = MakeColumnParser(header, options.columns, options.units, records, firstIsData, error);
+    auto parser = MakeColumnParser(header, options.columns, *options.units, records, firstIsData, error);
     if (!parser) outcome = ReadOutcome::Failed;
     report.unitsGiven = true;
     return parser;
@@ -43,11 +43,10 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
 
 }  // namespace
 
-bool ParseUnitsOption(const std::string& text, Units& units) {
-    if (text == "C" || text == "c") units = Units::Celsius;
-    else if (text == "F" || text == "f") units = Units::Fahrenheit;
-    else if (!text.empty()) return false;
-    return true;
+bool ParseUnitsOption(const std::string& text, std::optional<TemperatureUnit>& units) {
+    if (text.empty()) return true;
+    units = ParseTemperatureUnit(text);
+    return units.has_value();
 }
 
 bool ParseColumnsOption(const std::string& text, ColumnChoice& columns) {

@@ -17,25 +17,24 @@
 #include <string>
 #include <vector>
 
+#include "core/temperature.h"
 #include "hostcmd/daily_records.h"
 
 namespace zemro::hostcmd {
-
-enum class Units { Unknown, Celsius, Fahrenheit };
 
 // --columns=DATE,LOW,HIGH: header names, or 1-based column numbers.
 struct ColumnChoice {
     std::string date, low, high;
 };
 
-// --units=C|F (any case) into `units`; an empty text leaves it Unknown. False for any
+// --units=C|F (any case) into `units`; an empty text leaves it as it was. False for any
 // other text.
-bool ParseUnitsOption(const std::string& text, Units& units);
+bool ParseUnitsOption(const std::string& text, std::optional<TemperatureUnit>& units);
 // --columns=DATE,LOW,HIGH: three non-empty columns. False for anything else.
 bool ParseColumnsOption(const std::string& text, ColumnChoice& columns);
 
 struct ReadOptions {
-    Units units = Units::Unknown;            // for the CSV forms; GHCN is always Celsius
+    std::optional<TemperatureUnit> units;  // for the CSV forms; GHCN is always Celsius
     std::optional<ColumnChoice> columns;
 };
 

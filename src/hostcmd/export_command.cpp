@@ -4,6 +4,7 @@
 
 #include "core/annual_file.h"
 #include "core/data_file_names.h"
+#include "core/temperature.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/export_tables.h"
@@ -38,9 +39,8 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         return kExitOk;
     }
     if (line.arguments.size() != 1) return Usage(err, line.arguments.empty() ? "no file to export" : "one file at a time");
-    const std::string units = line.Value("units", "F");
-    if (units != "F" && units != "f" && units != "C" && units != "c") return Usage(err, "--units takes F or C");
-    const bool celsius = units == "C" || units == "c";
+    const std::optional<TemperatureUnit> unit = ParseTemperatureUnit(line.Value("units", "F"));
+    if (!unit) return Usage(err, "--units takes F or C");
     const bool json = line.Has("json");
     const std::string output = line.Value("o", line.Value("output"));
 
@@ -54,7 +54,7 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     std::vector<uint8_t> unread;
     int64_t length = 0;
     const bool yearLength = pc::ReadFileStart(path, 0, unread, length) == pc::kDosOk &&
-                            (length == 730 || length == kLeapAnnualSize);
+                            IsAnnualSize(static_cast<std::size_t>(length));
     std::ostringstream text;
     if (yearLength || ParseAnnualYear(path.substr(path.find_last_of("\\:") + 1))) {
         AnnualTable table;
@@ -62,14 +62,14 @@ int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::os
             err << "zemro-export: " << error << '\n';
             return kExitFailure;
         }
-        json ? WriteAnnualJson(table, celsius, text) : WriteAnnualCsv(table, celsius, text);
+        json ? WriteAnnualJson(table, *unit, text) : WriteAnnualCsv(table, *unit, text);
     } else {
         DatabaseTable table;
         if (!ReadDatabaseTable(path, table, error)) {
             err << "zemro-export: " << error << '\n';
             return kExitFailure;
         }
-        json ? WriteDatabaseJson(table, celsius, text) : WriteDatabaseCsv(table, celsius, text);
+        json ? WriteDatabaseJson(table, *unit, text) : WriteDatabaseCsv(table, *unit, text);
     }
     if (!WriteOutput(output, text.str(), out, error)) {
         err << "zemro-export: " << error << '\n';

@@ -24,18 +24,18 @@ std::string BaseName(const std::string& dosPath) { return dosPath.substr(dosPath
 
 // One stored whole-degree temperature: as it stands in degrees F, or in degrees C to one
 // decimal (enough for the value to read back to the same whole degree F).
-std::string AnnualValue(int16_t t, bool celsius) {
+std::string AnnualValue(int16_t t, TemperatureUnit unit) {
     if (t == NonTemperature) return "";
-    if (!celsius) return std::to_string(t);
-    return DecimalText(ShownDegrees(static_cast<float>(t), true), 1);
+    if (unit == TemperatureUnit::Fahrenheit) return std::to_string(t);
+    return DecimalText(ShownDegrees(static_cast<float>(t), unit), 1);
 }
 
 // A stored PlotValue in degrees: F exactly (x 0.625), or C to two decimals.
-std::string PlotValueText(const std::optional<int>& value, bool celsius) {
+std::string PlotValueText(const std::optional<int>& value, TemperatureUnit unit) {
     if (!value) return "";
     const double fahrenheit = *value * 0.625;
-    if (!celsius) return DecimalText(fahrenheit, 3);
-    return DecimalText(ShownDegrees(static_cast<float>(fahrenheit), true), 2);
+    if (unit == TemperatureUnit::Fahrenheit) return DecimalText(fahrenheit, 3);
+    return DecimalText(ShownDegrees(static_cast<float>(fahrenheit), unit), 2);
 }
 
 std::string JsonValue(const std::string& text) { return text.empty() ? "null" : text; }
@@ -56,8 +56,6 @@ std::string JsonString(const std::string& text) {
     }
     return quoted + "\"";
 }
-
-const char* UnitsName(bool celsius) { return celsius ? "C" : "F"; }
 
 // "01-01" for day slot 1, "12-31" for 365 and "02-29" for 366.
 std::string SlotMonthDay(int slot) {
@@ -98,15 +96,18 @@ bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string
         return false;
     }
     const int days = YearDays(*year);
-    if (length != 2 * days) {
+    if (length != static_cast<int64_t>(AnnualSize(days))) {
         error = table.file + ": damaged: " + std::to_string(length) + " bytes where a year of " +
-                std::to_string(days) + " days has " + std::to_string(2 * days);
+                std::to_string(days) + " days has " + std::to_string(AnnualSize(days));
         return false;
     }
     table.year = *year;
     table.days.clear();
-    for (int day = 0; day < days; ++day)
-        table.days.push_back({DecodeAnnualTemperature(bytes[2 * day]), DecodeAnnualTemperature(bytes[2 * day + 1])});
+    const ConstAnnualView view(bytes);
+    for (int day = 1; day <= days; ++day) {
+        const DayPair pair = view.Day(day);
+        table.days.push_back({pair.low, pair.high});
+    }
     return true;
 }
 
@@ -140,25 +141,25 @@ bool ReadDatabaseTable(const std::string& dosPath, DatabaseTable& table, std::st
     return true;
 }
 
-void WriteAnnualCsv(const AnnualTable& table, bool celsius, std::ostream& out) {
+void WriteAnnualCsv(const AnnualTable& table, TemperatureUnit unit, std::ostream& out) {
     out << "date,low,high\n";
     for (size_t i = 0; i < table.days.size(); ++i)
-        out << DateText(table.year, static_cast<int>(i) + 1) << ',' << AnnualValue(table.days[i].first, celsius)
-            << ',' << AnnualValue(table.days[i].second, celsius) << '\n';
+        out << DateText(table.year, static_cast<int>(i) + 1) << ',' << AnnualValue(table.days[i].first, unit)
+            << ',' << AnnualValue(table.days[i].second, unit) << '\n';
 }
 
-void WriteAnnualJson(const AnnualTable& table, bool celsius, std::ostream& out) {
+void WriteAnnualJson(const AnnualTable& table, TemperatureUnit unit, std::ostream& out) {
     out << "{\"file\": " << JsonString(table.file) << ", \"year\": " << table.year << ", \"units\": \""
-        << UnitsName(celsius) << "\", \"days\": [";
+        << UnitLetter(unit) << "\", \"days\": [";
     for (size_t i = 0; i < table.days.size(); ++i)
         out << (i == 0 ? "\n" : ",\n") << "  {\"date\": \"" << DateText(table.year, static_cast<int>(i) + 1)
-            << "\", \"low\": " << JsonValue(AnnualValue(table.days[i].first, celsius))
-            << ", \"high\": " << JsonValue(AnnualValue(table.days[i].second, celsius)) << '}';
+            << "\", \"low\": " << JsonValue(AnnualValue(table.days[i].first, unit))
+            << ", \"high\": " << JsonValue(AnnualValue(table.days[i].second, unit)) << '}';
     out << "\n]}\n";
 }
 
-void WriteDatabaseCsv(const DatabaseTable& table, bool celsius, std::ostream& out) {
-    out << "# " << table.file << ", degrees " << UnitsName(celsius) << "; day 366 is February 29\n# years:";
+void WriteDatabaseCsv(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out) {
+    out << "# " << table.file << ", degrees " << UnitLetter(unit) << "; day 366 is February 29\n# years:";
     for (const int year : table.years) out << ' ' << year;
     out << "\n# caption: " << table.caption << "\n# credit: " << table.credit << "\n# columns:";
     const char* separator = " ";
@@ -166,7 +167,7 @@ void WriteDatabaseCsv(const DatabaseTable& table, bool celsius, std::ostream& ou
         out << separator << column.name << ": " << column.meaning;
         separator = "; ";
     }
-    out << "; temperatures in degrees " << UnitsName(celsius) << ", empty where missing\n";
+    out << "; temperatures in degrees " << UnitLetter(unit) << ", empty where missing\n";
     separator = "";
     for (const ColumnNote& column : kDatabaseColumns) {
         out << separator << column.name;
@@ -174,13 +175,13 @@ void WriteDatabaseCsv(const DatabaseTable& table, bool celsius, std::ostream& ou
     }
     out << '\n';
     for (const DatabaseRow& row : table.rows)
-        out << row.level << ',' << row.day << ',' << PlotValueText(row.low, celsius) << ','
-            << PlotValueText(row.high, celsius) << ',' << PlotValueText(row.median, celsius) << ',' << row.lowCount
+        out << row.level << ',' << row.day << ',' << PlotValueText(row.low, unit) << ','
+            << PlotValueText(row.high, unit) << ',' << PlotValueText(row.median, unit) << ',' << row.lowCount
             << ',' << row.highCount << ',' << SlotMonthDay(row.day) << '\n';
 }
 
-void WriteDatabaseJson(const DatabaseTable& table, bool celsius, std::ostream& out) {
-    out << "{\"file\": " << JsonString(table.file) << ", \"units\": \"" << UnitsName(celsius) << "\", \"years\": [";
+void WriteDatabaseJson(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out) {
+    out << "{\"file\": " << JsonString(table.file) << ", \"units\": \"" << UnitLetter(unit) << "\", \"years\": [";
     for (size_t i = 0; i < table.years.size(); ++i) out << (i == 0 ? "" : ", ") << table.years[i];
     out << "],\n \"caption\": " << JsonString(table.caption) << ", \"credit\": " << JsonString(table.credit)
         << ",\n \"columns\": {";
@@ -193,9 +194,9 @@ void WriteDatabaseJson(const DatabaseTable& table, bool celsius, std::ostream& o
     for (size_t i = 0; i < table.rows.size(); ++i) {
         const DatabaseRow& row = table.rows[i];
         out << (i == 0 ? "\n" : ",\n") << "  {\"level\": " << row.level << ", \"day\": " << row.day
-            << ", \"low\": " << JsonValue(PlotValueText(row.low, celsius))
-            << ", \"high\": " << JsonValue(PlotValueText(row.high, celsius))
-            << ", \"median\": " << JsonValue(PlotValueText(row.median, celsius)) << ", \"low_count\": " << row.lowCount
+            << ", \"low\": " << JsonValue(PlotValueText(row.low, unit))
+            << ", \"high\": " << JsonValue(PlotValueText(row.high, unit))
+            << ", \"median\": " << JsonValue(PlotValueText(row.median, unit)) << ", \"low_count\": " << row.lowCount
             << ", \"high_count\": " << row.highCount << ", \"month_day\": \"" << SlotMonthDay(row.day) << "\"}";
     }
     out << "\n]}\n";

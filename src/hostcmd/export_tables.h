@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/temperature.h"
+
 namespace zemro::hostcmd {
 
 struct AnnualTable {
@@ -36,9 +38,9 @@ struct DatabaseTable {
 bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string& error);
 bool ReadDatabaseTable(const std::string& dosPath, DatabaseTable& table, std::string& error);
 
-void WriteAnnualCsv(const AnnualTable& table, bool celsius, std::ostream& out);
-void WriteAnnualJson(const AnnualTable& table, bool celsius, std::ostream& out);
-void WriteDatabaseCsv(const DatabaseTable& table, bool celsius, std::ostream& out);
-void WriteDatabaseJson(const DatabaseTable& table, bool celsius, std::ostream& out);
+void WriteAnnualCsv(const AnnualTable& table, TemperatureUnit unit, std::ostream& out);
+void WriteAnnualJson(const AnnualTable& table, TemperatureUnit unit, std::ostream& out);
+void WriteDatabaseCsv(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out);
+void WriteDatabaseJson(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out);
 
 }  // namespace zemro::hostcmd

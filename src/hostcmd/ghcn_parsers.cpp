@@ -59,7 +59,7 @@ bool ParseValueField(std::string_view field, int& value) {
 }
 
 // A GHCN value in tenths of a degree Celsius, as the entry screen would store it.
-int16_t StoredFromTenths(int tenths) { return StoredTemperature(static_cast<float>(tenths) / 10.0f, true); }
+int16_t StoredFromTenths(int tenths) { return StoredTemperature(static_cast<float>(tenths) / 10.0f, TemperatureUnit::Celsius); }
 
 // The days of a station's .dly lines: the same few hundred values again and again, so
 // each text of a day (its value and quality flag) is read and converted once and kept in

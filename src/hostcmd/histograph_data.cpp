@@ -117,9 +117,9 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     // Any working year makes the reader keep the year list (entry 0 stands for it).
     DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     data.basisYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
-    data.fahrenheit = request.scaleF.value_or(scaleF) != 0;
-    data.celsius = request.scaleC.value_or(scaleC) != 0;
-    if (!data.fahrenheit && !data.celsius) data.fahrenheit = true;
+    const TemperatureScales scales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
+    data.fahrenheit = scales.fahrenheit;
+    data.celsius = scales.celsius;
     ApplyTexts(request, data);
 
     data.year = request.year.value_or(LayoutYear(data.basisYears));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/annual_file.h"
+#include "core/temperature.h"
 #include "hostcmd/graph_lines.h"
 
 namespace zemro::hostcmd {
@@ -21,8 +22,7 @@ struct VectorPlotRequest {
     std::string databasePath;       // DOS path of the database
     std::optional<int> year;        // the current year, its annual file beside the database
     int level = 1;                  // 0 raw, 1..3 the 3-, 5- and 7-day averages
-    std::optional<int16_t> scaleF;  // the scales; none: the database's stored options
-    std::optional<int16_t> scaleC;
+    std::optional<TemperatureScales> scales;  // none: the database's stored options
     GraphLines lines;  // caption and credit instead of the database's
     int width = 960;   // of the picture, in pixels (SVG) or points (PDF)
     // The annual file of a year by day slots, as ReadAnnualBySlots reads it, for a caller

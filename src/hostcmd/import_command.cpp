@@ -4,9 +4,10 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/data_file_names.h"
 #include "core/program_files.h"
-#include "elic/localities.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "hostcmd/build_from_years.h"
 #include "hostcmd/graph_lines.h"
 #include "hostcmd/command_line.h"
@@ -140,7 +141,7 @@ bool CheckUnits(const ImportRequest& request, const std::vector<std::pair<std::s
     if (!unitsGiven) return true;
     const std::optional<UnitDoubt> doubt = DoubtUnits(records, request.read.units);
     if (!doubt) return true;
-    const char* other = doubt->looksLike == Units::Celsius ? "C" : "F";
+    const std::string other = UnitLetter(doubt->looksLike);
     if (request.force) {
         err << "zemro-import: warning: " << DoubtText(*doubt) << "; imported as given (--force)\n";
         return true;
@@ -178,7 +179,7 @@ bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& 
         problem = std::string("--code=XXXX is needed: the locality ") + what + " are for";
         return false;
     }
-    if (!ValidLocalityCode(code) || code == ReservedLocality) {
+    if (!IsLocalityCode(code) || code == ReservedLocality) {
         problem = "'" + line.Value("code") + "' is not a locality code (four letters or digits, a letter first; not USER)";
         return false;
     }

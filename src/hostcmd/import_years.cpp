@@ -63,7 +63,7 @@ std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, in
 
 std::optional<std::set<int>> ListedYears(const ImportPlan& plan) {
     std::vector<pc::DirEntry> entries;
-    if (pc::ListFiles(plan.dataDirectory + plan.code + "????.ZMS", entries) != pc::kDosOk) return std::nullopt;
+    if (pc::ListFiles(plan.dataDirectory + AnnualFilePattern(plan.code), entries) != pc::kDosOk) return std::nullopt;
     std::set<int> years;
     for (const pc::DirEntry& entry : entries)
         if (!entry.directory && IsAnnualFileName(entry.name, plan.code)) years.insert(*ParseAnnualYear(entry.name));
@@ -83,17 +83,17 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
     if (listed ? listed->count(year) != 0 : pc::FileExists(path)) {
         int64_t length = 0;
         const int error = pc::ReadFileStart(path, kLeapAnnualSize, before, length);
-        if (error != pc::kDosOk || length != 2 * days) {
+        if (error != pc::kDosOk || length != static_cast<int64_t>(AnnualSize(days))) {
             outcome.state = YearOutcome::State::Damaged;
             outcome.error = error != pc::kDosOk
                                 ? pc::DosErrorText(error)
                                 : std::to_string(length) + " bytes where a year of " +
-                                      std::to_string(days) + " days has " + std::to_string(2 * days);
+                                      std::to_string(days) + " days has " + std::to_string(AnnualSize(days));
             return outcome;
         }
         outcome.state = YearOutcome::State::Merged;
     } else {
-        before.assign(static_cast<size_t>(2 * days), kAnnualMissingByte);
+        before.assign(AnnualSize(days), kAnnualMissingByte);
     }
 
     // The loop merges the days and notes those on which the file holds other values (which
@@ -105,12 +105,12 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
     std::array<Differing, 367> differing;
     size_t differingDays = 0;
     std::vector<uint8_t> after = before;
-    uint8_t* const bytes = after.data();
+    const AnnualView bytes(after);
     const bool replace = plan.replace;
     int stored = 0, missing = 0, refused = 0;
     for (int day = 1; day <= days; ++day) {
-        uint8_t& lowByte = bytes[2 * day - 2];
-        uint8_t& highByte = bytes[2 * day - 1];
+        uint8_t& lowByte = bytes.LowByte(day);
+        uint8_t& highByte = bytes.HighByte(day);
         const DayReading reading = Accepted(readings.days[day], refused);
         if (reading.hasLow || reading.hasHigh) {
             bool lowDiffers = false, highDiffers = false;
@@ -125,10 +125,11 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
     outcome.missing = missing;
     outcome.refused = refused;
     outcome.kept = replace ? 0 : static_cast<int>(differingDays);
+    const ConstAnnualView old(before);
     for (size_t k = 0; k < differingDays; ++k) {
         const auto [day, low, high] = differing[k];
-        outcome.disagreements.push_back(Disagreement(year, day, low, before[2 * day - 2], readings.days[day].low,
-                                                     high, before[2 * day - 1], readings.days[day].high));
+        outcome.disagreements.push_back(Disagreement(year, day, low, old.LowByte(day), readings.days[day].low, high,
+                                                     old.HighByte(day), readings.days[day].high));
     }
 
     if (outcome.state == YearOutcome::State::Merged && after == before) {

@@ -1,12 +1,15 @@
 #include "hostcmd/normals_database.h"
 
+#include <optional>
+
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/historical_table.h"
+#include "core/new_graph_options.h"
+#include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "elic/pickers.h"
-#include "gph/preferences.h"
 #include "pc/dos/dos.h"
 
 namespace zemro::hostcmd {
@@ -14,13 +17,12 @@ namespace zemro::hostcmd {
 bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, std::span<const int16_t> years,
                           const std::string& programDirectory, const GraphLines& lines, std::string& name,
                           std::string& error) {
-    ProgramDirectory = programDirectory;
-    NextDatabaseName(code);
-    name = Settings.NewDatabaseFile.Trimmed();
-    if (name.empty()) {
+    const std::optional<std::string> next = NextDatabaseFileName(code);
+    if (!next) {
         error = "the locality has databases 00 to 99 already; none is free";
         return false;
     }
+    name = *next;
 
     // The days of a common year are its day slots; slot 366 stays empty, as the
     // normals screen has no February 29.
@@ -33,7 +35,7 @@ bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, 
     BuildHistoricalTable({});
 
     int16_t scaleF = 0, scaleC = 0;
-    ApplyPreferences(scaleF, scaleC, 3, false);
+    ReadNewGraphOptions(programDirectory + std::string(PreferencesFile), scaleF, scaleC, false);
     Settings.ScaleFahrenheit = scaleF;
     Settings.ScaleCelsius = scaleC;
     Settings.Caption = Settings.DefaultCaption;

@@ -47,7 +47,7 @@ bool MissingNormal(std::string_view text) {
 
 struct Layout {
     std::array<int, 3> columns{};  // date, low, high, 0-based
-    Units units = Units::Unknown;
+    std::optional<TemperatureUnit> units;
     bool headerIsData = false;
 };
 
@@ -80,10 +80,10 @@ bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& opti
                     "columns of another layout with --columns=DATE,LOW,HIGH";
             return false;
         }
-        if (layout.units == Units::Unknown) layout.units = Units::Fahrenheit;
+        if (!layout.units) layout.units = TemperatureUnit::Fahrenheit;
         table.format = "NOAA daily normals";
     }
-    if (layout.units == Units::Unknown) {
+    if (!layout.units) {
         outcome = ReadOutcome::NeedsUnits;
         error = "normals of this layout do not say their units: give --units=C or --units=F";
         return false;
@@ -135,7 +135,7 @@ bool ReadRow(const std::vector<std::string>& fields, const Layout& layout, std::
             why = std::string(k == 0 ? "the low '" : "the high '") + text + "' is not a number";
             return false;
         }
-        values[k] = StoredTemperature(typed, layout.units == Units::Celsius);
+        values[k] = StoredTemperature(typed, *layout.units);
         if (values[k] < kAnnualLowest || values[k] > kAnnualHighest) {
             why = std::string(k == 0 ? "the low " : "the high ") + text +
                   " cannot be typed in (-98 to 156 degrees F)";

@@ -7,6 +7,7 @@
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/data_location.h"
 #include "hostcmd/graph_lines.h"
@@ -55,7 +56,7 @@ struct PlotOptions {
     std::string dataDir;
     std::optional<int> year;
     std::optional<int> level;
-    std::optional<int16_t> scaleF, scaleC;
+    std::optional<TemperatureScales> scales;
     GraphLines lines;
     int scale = 1;
     bool screenAspect = false;
@@ -101,9 +102,9 @@ std::string TakeOptions(const CommandLine& line, PlotOptions& options) {
         options.level = number;
     }
     const std::string units = line.Value("units");
-    if (units == "F" || units == "f") options.scaleF = -1, options.scaleC = 0;
-    else if (units == "C" || units == "c") options.scaleF = 0, options.scaleC = -1;
-    else if (units == "both") options.scaleF = -1, options.scaleC = -1;
+    if (const std::optional<TemperatureUnit> unit = ParseTemperatureUnit(units))
+        options.scales = {*unit == TemperatureUnit::Fahrenheit, *unit == TemperatureUnit::Celsius};
+    else if (units == "both") options.scales = {true, true};
     else if (!units.empty()) return "--units takes F, C or both";
 
     std::string error;
@@ -142,8 +143,7 @@ int PlotEga(const PlotOptions& options, const std::string& databasePath, const s
     request.databasePath = databasePath;
     request.databaseName = databasePath.substr(directory.size());
     request.level = options.level;
-    request.scaleF = options.scaleF;
-    request.scaleC = options.scaleC;
+    request.scales = options.scales;
     request.lines = options.lines;
 
     // The graph's character file is made on a scratch drive, gone when the plot is done.
@@ -194,8 +194,7 @@ int PlotVector(const PlotOptions& options, const std::string& databasePath, cons
     VectorPlotRequest request;
     request.databasePath = databasePath;
     request.level = options.level.value_or(1);
-    request.scaleF = options.scaleF;
-    request.scaleC = options.scaleC;
+    request.scales = options.scales;
     request.lines = options.lines;
     request.width = options.width.value_or(options.format == PlotFormat::Pdf ? kPdfWidth : kSvgWidth);
     if (options.year) {

@@ -96,9 +96,7 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
         return false;
     }
     ApplyGraphLines(request.lines);
-    ScaleF = request.scaleF.value_or(scaleF);
-    ScaleC = request.scaleC.value_or(scaleC);
-    if (ScaleF == 0 && ScaleC == 0) ScaleF = -1;
+    GraphScales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
     LoadQuarterTable();
     ChooseLevel(request.level);
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/temperature.h"
 #include "hostcmd/graph_lines.h"
 #include "pc/machine/render.h"
 
@@ -20,9 +21,8 @@ struct PlotRequest {
     int year = 0;                   // the current year (its calendar lays out the days)
     std::optional<int> level;       // 0 raw, 1..3 the 3-, 5- and 7-day averages; none: the
                                     // graph's opening view (3-day highs and lows)
-    std::optional<int16_t> scaleF;  // the scales; none: the database's stored options
-    std::optional<int16_t> scaleC;
-    GraphLines lines;               // caption and credit instead of the database's
+    std::optional<TemperatureScales> scales;  // none: the database's stored options
+    GraphLines lines;                         // caption and credit instead of the database's
 };
 
 // Makes (or loads) the glyph file at glyphPath, sets EGA graphics and the graph's glyph

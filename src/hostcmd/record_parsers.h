@@ -59,7 +59,7 @@ std::unique_ptr<RecordParser> MakeGhcnCsvParser(DailyRecords& records);
 // parser whose first line is data reads it through Parse as well.
 std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& header,
                                                const std::optional<ColumnChoice>& columns,
-                                               Units units, DailyRecords& records,
+                                               TemperatureUnit unit, DailyRecords& records,
                                                bool& headerIsData, std::string& error);
 
 // A column given on the command line: a 1-based number (byNumber), or a name in the

@@ -15,8 +15,8 @@ constexpr double kHottestMeanHighF = 113;   // 45 C: above every station's yearl
 
 }  // namespace
 
-std::optional<UnitDoubt> DoubtUnits(const DailyRecords& records, Units given) {
-    if (given == Units::Unknown) return std::nullopt;
+std::optional<UnitDoubt> DoubtUnits(const DailyRecords& records, std::optional<TemperatureUnit> given) {
+    if (!given) return std::nullopt;
     for (const auto& [year, readings] : records.years) {
         int lows = 0, highs = 0;
         double highSum = 0;
@@ -33,20 +33,18 @@ std::optional<UnitDoubt> DoubtUnits(const DailyRecords& records, Units given) {
             }
         }
         if (lows < kJudgedDays || highs < kJudgedDays) continue;
-        UnitDoubt doubt{year, highSum / highs, lowest, highest, Units::Unknown};
-        if (given == Units::Fahrenheit && doubt.meanHigh < kFreezingF && lowest >= kColdestCelsiusLowAsF &&
-            highest <= kWarmestCelsiusLowAsF)
-            doubt.looksLike = Units::Celsius;
-        else if (given == Units::Celsius && doubt.meanHigh > kHottestMeanHighF)
-            doubt.looksLike = Units::Fahrenheit;
-        if (doubt.looksLike != Units::Unknown) return doubt;
+        const UnitDoubt doubt{year, highSum / highs, lowest, highest, OtherUnit(*given)};
+        const bool celsiusReadAsF = *given == TemperatureUnit::Fahrenheit && doubt.meanHigh < kFreezingF &&
+                                    lowest >= kColdestCelsiusLowAsF && highest <= kWarmestCelsiusLowAsF;
+        const bool fahrenheitReadAsC = *given == TemperatureUnit::Celsius && doubt.meanHigh > kHottestMeanHighF;
+        if (celsiusReadAsF || fahrenheitReadAsC) return doubt;
     }
     return std::nullopt;
 }
 
 std::string DoubtText(const UnitDoubt& doubt) {
     char text[200];
-    if (doubt.looksLike == Units::Celsius)
+    if (doubt.looksLike == TemperatureUnit::Celsius)
         std::snprintf(text, sizeof text,
                       "%d: the highs average %.1f F and the lows lie within %d..%d F: these look like degrees C",
                       doubt.year, doubt.meanHigh, doubt.lowestLow, doubt.highestLow);

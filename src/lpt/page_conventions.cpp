@@ -22,6 +22,11 @@ std::string PageNumberLine(int page, int leadingSpaces) {
            std::to_string(page) + " -";
 }
 
+void AddLine(std::string& text, std::string_view line) {
+    text += line;
+    text += "\r\n";
+}
+
 void ShowPagesToSend(int row, int pages) {
     pc::Locate(row, CentreColumn(pages));
     pc::Print(std::string(pages, kPageToSend));

@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "lpt/page_conventions.h"
 #include "lpt/program_notice.h"
 #include "lpt/year_printout.h"
 #include "core/temperature.h"
@@ -30,11 +31,6 @@ constexpr int kMonthsColumn = 34;
 constexpr char kMonthToWrite = pc::kWhiteSmilingFace;
 constexpr char kMonthWritten = pc::kBlackSmilingFace;
 
-void AddLine(std::string& text, std::string_view line) {
-    text += line;
-    text += "\r\n";
-}
-
 // The lines of one month: heading, one line per day, averages, degree-days (degrees F
 // only) and a rule.
 void AddMonth(std::string& text, int month, int year, const EntryDayTable& days,
@@ -53,7 +49,7 @@ void AddMonth(std::string& text, int month, int year, const EntryDayTable& days,
     AddLine(text, FormatUsing("  \\ \\ AVERAGES: ###.# ####.#", abbreviation,
                               ShownDegrees(summary.LowAverage),
                               ShownDegrees(summary.HighAverage)));
-    if (!Settings.DataInCelsius) {
+    if (DataUnit() == TemperatureUnit::Fahrenheit) {
         AddLine(text, FormatUsing(degreeDays, summary.HeatingDegreeDays, "Heat"));
         AddLine(text, FormatUsing(degreeDays, summary.CoolingDegreeDays, "Cool"));
     }
@@ -103,7 +99,7 @@ void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary,
               std::string_view path) {
     const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
-    const std::string outputName = fileName.substr(0, 8) + (Settings.DataInCelsius ? ".ZMC" : ".ZMF");
+    const std::string outputName = fileName.substr(0, 8) + (DataUnit() == TemperatureUnit::Celsius ? ".ZMC" : ".ZMF");
     const std::string outputPath = DataDirectory + outputName;
     if (!ConfirmFiling(outputName, outputPath)) return;
 

@@ -38,12 +38,6 @@ constexpr char kOddMonthMark = pc::kWhiteSmilingFace;
 constexpr char kEvenMonthMark = pc::kBlackSmilingFace;
 constexpr char kRowsToSendMark = pc::kMiddleDot;
 
-// Centred on the printed line: 40 - LEN\2 leading blanks.
-std::string Centred(std::string_view text) {
-    const int blanks = 40 - static_cast<int>(text.size()) / 2;
-    return std::string(blanks > 0 ? blanks : 0, ' ') + std::string(text);
-}
-
 std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
@@ -80,14 +74,14 @@ std::string NumberText(int n) { return (n >= 0 ? " " : "") + std::to_string(n); 
 std::array<std::string, 10> FirstPageHeader(std::string_view fileName, int year) {
     return {
         "\n\n\n",
-        Centred(" WEATHER HISTOGRAPH FACILITY "),
-        Centred(ProgramNoticeLine),
+        CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "),
+        CentrePrintedText(ProgramNoticeLine),
         " ",
-        Centred("File " + std::string(fileName)),
-        Centred(Settings.Caption.Trimmed()),
-        Centred(Settings.CreditLine.Trimmed()),
+        CentrePrintedText("File " + std::string(fileName)),
+        CentrePrintedText(Settings.Caption.Trimmed()),
+        CentrePrintedText(Settings.CreditLine.Trimmed()),
         " ",
-        Centred(std::to_string(year) + " data for " + Settings.Locality.Trimmed() +
+        CentrePrintedText(std::to_string(year) + " data for " + Settings.Locality.Trimmed() +
                 " in degrees " + UnitWord() + "."),
         "\n",
     };
@@ -171,7 +165,7 @@ private:
             if (!Send(kSecondMonthGap)) return false;
             pageLineCount_ += 5;
         }
-        if (!SendText(Centred(MonthCapitals(month) + " " + std::to_string(year_))) ||
+        if (!SendText(CentrePrintedText(MonthCapitals(month) + " " + std::to_string(year_))) ||
             !SendText(ColumnHeading()) || !SendText(ColumnUnderline()))
             return false;
         pageLineCount_ += 3;
@@ -185,7 +179,7 @@ private:
         pageLineCount_ += rows;
 
         const MonthSummaryEntry& summary = summary_[month];
-        if (!Settings.DataInCelsius &&
+        if (DataUnit() == TemperatureUnit::Fahrenheit &&
             (summary.HeatingDegreeDays > 0 || summary.CoolingDegreeDays > 0)) {
             std::string name(MonthTable[month].name);
             name.erase(name.find_last_not_of(' ') + 1);

@@ -56,7 +56,7 @@ std::string ChooseFile(int item) {
         WaitForAnyKey();
     }
     if (RunFlag == 0) return "";
-    return PickerList.names[PickerList.modeResult].name.Trimmed() + ".ZMS";
+    return WithAnnualExtension(PickerList.names[PickerList.modeResult].name.Trimmed());
 }
 
 // Del and a yes delete the file. True when it is gone.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "build/normals_database.h"
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
@@ -38,7 +39,7 @@ const MenuDefinition& GraphMenuDefinition() {
 void ReportNoYearOutside(const std::string& database) {
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintAt(23, 1, "Cannot graph " + database + ".");
-    PrintAt(24, 1, "Found no " + Settings.Locality.Trimmed() + "????.ZMS file not already incorporated");
+    PrintAt(24, 1, "Found no " + AnnualFilePattern(Settings.Locality.Trimmed()) + " file not already incorporated");
     PrintAt(25, 1, "in built-up database " + database + "  Press any key. ");
     pc::Beep();
     WaitForAnyKey();

@@ -3,6 +3,7 @@
 // initialization file, and the sample graph's save writes the preferences file.
 #pragma once
 
+#include "core/temperature.h"
 #include "util/menu_engine.h"
 
 namespace zemro {
@@ -25,6 +26,6 @@ void SetRangeAlert();
 
 // Whether the amount is accepted in the given units: 0 (off), 9..40 in both, 5..8 in
 // degrees C only, 41..72 in degrees F only.
-bool RangeAlertFits(int value, bool celsius);
+bool RangeAlertFits(int value, TemperatureUnit unit);
 
 }  // namespace zemro

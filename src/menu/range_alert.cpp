@@ -37,25 +37,25 @@ std::string WithUnit(std::string text, const std::string& unit) {
 
 }  // namespace
 
-bool RangeAlertFits(int value, bool celsius) {
+bool RangeAlertFits(int value, TemperatureUnit unit) {
     if (value == 0 || (value >= 9 && value <= 40)) return true;
-    return celsius ? value >= 5 && value <= 8 : value >= 41 && value <= 72;
+    return unit == TemperatureUnit::Celsius ? value >= 5 && value <= 8 : value >= 41 && value <= 72;
 }
 
 void SetRangeAlert() {
-    const bool celsius = Settings.DataInCelsius != 0;
-    const std::string unit = UnitSign();
+    const TemperatureUnit unit = DataUnit();
+    const std::string sign = UnitSign(unit);
     ShowTitleScreen();
     int row = 3;
     for (std::string_view line : kExplanation) PrintAt(row++, 10, line);
 
-    const std::string prompt = WithUnit("Sound an alert when the temperature range exceeds   & .", unit);
+    const std::string prompt = WithUnit("Sound an alert when the temperature range exceeds   & .", sign);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     const int fieldColumn = PrintCentred(R, prompt) + static_cast<int>(prompt.size()) - 5;
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-    PrintCentred(R + 2, "The limits are " + std::string(celsius ? "5 to 40" : "9 to 72") + unit + ".");
+    PrintCentred(R + 2, "The limits are " + std::string(unit == TemperatureUnit::Celsius ? "5 to 40" : "9 to 72") + sign + ".");
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
-    PrintCentred(R + 4, WithUnit("Enter 0&  to turn off the big-spread alert.", unit));
+    PrintCentred(R + 4, WithUnit("Enter 0&  to turn off the big-spread alert.", sign));
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>:WITHDRAW");
 
@@ -64,27 +64,24 @@ void SetRangeAlert() {
     const int16_t old = static_cast<int16_t>(ShownSpread(Settings.RangeAlert));
     int16_t shown = old;
     for (;;) {
-        int column = fieldColumn;
-        int width = 2;
-        int mode = 0;
         int16_t value = shown;
         pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);
-        NumberField(R, column, value, width, mode);
-        if (column == 0) return;  // Esc: nothing changes
-        if (width == 0) {
+        const NumberFieldEnd end = EditNumber(R, fieldColumn, 2, 0, value);
+        if (end.withdrawn) return;  // Esc: nothing changes
+        if (!end.entered) {
             SoundCue(kClick);
             shown = old;
             continue;
         }
         shown = value;
-        if (!RangeAlertFits(value, celsius)) {
+        if (!RangeAlertFits(value, unit)) {
             SoundCue(kClick);
-            if (!RangeAlertFits(value, !celsius)) SoundCue(kClick);
+            if (!RangeAlertFits(value, OtherUnit(unit))) SoundCue(kClick);
             Pause(0.2f);
             continue;
         }
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        ShowMessage(R + 6, "Is " + std::to_string(value) + unit + " OK? (Y/N) ");
+        ShowMessage(R + 6, "Is " + std::to_string(value) + sign + " OK? (Y/N) ");
         int16_t escAllowed = -1;
         if (AskYesNo(escAllowed) != 0) {
             Settings.RangeAlert = StoredSpread(value);

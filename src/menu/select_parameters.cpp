@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "core/temperature.h"
 #include "menu/options_menu.h"
 #include "pc/machine/cp437.h"
 #include "pc/machine/text_screen.h"
@@ -57,7 +58,7 @@ ParameterGrid UnitsGrid() {
     grid.groups.push_back({pc::Utf8ToCp437("Units for scales appearing on weather histographs:"),
                            {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), " Both"}, scale});
     grid.groups.push_back({pc::Utf8ToCp437("Units used to input, view, print and file data:"),
-                           {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), ""}, s.DataInCelsius != 0 ? 1 : 0});
+                           {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), ""}, DataUnit() == TemperatureUnit::Celsius ? 1 : 0});
     return grid;
 }
 
@@ -79,7 +80,7 @@ void Store(ParameterScreen which, const ParameterGrid& grid) {
         const int scale = grid.groups[0].selected;
         s.ScaleFahrenheit = Flag(scale == 0 || scale == 2);
         s.ScaleCelsius = Flag(scale == 1 || scale == 2);
-        s.DataInCelsius = Flag(grid.groups[1].selected == 1);
+        SetDataUnit(grid.groups[1].selected == 1 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
         ComputeEntryLimits();
         return;
     }

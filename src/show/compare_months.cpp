@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/settings.h"
@@ -67,14 +68,14 @@ bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std:
     bool going = true;
     std::vector<uint8_t> bytes;
     for (const std::string& stem : stems) {
-        const std::string path = DataDirectory + stem + ".ZMS";
+        const std::string path = DataDirectory + WithAnnualExtension(stem);
         const int column = PrintCentred(6, path);
         int64_t length = 0;
         const int error = pc::ReadFileStart(path, kLeapAnnualSize, bytes, length);
         if (error != pc::kDosOk) {
-            leftOut.push_back(stem + ".ZMS (" + pc::DosErrorText(error) + ")");
-        } else if (length != 730 && length != kLeapAnnualSize) {
-            leftOut.push_back(stem + ".ZMS (" + std::to_string(length) + " bytes)");
+            leftOut.push_back(WithAnnualExtension(stem) + " (" + pc::DosErrorText(error) + ")");
+        } else if (!IsAnnualSize(static_cast<std::size_t>(length))) {
+            leftOut.push_back(WithAnnualExtension(stem) + " (" + std::to_string(length) + " bytes)");
         } else {
             ComparisonYear year;
             year.Stem = stem;
@@ -112,7 +113,6 @@ void ShowLeftOut(const std::vector<std::string>& leftOut) {
     WaitForAnyKey();
 }
 
-std::string Degrees(bool celsius) { return pc::Utf8ToCp437(celsius ? "°C" : "°F"); }
 
 std::string DegreeDayField(int16_t figure) {
     return figure < 1 ? std::string("   -") : FormatUsing("####", figure);
@@ -122,7 +122,7 @@ class ComparisonScreen {
 public:
     explicit ComparisonScreen(int years)
         : n_(years), rows_(std::clamp(years, 3, 10)), scroll_(years > 10 ? years - 10 : 0),
-          top_(16 - rows_ / 2), bottom_(top_ + rows_ - 1), celsius_(Settings.DataInCelsius != 0) {}
+          top_(16 - rows_ / 2), bottom_(top_ + rows_ - 1), unit_(DataUnit()) {}
 
     void Run() {
         DrawFrame();
@@ -182,11 +182,11 @@ private:
     // The degree-day headings (grey in degrees C) and the units key.
     void ShowUnits() {
         const int R = top_, U = bottom_;
-        pc::Color(celsius_ ? kGrey : ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        pc::Color(unit_ == TemperatureUnit::Celsius ? kGrey : ScreenColours.TextColour, ScreenColours.BackgroundColour);
         PrintAt(R - 3, kGroupHeadingColumn + static_cast<int>(kGroupHeading.size()), "DEGREE DAYS");
         PrintAt(R - 2, kTableLeft + 39, "COOLING  HEATING");
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-        const std::string key = "<U> Units in " + Degrees(!celsius_) + ".";
+        const std::string key = "<U> Units in " + UnitSign(OtherUnit(unit_)) + ".";
         if (scroll_ > 0) {
             PrintAt(U + 3, CentreColumn(13), key);
         } else {
@@ -201,7 +201,7 @@ private:
                             (cutoff >= 2 ? " days. " : " day.  "));
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
         PrintAt(top_ - 5, 12, std::string(58, ' '));
-        PrintCentred(top_ - 5, " " + MonthCapitals(month_) + " " + Degrees(celsius_));
+        PrintCentred(top_ - 5, " " + MonthCapitals(month_) + " " + UnitSign(unit_));
         for (int r = top_, y = first_ + 1; r <= bottom_ && y <= n_; ++r, ++y) {
             PrintAt(r, kTableLeft, YearRow(ComparisonTable[static_cast<std::size_t>(y - 1)]));
         }
@@ -211,14 +211,14 @@ private:
         const ComparisonMonth& m = year.Months[month_];
         const int cutoff = Settings.CutoffDays;
         std::string row = year.YearText() + "   ";
-        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ShownTemperature(m.ExtremeHigh, celsius_));
+        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ShownTemperature(m.ExtremeHigh, unit_));
         row += "   ";
-        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownTemperature(m.ExtremeLow, celsius_)) : "    ";
+        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownTemperature(m.ExtremeLow, unit_)) : "    ";
         row += "    ";
         const bool highs = m.HighCount >= cutoff, lows = m.LowCount >= cutoff;
-        row += highs ? FormatUsing("####.#&", ShownDegrees(m.HighAverage, celsius_), "  ") : std::string(8, ' ');
-        row += lows ? FormatUsing("####.#&", ShownDegrees(m.LowAverage, celsius_), "    ") : std::string(10, ' ');
-        if (highs && lows && !celsius_) {
+        row += highs ? FormatUsing("####.#&", ShownDegrees(m.HighAverage, unit_), "  ") : std::string(8, ' ');
+        row += lows ? FormatUsing("####.#&", ShownDegrees(m.LowAverage, unit_), "    ") : std::string(10, ' ');
+        if (highs && lows && unit_ == TemperatureUnit::Fahrenheit) {
             row += DegreeDayField(m.CoolingDegreeDays) + std::string(6, ' ') +
                    DegreeDayField(m.HeatingDegreeDays);
         } else {
@@ -255,7 +255,7 @@ private:
             if (Settings.CutoffDays <= 1) return false;
             --Settings.CutoffDays;
         } else if (key.length == 1 && letter == 'U') {
-            celsius_ = !celsius_;
+            unit_ = OtherUnit(unit_);
             ShowUnits();
         } else if (key.length == 1 && letter == 'P') {
             PrintComparison();
@@ -271,7 +271,7 @@ private:
     int scroll_;   // S: how far the years scroll
     int top_;      // R: the first table row
     int bottom_;   // U: the last table row
-    bool celsius_; // the screen's units
+    TemperatureUnit unit_; // the screen's units
     int first_ = 0;
     int month_ = 1;
 };

@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/temperature.h"
+#include "lpt/page_conventions.h"
 #include "lpt/printer_channel.h"
 #include "lpt/program_notice.h"
 #include "pc/machine/cp437.h"
@@ -66,7 +67,7 @@ std::string RightAligned(int value, std::size_t width) {
 class ComparisonPrintout {
 public:
     ComparisonPrintout(int16_t channel, const PagePlan& plan)
-        : channel_(channel), plan_(plan), celsius_(Settings.DataInCelsius != 0) {}
+        : channel_(channel), plan_(plan), unit_(DataUnit()) {}
 
     // Sends every page; false when the user withdrew after a fault.
     bool Run() {
@@ -125,8 +126,8 @@ private:
         if (!SendLine(margin + std::string(59, pc::kSingleHorizontal)) ||
             !SendLine(CentreText(MonthCapitals(month) + " " + UnitSign())) ||
             !SendLine(margin + lines[0]) ||
-            !SendLine(margin + lines[1] + (celsius_ ? "" : "    DEGREE DAYS")) ||
-            !SendLine(margin + lines[2] + (celsius_ ? "" : "  COOLING  HEATING")) ||
+            !SendLine(margin + lines[1] + (unit_ == TemperatureUnit::Celsius ? "" : "    DEGREE DAYS")) ||
+            !SendLine(margin + lines[2] + (unit_ == TemperatureUnit::Celsius ? "" : "  COOLING  HEATING")) ||
             !SendLine(margin + lines[3]))
             return false;
         return true;
@@ -143,12 +144,12 @@ private:
         const ComparisonMonth& m = year.Months[month];
         std::string row = std::string(13, ' ') + year.YearText();
         if (m.HighCount > 0 && m.LowCount > 0) {
-            row += "   " + RightAligned(ShownTemperature(m.ExtremeHigh, celsius_), 4) + "   " + RightAligned(ShownTemperature(m.ExtremeLow, celsius_), 4);
+            row += "   " + RightAligned(ShownTemperature(m.ExtremeHigh, unit_), 4) + "   " + RightAligned(ShownTemperature(m.ExtremeLow, unit_), 4);
         }
         const int cutoff = Settings.CutoffDays;
         if (m.HighCount >= cutoff && m.LowCount >= cutoff) {
-            row += "    " + Tenths(ShownDegrees(m.HighAverage, celsius_)) + "  " + Tenths(ShownDegrees(m.LowAverage, celsius_));
-            if (!celsius_ && (m.CoolingDegreeDays > 0 || m.HeatingDegreeDays > 0)) {
+            row += "    " + Tenths(ShownDegrees(m.HighAverage, unit_)) + "  " + Tenths(ShownDegrees(m.LowAverage, unit_));
+            if (unit_ == TemperatureUnit::Fahrenheit && (m.CoolingDegreeDays > 0 || m.HeatingDegreeDays > 0)) {
                 row += "    " + (m.CoolingDegreeDays < 1 ? "    -" : RightAligned(m.CoolingDegreeDays, 5));
                 row += m.HeatingDegreeDays < 1 ? "         -" : "     " + RightAligned(m.HeatingDegreeDays, 5);
             }
@@ -161,15 +162,14 @@ private:
     bool EndPage() {
         std::string end;
         if (page_ > 1) {
-            end = "\r" + std::string(lines_ < kPageDepth ? kPageDepth - lines_ : 0, '\n') +
-                  CentreText("- " + std::to_string(page_) + " -");
+            end = "\r" + PageFill(kPageDepth, lines_) + CentreText(PageNumberLine(page_, 0));
         }
         return Send(end + "\r\f");
     }
 
     int16_t channel_;
     PagePlan plan_;
-    bool celsius_;
+    TemperatureUnit unit_;
     int page_ = 0;
     int lines_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "pc/machine/text_screen.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
+#include "util/centre_text.h"
 #include "util/number_format.h"
 #include "util/pause.h"
 #include "util/screen_colours.h"
@@ -36,12 +37,6 @@ constexpr int kFailureRow = 18;
 constexpr char kToSend = pc::kWhiteSmilingFace;
 constexpr char kSent = pc::kBlackSmilingFace;
 const std::string kLineEnd = "\r\n";
-
-// Centred on the printed line: 40 - LEN\2 leading blanks.
-std::string Centred(std::string_view text) {
-    const int blanks = 40 - static_cast<int>(text.size()) / 2;
-    return std::string(blanks > 0 ? blanks : 0, ' ') + std::string(text);
-}
 
 std::string DayColumn(int s, int d) {
     const DayValues& day = DayTable[s][d];
@@ -72,11 +67,11 @@ private:
     }
     bool SendLine(const std::string& line) { return Send(line + kLineEnd); }
 
-    std::string Contents() const { return Centred("Contents of database file " + name_ + " follows."); }
+    std::string Contents() const { return CentrePrintedText("Contents of database file " + name_ + " follows."); }
 
     bool SendFirstPage() {
-        const std::string header[] = {"\n\n\n", Centred(" WEATHER HISTOGRAPH FACILITY "),
-                                      Centred(ProgramNoticeLine), "", Contents(), "",
+        const std::string header[] = {"\n\n\n", CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "),
+                                      CentrePrintedText(ProgramNoticeLine), "", Contents(), "",
                                       "Years represented in this database:"};
         for (const std::string& line : header) {
             if (!SendLine(line)) return false;
@@ -106,9 +101,9 @@ private:
     bool SendSectionPage(int s, int first, int page) {
         const std::string columns = "DAY    LOW     HIGH   MEDIAN";
         const std::string header[] = {
-            "\n\n\n", Centred(" WEATHER HISTOGRAPH FACILITY "), Contents(), "",
-            Centred(SectionLabel(s) + " AVERAGES in DEGREES " +
-                    (Settings.DataInCelsius ? "CELSIUS" : "FAHRENHEIT") + "."),
+            "\n\n\n", CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "), Contents(), "",
+            CentrePrintedText(SectionLabel(s) + " AVERAGES in DEGREES " +
+                    (DataUnit() == TemperatureUnit::Celsius ? "CELSIUS" : "FAHRENHEIT") + "."),
             std::string(6, ' ') + columns + std::string(12, ' ') + columns};
         for (const std::string& line : header) {
             if (!SendLine(line)) return false;

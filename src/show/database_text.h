@@ -19,7 +19,7 @@ void PrintDatabase();
 // F) or "C" (degrees C), in DataDirectory.
 void FileDatabase();
 
-// MNOQ00ZM.DBS gives MNOQ00ZM.DBF, or MNOQ00ZM.DBC with DataInCelsius.
+// MNOQ00ZM.DBS gives MNOQ00ZM.DBF, or MNOQ00ZM.DBC when the data unit is Celsius.
 std::string DatabaseTextFileName(const std::string& databaseName);
 
 }  // namespace zemro

@@ -7,6 +7,7 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/pickers.h"
+#include "lpt/page_conventions.h"
 #include "lpt/program_notice.h"
 #include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
@@ -34,11 +35,6 @@ constexpr int kDaysColumn = 10;
 constexpr int kDaysPerMark = 6;
 constexpr char kToWrite = pc::kWhiteSmilingFace;
 constexpr char kWritten = pc::kBlackSmilingFace;
-
-void AddLine(std::string& text, std::string_view line) {
-    text += line;
-    text += "\r\n";
-}
 
 std::string TrimmedRight(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -96,7 +92,7 @@ void AddSection(std::string& text, int s) {
 
 std::string DatabaseTextFileName(const std::string& databaseName) {
     std::string name = databaseName;
-    if (name.size() >= 12) name[11] = Settings.DataInCelsius ? 'C' : 'F';
+    if (name.size() >= 12) name[11] = UnitLetter(DataUnit())[0];
     return name;
 }
 

@@ -62,7 +62,7 @@ void ReportUnreadable(int row, const std::string& path, const std::string& why) 
 
 void ConvertDayTable(int progressRow, int progressColumn) {
     pc::Locate(progressRow, progressColumn);
-    const bool celsius = Settings.DataInCelsius != 0;
+    const TemperatureUnit unit = DataUnit();
     int days = 0;
     for (int s = 0; s < kSmoothingLevels; ++s) {
         for (int d = 1; d <= 366; ++d) {
@@ -70,9 +70,9 @@ void ConvertDayTable(int progressRow, int progressColumn) {
             DayValues& day = DayTable[s][d];
             const float low = Degrees(stored.low);
             const float high = Degrees(stored.high);
-            day.Low = ShownDegrees(low, celsius);
-            day.High = ShownDegrees(high, celsius);
-            day.Median = ShownDegrees(MidPoint(low, high), celsius);
+            day.Low = ShownDegrees(low, unit);
+            day.High = ShownDegrees(high, unit);
+            day.Median = ShownDegrees(MidPoint(low, high), unit);
             if (++days % kDaysPerMark == 0) pc::Print(std::string(1, kConvertedMark));
         }
     }

@@ -8,7 +8,7 @@
 
 namespace zemro {
 
-// One day of one smoothing level, in degrees F or (with DataInCelsius) degrees C;
+// One day of one smoothing level, in the data unit (degrees F or C);
 // NonTemperature (-99) where missing.
 struct DayValues {
     float Low = -99;

@@ -15,7 +15,7 @@ std::string MonthName(int month) {
 }
 
 std::string YearRow(const SiteYear& year, const ComparisonMonth& month, const UnitPages& pages, int cutoff) {
-    const SiteUnit unit = pages.unit;
+    const TemperatureUnit unit = pages.unit;
     std::string row = "<tr><th scope=\"row\"><a href=\"" + YearPageName(year.year, pages) + "\">" +
                       std::to_string(year.year) + "</a></th>";
     row += Cell(month.HighCount > 0 ? WholeDegrees(month.ExtremeHigh, unit) : "");
@@ -44,7 +44,7 @@ std::string ComparisonPage(const SiteLocality& locality, const UnitPages& pages,
     std::vector<ComparisonYear> tallies(locality.years.size());
     for (size_t i = 0; i < locality.years.size(); ++i) TallyAnnualFile(locality.years[i].bytes, tallies[i]);
     for (int m = 1; m <= 12; ++m) {
-        page += "<table>\n<caption>" + MonthName(m) + ", " + UnitSign(pages.unit) +
+        page += "<table>\n<caption>" + MonthName(m) + ", " + HtmlUnitSign(pages.unit) +
                 "</caption>\n<thead><tr><th scope=\"col\" rowspan=\"2\">Year</th>"
                 "<th scope=\"colgroup\" colspan=\"2\">Extreme</th><th scope=\"colgroup\" colspan=\"2\">Average</th>"
                 "<th scope=\"colgroup\" colspan=\"2\">Degree-days</th></tr>\n<tr><th scope=\"col\">High</th>"

@@ -10,8 +10,7 @@ bool HistographSvg(const SiteLocality& locality, const SiteDatabase& database, c
     request.databasePath = database.dosPath;
     request.annualSlots = [&locality](int year, AnnualDayTable& slots) { return locality.YearSlots(year, slots); };
     if (year) request.year = year->year;
-    request.scaleF = static_cast<int16_t>(fahrenheit ? -1 : 0);
-    request.scaleC = static_cast<int16_t>(celsius ? -1 : 0);
+    request.scales = TemperatureScales{fahrenheit, celsius};
     return hostcmd::HistographSvg(request, svg, error);
 }
 

@@ -73,29 +73,29 @@ std::string StyleSheet() {
            "footer { margin-top: 2em; font-size: 0.8em; color: #555; }\n";
 }
 
-std::string UnitSign(SiteUnit unit) { return unit == SiteUnit::Celsius ? "°C" : "°F"; }
+std::string HtmlUnitSign(TemperatureUnit unit) { return unit == TemperatureUnit::Celsius ? "°C" : "°F"; }
 
-std::string WholeDegrees(int stored, SiteUnit unit) {
+std::string WholeDegrees(int stored, TemperatureUnit unit) {
     if (stored == NonTemperature) return "";
-    if (unit == SiteUnit::Fahrenheit) return std::to_string(stored);
-    return std::to_string(ShownTemperature(static_cast<int16_t>(stored), true));
+    if (unit == TemperatureUnit::Fahrenheit) return std::to_string(stored);
+    return std::to_string(ShownTemperature(static_cast<int16_t>(stored), unit));
 }
 
-std::string TenthDegrees(std::optional<float> fahrenheit, SiteUnit unit) {
+std::string TenthDegrees(std::optional<float> fahrenheit, TemperatureUnit unit) {
     if (!fahrenheit) return "";
-    return Tenths(ShownDegrees(*fahrenheit, unit == SiteUnit::Celsius));
+    return Tenths(ShownDegrees(*fahrenheit, unit));
 }
 
-std::string DegreeDifference(std::optional<float> fahrenheit, SiteUnit unit) {
+std::string DegreeDifference(std::optional<float> fahrenheit, TemperatureUnit unit) {
     if (!fahrenheit) return "";
-    const double value = unit == SiteUnit::Celsius ? *fahrenheit / 1.8 : *fahrenheit;
+    const double value = unit == TemperatureUnit::Celsius ? *fahrenheit / 1.8 : *fahrenheit;
     const std::string text = Tenths(value);
     return value > 0 && text != "0.0" ? "+" + text : text;
 }
 
-std::string Threshold(int fahrenheit, SiteUnit unit) {
-    if (unit == SiteUnit::Fahrenheit) return std::to_string(fahrenheit) + " °F";
-    return hostcmd::DecimalText(ShownDegrees(static_cast<float>(fahrenheit), true), 1) + " °C";
+std::string Threshold(int fahrenheit, TemperatureUnit unit) {
+    if (unit == TemperatureUnit::Fahrenheit) return std::to_string(fahrenheit) + " °F";
+    return hostcmd::DecimalText(ShownDegrees(static_cast<float>(fahrenheit), unit), 1) + " °C";
 }
 
 std::string ShortDate(int dayOfYear, int yearLength) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zemro::site {
+#include "core/temperature.h"
 
-enum class SiteUnit { Fahrenheit, Celsius };
+namespace zemro::site {
 
 // Text for HTML: & < > " and ' escaped.
 std::string Html(std::string_view text);
@@ -30,18 +30,18 @@ std::string PageEnd();
 // The style sheet, style.css in the site's folder.
 std::string StyleSheet();
 
-// "°F" or "°C".
-std::string UnitSign(SiteUnit unit);
+// "°F" or "°C" in UTF-8, for the pages (core's UnitSign is CP437).
+std::string HtmlUnitSign(TemperatureUnit unit);
 
 // A stored whole-degree temperature (degrees F) in the unit, whole degrees; "" when
 // missing.
-std::string WholeDegrees(int stored, SiteUnit unit);
+std::string WholeDegrees(int stored, TemperatureUnit unit);
 // A temperature in degrees F (an average) in the unit, one decimal; "" when none.
-std::string TenthDegrees(std::optional<float> fahrenheit, SiteUnit unit);
+std::string TenthDegrees(std::optional<float> fahrenheit, TemperatureUnit unit);
 // A difference of temperatures in F degrees in the unit, one decimal with its sign.
-std::string DegreeDifference(std::optional<float> fahrenheit, SiteUnit unit);
+std::string DegreeDifference(std::optional<float> fahrenheit, TemperatureUnit unit);
 // A threshold given in whole degrees F as the unit states it: "90 °F", "32.2 °C".
-std::string Threshold(int fahrenheit, SiteUnit unit);
+std::string Threshold(int fahrenheit, TemperatureUnit unit);
 
 // "Jan 5" for a day of the year.
 std::string ShortDate(int dayOfYear, int yearLength);

@@ -76,13 +76,13 @@ std::string AnnualCsv(const SiteYear& year, const UnitPages& pages) {
     table.year = year.year;
     for (int day = 1; day <= year.yearLength; ++day) table.days.push_back({year.days[day].low, year.days[day].high});
     std::ostringstream out;
-    hostcmd::WriteAnnualCsv(table, pages.unit == SiteUnit::Celsius, out);
+    hostcmd::WriteAnnualCsv(table, pages.unit, out);
     return out.str();
 }
 
 std::string DatabaseCsv(const SiteDatabase& database, const UnitPages& pages) {
     std::ostringstream out;
-    hostcmd::WriteDatabaseCsv(database.table, pages.unit == SiteUnit::Celsius, out);
+    hostcmd::WriteDatabaseCsv(database.table, pages.unit, out);
     return out.str();
 }
 
@@ -101,7 +101,7 @@ std::string DownloadName(const std::string& fileName, const UnitPages& pages) {
 
 std::string UnitSwitch(const std::string& otherPageName, const UnitPages& pages) {
     if (!pages.otherUnit) return "";
-    return "<p class=\"units\">" + Link(otherPageName, "In " + UnitSign(*pages.otherUnit)) + "</p>\n";
+    return "<p class=\"units\">" + Link(otherPageName, "In " + HtmlUnitSign(*pages.otherUnit)) + "</p>\n";
 }
 
 std::string LocalityPage(const SiteLocality& locality, const UnitPages& pages) {
@@ -119,7 +119,7 @@ std::string LocalityPage(const SiteLocality& locality, const UnitPages& pages) {
         page += "<p>No annual files.</p>\n";
     } else {
         const SiteDatabase* newest = locality.Newest();
-        page += "<table>\n<caption>The years of " + Html(locality.code) + ", " + UnitSign(pages.unit) +
+        page += "<table>\n<caption>The years of " + Html(locality.code) + ", " + HtmlUnitSign(pages.unit) +
                 (newest ? "; departures from the normals of " + Html(newest->file) : std::string()) +
                 "</caption>\n<thead><tr><th scope=\"col\">Year</th><th scope=\"col\">Missing days</th>"
                 "<th scope=\"col\">Mean</th><th scope=\"col\">Departure</th>"
@@ -171,7 +171,7 @@ std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOpti
     const std::string folder = locality.code + "/";
     bool fahrenheit = false, celsius = false;
     for (const UnitPages& pages : options.units) {
-        (pages.unit == SiteUnit::Celsius ? celsius : fahrenheit) = true;
+        (pages.unit == TemperatureUnit::Celsius ? celsius : fahrenheit) = true;
         files.push_back({folder + LocalityPageName(pages), LocalityPage(locality, pages)});
         for (size_t i = 0; i < locality.years.size(); ++i) {
             files.push_back({folder + YearPageName(locality.years[i].year, pages), YearPage(locality, i, pages)});

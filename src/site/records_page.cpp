@@ -11,7 +11,7 @@ std::string MonthName(int month) {
     return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
-std::string RecordCell(const DayRecord& record, SiteUnit unit) {
+std::string RecordCell(const DayRecord& record, TemperatureUnit unit) {
     if (record.year == 0) return "<td class=\"n\"></td><td class=\"n\"></td>";
     return "<td class=\"n\">" + WholeDegrees(record.value, unit) + "</td><td class=\"n\">" +
            std::to_string(record.year) + "</td>";
@@ -35,8 +35,8 @@ std::string RecordsPage(const SiteLocality& locality, const UnitPages& pages) {
     // Each month in the order of a leap year; February 29 is day slot 366.
     int slot = 1;
     for (int m = 1; m <= 12; ++m) {
-        const std::string degrees = "<th scope=\"col\">" + UnitSign(pages.unit) + "</th>";
-        page += "<table>\n<caption>" + MonthName(m) + ", " + UnitSign(pages.unit) +
+        const std::string degrees = "<th scope=\"col\">" + HtmlUnitSign(pages.unit) + "</th>";
+        page += "<table>\n<caption>" + MonthName(m) + ", " + HtmlUnitSign(pages.unit) +
                 "</caption>\n<thead><tr><th scope=\"col\" rowspan=\"2\">Day</th>"
                 "<th scope=\"colgroup\" colspan=\"2\">Record high</th><th scope=\"colgroup\" colspan=\"2\">Record low</th>"
                 "<th scope=\"colgroup\" colspan=\"2\">Highest low</th><th scope=\"colgroup\" colspan=\"2\">Lowest high</th>"

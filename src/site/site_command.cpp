@@ -38,15 +38,15 @@ int Usage(std::ostream& err, const std::string& problem) {
 bool ReadOptions(const hostcmd::CommandLine& line, SiteOptions& options, std::vector<std::string>& codes,
                  std::string& problem) {
     const std::string units = line.Value("units", "F");
-    const UnitPages fahrenheit{SiteUnit::Fahrenheit, "", std::nullopt, ""};
-    const UnitPages celsius{SiteUnit::Celsius, "", std::nullopt, ""};
+    const UnitPages fahrenheit{TemperatureUnit::Fahrenheit, "", std::nullopt, ""};
+    const UnitPages celsius{TemperatureUnit::Celsius, "", std::nullopt, ""};
     if (units == "F" || units == "f") {
         options.units = {fahrenheit};
     } else if (units == "C" || units == "c") {
         options.units = {celsius};
     } else if (units == "both") {
-        options.units = {{SiteUnit::Fahrenheit, "", SiteUnit::Celsius, "-c"},
-                         {SiteUnit::Celsius, "-c", SiteUnit::Fahrenheit, ""}};
+        options.units = {{TemperatureUnit::Fahrenheit, "", TemperatureUnit::Celsius, "-c"},
+                         {TemperatureUnit::Celsius, "-c", TemperatureUnit::Fahrenheit, ""}};
     } else {
         problem = "--units takes F, C or both";
         return false;
@@ -88,7 +88,7 @@ std::string SettingsText(const SiteOptions& options) {
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     std::string text = "program " + std::to_string(fs::file_size(program, ec)) + " " +
                        std::to_string(fs::last_write_time(program, ec).time_since_epoch().count());
-    for (const UnitPages& pages : options.units) text += pages.unit == SiteUnit::Celsius ? " C" : " F";
+    for (const UnitPages& pages : options.units) text += pages.unit == TemperatureUnit::Celsius ? " C" : " F";
     return text + " cutoff " + std::to_string(options.cutoff);
 }
 

@@ -16,9 +16,9 @@ namespace zemro::site {
 // One unit's set of pages: the unit and the ending of its page names ("" or "-c"), and
 // the other unit's set when the site has both.
 struct UnitPages {
-    SiteUnit unit = SiteUnit::Fahrenheit;
+    TemperatureUnit unit = TemperatureUnit::Fahrenheit;
     std::string suffix;
-    std::optional<SiteUnit> otherUnit;
+    std::optional<TemperatureUnit> otherUnit;
     std::string otherSuffix;
 };
 

@@ -16,12 +16,12 @@ std::string MonthName(int month) {
     return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
-std::string ExtremeCell(const SummaryExtreme& extreme, int yearLength, SiteUnit unit) {
+std::string ExtremeCell(const SummaryExtreme& extreme, int yearLength, TemperatureUnit unit) {
     if (extreme.day == 0) return Cell("");
     return Cell(WholeDegrees(extreme.value, unit) + " (" + ShortDate(extreme.day, yearLength) + ")");
 }
 
-std::string SummaryRow(const std::string& name, const SummaryPeriod& period, int yearLength, SiteUnit unit,
+std::string SummaryRow(const std::string& name, const SummaryPeriod& period, int yearLength, TemperatureUnit unit,
                        bool total) {
     return std::string(total ? "<tr class=\"total\">" : "<tr>") + "<th scope=\"row\">" + name + "</th>" +
            Cell(TenthDegrees(period.meanHigh, unit)) + Cell(TenthDegrees(period.meanLow, unit)) +
@@ -32,8 +32,8 @@ std::string SummaryRow(const std::string& name, const SummaryPeriod& period, int
            Count(period.zeroLowDays) + Count(period.days - period.bothCount) + "</tr>\n";
 }
 
-std::string SummaryTable(const YearSummary& summary, int yearLength, const SiteDatabase* normals, SiteUnit unit) {
-    const std::string sign = UnitSign(unit);
+std::string SummaryTable(const YearSummary& summary, int yearLength, const SiteDatabase* normals, TemperatureUnit unit) {
+    const std::string sign = HtmlUnitSign(unit);
     std::string table = "<table>\n<caption>Climatological summary of " + std::to_string(summary.year) + ", " + sign +
                         "</caption>\n<thead><tr><th scope=\"col\">Month</th><th scope=\"col\">Mean high</th>"
                         "<th scope=\"col\">Mean low</th><th scope=\"col\">Mean</th>"
@@ -57,7 +57,7 @@ std::string SummaryTable(const YearSummary& summary, int yearLength, const SiteD
 }
 
 std::string MonthCalendar(const SiteYear& year, int month, int firstDay, int weekdayOfFirst,
-                          const SummaryPeriod& period, SiteUnit unit) {
+                          const SummaryPeriod& period, TemperatureUnit unit) {
     const int days = MonthTable[month].days + (month == 2 && year.yearLength == 366 ? 1 : 0);
     std::string table = "<table>\n<caption>" + MonthName(month) + " " + std::to_string(year.year) +
                         "</caption>\n<thead><tr><th scope=\"col\">Day</th><th scope=\"col\">Weekday</th>"
@@ -121,7 +121,7 @@ std::string YearPage(const SiteLocality& locality, size_t yearIndex, const UnitP
                 " over " + Html(newest->table.caption.empty() ? newest->file : newest->table.caption) +
                 "</figcaption>\n</figure>\n";
     }
-    page += "<h2>Daily lows and highs, " + UnitSign(pages.unit) + "</h2>\n<div class=\"months\">\n";
+    page += "<h2>Daily lows and highs, " + HtmlUnitSign(pages.unit) + "</h2>\n<div class=\"months\">\n";
     const int weekday = FirstWeekday(year.year);
     int firstDay = 1;
     for (int m = 1; m <= 12; ++m) {

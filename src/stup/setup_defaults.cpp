@@ -1,11 +1,12 @@
 #include "stup/setup_defaults.h"
 
 #include "core/settings.h"
+#include "core/temperature.h"
 
 namespace zemro {
 
 void SetSetupDefaults() {
-    Settings.DataInCelsius = 0;
+    SetDataUnit(TemperatureUnit::Fahrenheit);
     Settings.CutoffDays = 21;
     Settings.ScaleCelsius = 0;
     Settings.ScaleFahrenheit = -1;

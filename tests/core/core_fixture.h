@@ -67,14 +67,8 @@ protected:
     void Type(const pc::KeyEvent& key) { feed_.keys.push_back(key); }
 
     // Host-side file access, relative to the C: folder.
-    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(drive_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::vector<uint8_t> Host(const std::string& name) const {
-        std::ifstream in(drive_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { temp_->Put(name, bytes); }
+    std::vector<uint8_t> Host(const std::string& name) const { return temp_->Read(name); }
 
     // The text of a screen row between two columns.
     static std::string ScreenText(int row, int first, int last) {

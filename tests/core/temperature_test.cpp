@@ -31,6 +31,30 @@ TEST(ConvertTemperature, BothScalesInSinglePrecision) {
     EXPECT_EQ(result, -99.0f);  // passed through, not converted
 }
 
+TEST(TemperatureUnit, ParsedNamedAndTakenFromTheInitializationFlag) {
+    struct Case { const char* text; std::optional<TemperatureUnit> unit; };
+    const Case cases[] = {{"F", TemperatureUnit::Fahrenheit}, {"f", TemperatureUnit::Fahrenheit},
+                          {"C", TemperatureUnit::Celsius},    {"c", TemperatureUnit::Celsius},
+                          {"", std::nullopt},                 {"FC", std::nullopt},
+                          {"K", std::nullopt},                {" C", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(ParseTemperatureUnit(c.text), c.unit) << '"' << c.text << '"';
+
+    EXPECT_EQ(UnitLetter(TemperatureUnit::Celsius) + UnitWord(TemperatureUnit::Celsius), "CCelsius");
+    EXPECT_EQ(UnitSign(TemperatureUnit::Fahrenheit), "\xF8" "F");
+    EXPECT_EQ(OtherUnit(TemperatureUnit::Fahrenheit), TemperatureUnit::Celsius);
+    for (const int16_t flag : {int16_t{-1}, int16_t{1}}) {
+        Settings.DataInCelsius = flag;
+        EXPECT_EQ(DataUnit(), TemperatureUnit::Celsius);
+        EXPECT_EQ(UnitSign(), "\xF8" "C");
+    }
+    SetDataUnit(TemperatureUnit::Fahrenheit);
+    EXPECT_EQ(Settings.DataInCelsius, 0);
+    EXPECT_EQ(UnitWord(), "Fahrenheit");
+    SetDataUnit(TemperatureUnit::Celsius);
+    EXPECT_EQ(Settings.DataInCelsius, -1);
+    Settings.DataInCelsius = 0;
+}
+
 TEST(ShownTemperature, DataUnitsWithTheMissingValueKept) {
     struct Case { float stored; bool celsius; float degrees; int16_t whole; };
     const Case cases[] = {{33, true, 0.5555556f, 1}, {31, true, -0.5555556f, -1},
@@ -41,10 +65,11 @@ TEST(ShownTemperature, DataUnitsWithTheMissingValueKept) {
         Settings.DataInCelsius = c.celsius ? -1 : 0;
         EXPECT_NEAR(ShownDegrees(c.stored), c.degrees, 1e-4) << c.stored << " " << c.celsius;
         EXPECT_EQ(ShownTemperature(static_cast<int16_t>(c.stored)), c.whole) << c.stored << " " << c.celsius;
-        // The explicit unit flag wins over the data units.
+        // The explicit unit wins over the data units.
         Settings.DataInCelsius = c.celsius ? 0 : -1;
-        EXPECT_NEAR(ShownDegrees(c.stored, c.celsius), c.degrees, 1e-4) << c.stored << " " << c.celsius;
-        EXPECT_EQ(ShownTemperature(static_cast<int16_t>(c.stored), c.celsius), c.whole) << c.stored;
+        const TemperatureUnit unit = c.celsius ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
+        EXPECT_NEAR(ShownDegrees(c.stored, unit), c.degrees, 1e-4) << c.stored << " " << c.celsius;
+        EXPECT_EQ(ShownTemperature(static_cast<int16_t>(c.stored), unit), c.whole) << c.stored;
     }
     Settings.DataInCelsius = 0;
     EXPECT_NEAR(ShownDegrees(55.25f), 55.25f, 0);  // averages keep their fraction

@@ -115,9 +115,6 @@ protected:
 };
 
 TEST_F(FaultSweep, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
-    // zemro-import --build draws the database's making in a headless graph screen, which
-    // writes its glyph file first.
-    const size_t glyphFile = fs::file_size(Distribution() / "ZEMRO2D.AGI");
     const std::vector<Save> saves = {
         {"annual file", Tool::Zm2d30, "ZEMRO/MNOQ1993.ZMS", "", "r<Enter>5<Enter><F1>Yx<Esc>q", 0,
          "r<Enter>5<Enter><F1>Y<dump failed>x<Esc>Nq", "Revisions not saved: Disk full."},
@@ -149,7 +146,7 @@ TEST_F(FaultSweep, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
          "UNABLE TO WRITE JNCY00ZM.DBS."},
         {"import", Tool::Import, "ZEMRO/MNOQ1992.ZMS", "", "--replace", 0, "--replace",
          "MNOQ1992.ZMS  not written: Disk full"},
-        {"database of the import", Tool::Import, "ZEMRO/MNOQ01ZM.DBS", "--replace", "--replace --build", glyphFile,
+        {"database of the import", Tool::Import, "ZEMRO/MNOQ01ZM.DBS", "--replace", "--replace --build", 0,
          "--replace --build", "--build: MNOQ01ZM.DBS: Disk full"},
     };
     for (const Save& save : saves) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/shared_state.h"
 #include "core/temperature.h"
+#include "edit/year_prompt.h"
+#include "util/keys.h"
 #include "scripted_keys.h"
 
 namespace zemro {
@@ -158,6 +162,59 @@ TEST_F(NumberFieldTest, UnknownValueClicksOnceAndPrintsInTheCallersColours) {
     EXPECT_EQ(pc::ScreenAttr(kRow, kColumn), Attr(14, 4));
     EXPECT_EQ(pc::ScreenAttr(kRow, kColumn + 2), Attr(14, 4));
     EXPECT_FALSE(pc::CursorVisible());
+}
+
+// The adapter tells the three ends apart and keeps the value unless a number was entered.
+TEST_F(NumberFieldTest, EditNumberTellsTheEndsApart) {
+    struct Case { const char* script; bool entered, withdrawn; int16_t key, value; };
+    const Case cases[] = {
+        {"1992<Enter>", true, false, 0, 1992},
+        {"1992<Esc>", false, true, 0, 1993},
+        {"19<F1>", false, false, kKeyF1, 1993},
+        {"<Up>", false, false, kKeyUp, 1993},
+    };
+    for (const Case& c : cases) {
+        Script(c.script);
+        int16_t value = 1993;
+        const NumberFieldEnd end = EditNumber(kRow, kColumn, 4, 0, value);
+        EXPECT_EQ(end.entered, c.entered) << c.script;
+        EXPECT_EQ(end.withdrawn, c.withdrawn) << c.script;
+        EXPECT_EQ(end.key, c.key) << c.script;
+        EXPECT_EQ(value, c.value) << c.script;
+    }
+}
+
+// The shared year prompt: refused years and keys ask again, a key may end it, Esc
+// withdraws with RunFlag cleared; the year keeps the last one typed.
+TEST_F(NumberFieldTest, YearPromptAsksUntilTakenEndedOrWithdrawn) {
+    struct Case { const char* script; bool taken; int16_t year; int16_t runFlag; std::size_t refusals, keys; };
+    const Case cases[] = {
+        {"1700<Enter>1950<Enter>", true, 1950, -1, 1, 0},
+        {"<Down>1960<Enter>", true, 1960, -1, 0, 1},
+        {"1700<Enter><F1>", false, 1700, -1, 1, 1},
+        {"<Esc>", false, 1993, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Script(c.script);
+        RunFlag = -1;
+        std::vector<int16_t> refused, keys;
+        YearPrompt prompt(kRow, kColumn);
+        prompt.accept = [&refused](int16_t year) {
+            if (year >= 1795) return true;
+            refused.push_back(year);
+            return false;
+        };
+        prompt.key = [&keys](int16_t key) {
+            keys.push_back(key);
+            return key == kKeyF1;
+        };
+        int16_t year = 1993;
+        EXPECT_EQ(AskYear(prompt, year), c.taken) << c.script;
+        EXPECT_EQ(year, c.year) << c.script;
+        EXPECT_EQ(RunFlag, c.runFlag) << c.script;
+        EXPECT_EQ(refused.size(), c.refusals) << c.script;
+        EXPECT_EQ(keys.size(), c.keys) << c.script;
+    }
 }
 
 }  // namespace

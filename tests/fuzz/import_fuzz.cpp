@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zemro::hostcmd;
     zemro::fuzz::Drive().Put("DAILY.CSV", data + 1, size - 1);
     ReadOptions options;
-    options.units = data[0] & 1 ? Units::Celsius : data[0] & 2 ? Units::Fahrenheit : Units::Unknown;
+    options.units = data[0] & 1   ? std::optional(zemro::TemperatureUnit::Celsius)
+                    : data[0] & 2 ? std::optional(zemro::TemperatureUnit::Fahrenheit)
+                                  : std::nullopt;
     if (data[0] & 4) options.columns = ColumnChoice{"1", "3", "4"};
     if (data[0] & 8) options.columns = ColumnChoice{"date", "tmin", "tmax"};
     DailyRecords records;

@@ -48,7 +48,7 @@ TEST_F(DrawFooterTest, FooterRowMakesRoomForTheCreditLine) {
         Settings.DegreeDaysOff = c.degreeDaysOff;
         Settings.HistoricalOff = c.historicalOff;
         Settings.FootnoteOff = c.footnoteOff;
-        ScaleF = c.scaleF;
+        GraphScales.fahrenheit = c.scaleF != 0;
         SetFooterRow();
         EXPECT_EQ(Footer.row, c.row) << "credit \"" << c.credit << "\" " << c.degreeDaysOff << c.historicalOff
                                      << c.footnoteOff << c.scaleF;

@@ -67,8 +67,7 @@ TEST_F(DrawFrameTest, FahrenheitFrameHasBoxesGridFreezingAndZeroLines) {
 }
 
 TEST_F(DrawFrameTest, CelsiusAloneLabelsBothSidesWithGridFromTheLeft) {
-    ScaleF = 0;
-    ScaleC = -1;
+    GraphScales = {false, true};
     DrawFrame();
     ExpectBox(158, 14, 527, 266, 10);
     struct Mark {
@@ -93,7 +92,7 @@ TEST_F(DrawFrameTest, CelsiusAloneLabelsBothSidesWithGridFromTheLeft) {
 }
 
 TEST_F(DrawFrameTest, BothScalesPutCelsiusOnTheRightWithTicks) {
-    ScaleC = -1;
+    GraphScales.celsius = true;
     DrawFrame();
     EXPECT_EQ(ReadText(124, 144, "32°", 4), "32°");
     EXPECT_EQ(ReadText(536, 142, "ZERO", 4), "ZERO");

@@ -41,8 +41,10 @@ protected:
 // shows after Enter: frame, BASIS list, month axis, series, 65-degree line, overlay,
 // footer and status line.
 void DrawSampleHistograph() {
-    ASSERT_EQ(LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, ScaleF, ScaleC),
+    int16_t scaleF = 0, scaleC = 0;
+    ASSERT_EQ(LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, scaleF, scaleC),
               DatabaseRead::Complete);
+    GraphScales = ScalesOfFlags(scaleF, scaleC);
     WorkingYear = 1993;
     SetYearCalendar();
     LoadQuarterTable();

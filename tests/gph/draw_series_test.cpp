@@ -123,7 +123,7 @@ TEST_F(DrawSeriesTest, HighsAndMediansSumHistoricalDegreeDaysWithTheFahrenheitSc
         {Series::Medians, -1, 2, 65, 15},       {Series::Medians, -1, 3, 0, 0},
     };
     for (const Case& c : cases) {
-        ScaleF = c.scaleF;
+        GraphScales.fahrenheit = c.scaleF != 0;
         DegreeDaySums.historicalHeating = 999;
         DegreeDaySums.historicalCooling = 999;
         DrawSeries(c.series, 0, c.view);

@@ -289,14 +289,8 @@ protected:
         Put("DATA/TEST" + std::to_string(year) + ".ZMS", bytes);
     }
 
-    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(drive_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::vector<uint8_t> Host(const std::string& name) const {
-        std::ifstream in(drive_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { temp_->Put(name, bytes); }
+    std::vector<uint8_t> Host(const std::string& name) const { return temp_->Read(name); }
     bool HostExists(const std::string& name) const { return std::filesystem::exists(drive_ / name); }
 
     static std::string Cp437(std::string_view utf8) { return pc::Utf8ToCp437(utf8); }

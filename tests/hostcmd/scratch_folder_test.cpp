@@ -1,5 +1,5 @@
-// zemro-plot and zemro-import --build draw in a scratch folder of the host's temporary
-// folder: a run removes what killed runs of the same tool left there, and leaves nothing.
+// zemro-plot draws in a scratch folder of the host's temporary folder: a run removes what
+// killed runs of the same tool left there, and leaves nothing.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "hostcmd/import_command.h"
 #include "hostcmd/plot_command.h"
 #include "hostcmd_fixture.h"
 
@@ -44,8 +43,6 @@ TEST_F(ScratchFolderTest, EachToolRemovesWhatItsKilledRunsLeft) {
     if (gone == 0) _exit(0);
     ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
 
-    std::string years = "date,tmin,tmax\n";
-    for (int year : {1990, 1991, 1992}) years += std::to_string(year) + "-02-01,30,50\n";
     const std::string database = (fs::path(ZEMRO_PC_BINARY).parent_path() / "sample" / "MNOQ00ZM.DBS").string();
     const struct {
         const char* name;
@@ -53,7 +50,6 @@ TEST_F(ScratchFolderTest, EachToolRemovesWhatItsKilledRunsLeft) {
         std::vector<std::string> words;
     } tools[] = {
         {"zemro-plot", hostcmd::PlotMain, {database, "-o", (folder_ / "plot.png").string()}},
-        {"zemro-build", hostcmd::ImportMain, {DataDir(), "--code=MNOQ", "--units=F", "--build", Write("y.csv", years)}},
     };
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);

@@ -196,8 +196,7 @@ TEST_F(SiteTest, APictureOfYearsAlreadyReadIsTheOneDrawnFromTheFiles) {
         hostcmd::VectorPlotRequest request;
         request.databasePath = dataDirectory + DatabaseFileName("ABCD", 0);
         request.year = year;
-        request.scaleF = -1;
-        request.scaleC = 0;
+        request.scales = TemperatureScales{true, false};
         std::string svg;
         ASSERT_TRUE(hostcmd::HistographSvg(request, svg, error)) << error;
         EXPECT_EQ(Page(year ? "ABCD/1991.svg" : "ABCD/ABCD00ZM.svg"), svg);

@@ -1,12 +1,21 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include "elic_fixture.h"
+#include "core/data_file_names.h"
+#include "core_fixture.h"
 
-namespace zemro::elic_test {
+namespace zemro {
 namespace {
 
-using NextDatabaseNameTest = ElicTest;
+class NextDatabaseNameTest : public fixture::CoreTest {
+protected:
+    void SetUp() override {
+        fixture::CoreTest::SetUp();
+        DataDirectory = "C:\\";
+    }
+};
 
 TEST_F(NextDatabaseNameTest, TheFirstFreeNumberOrNone) {
     std::vector<std::string> all;
@@ -29,12 +38,10 @@ TEST_F(NextDatabaseNameTest, TheFirstFreeNumberOrNone) {
     };
     for (const Case& c : cases) {
         for (const auto& file : std::filesystem::directory_iterator(drive_)) std::filesystem::remove(file.path());
-        Files(c.files);
-        Settings.NewDatabaseFile = "STALE.DBS";
-        NextDatabaseName("MNOQ");
-        EXPECT_EQ(Settings.NewDatabaseFile.Trimmed(), c.next) << c.files.size() << " files, next " << c.next;
+        for (const std::string& name : c.files) Put(name, std::vector<uint8_t>(730, 255));
+        EXPECT_EQ(NextDatabaseFileName("MNOQ").value_or(""), c.next) << c.files.size() << " files, next " << c.next;
     }
 }
 
 }  // namespace
-}  // namespace zemro::elic_test
+}  // namespace zemro

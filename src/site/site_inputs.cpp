@@ -23,15 +23,18 @@ bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYe
         reason = "a year before " + std::to_string(kFirstCalendarYear);
         return false;
     }
-    if (const int failure = pc::ReadWholeFile(dataDirectory + listed.name, year.bytes); failure != pc::kDosOk) {
+    // No more than a leap year's bytes are read: a longer file is told by its length.
+    int64_t length = 0;
+    if (const int failure = pc::ReadFileStart(dataDirectory + listed.name, kLeapAnnualSize, year.bytes, length);
+        failure != pc::kDosOk) {
         reason = pc::DosErrorText(failure);
         return false;
     }
     year.year = listed.number;
     year.file = listed.name;
     year.yearLength = YearLengthOf(year.year);
-    if (!AnnualLengthFitsYear(static_cast<int64_t>(year.bytes.size()), year.year)) {
-        reason = "damaged: " + std::to_string(year.bytes.size()) + " bytes where a year of " +
+    if (!AnnualLengthFitsYear(length, year.year)) {
+        reason = "damaged: " + std::to_string(length) + " bytes where a year of " +
                  std::to_string(year.yearLength) + " days has " + std::to_string(2 * year.yearLength);
         return false;
     }

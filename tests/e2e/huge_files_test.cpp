@@ -43,7 +43,7 @@ void MakeHuge(const fs::path& file, const std::string& head, bool keep = false) 
 
 TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
     if (!LimitMemory(1024)) GTEST_SKIP() << "no address-space limit under the address sanitizer";
-    enum class Tool { Pc, Export, Plot };
+    enum class Tool { Pc, Export, Plot, Site };
     // What becomes of the huge file: left as it was, saved over its start, or written anew.
     enum class Effect { None, SavedInPlace, Replaced };
     struct Case {
@@ -85,6 +85,8 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
         {"zemro-export of a database", "ZEMRO/MNOQ00ZM.DBS", "", Tool::Export, "MNOQ00ZM.DBS", "", 1, "",
          "zemro-export: MNOQ00ZM.DBS: damaged: the file is longer than a database of this program"},
         {"zemro-plot --year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Plot, "MNOQ00ZM.DBS --year=1993", "", 0, "", ""},
+        {"zemro-site", "ZEMRO/MNOQ1993.ZMS", "", Tool::Site, "", "", 1, "",
+         "zemro-site: MNOQ1993.ZMS: damaged: 4294967296 bytes where a year of 365 days has 730 (left out)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
@@ -100,7 +102,11 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
             std::istringstream words(c.keys);
             for (std::string word; words >> word;) args.push_back(word);
             if (c.tool == Tool::Plot) args.insert(args.end(), {"-o", (home_.path() / "plot.png").string()});
-            status = RunBinary(c.tool == Tool::Export ? ZEMRO_EXPORT_BINARY : ZEMRO_PLOT_BINARY, args);
+            if (c.tool == Tool::Site) args.insert(args.end(), {"-o", (home_.path() / "site").string()});
+            const char* binary = c.tool == Tool::Export ? ZEMRO_EXPORT_BINARY
+                                 : c.tool == Tool::Plot ? ZEMRO_PLOT_BINARY
+                                                        : ZEMRO_SITE_BINARY;
+            status = RunBinary(binary, args);
         }
         EXPECT_EQ(status, c.status) << errors_;
         EXPECT_LT(peakKiB_, kMostKiB);

@@ -27,7 +27,6 @@
 #include <system_error>
 #include <vector>
 
-#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
@@ -38,6 +37,7 @@
 #include "core/temperature.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
+#include "main/program_state.h"
 #include "pc/dos/dos.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"
@@ -110,7 +110,8 @@ private:
             zemro::SetYearCalendar();
             zemro::AnnualDayTable days;
             days.fill({zemro::NonTemperature, zemro::NonTemperature});
-            for (int day = 1; day <= zemro::YearLength; ++day) days[day] = SimulatedDay(year, day, zemro::YearLength);
+            for (int day = 1; day <= zemro::YearLength; ++day)
+                days[day] = SimulatedDay(year, day, zemro::YearLength);
             int handle = 0;
             int badDay = 0;
             int error = zemro::OpenAnnualFile(PathOf(year), handle);
@@ -131,7 +132,8 @@ private:
 
 std::vector<int16_t> YearsNewestFirst() {
     std::vector<int16_t> years;
-    for (int year = kLastYear; year >= kFirstYear; --year) years.push_back(static_cast<int16_t>(year));
+    for (int year = kLastYear; year >= kFirstYear; --year)
+        years.push_back(static_cast<int16_t>(year));
     return years;
 }
 
@@ -189,7 +191,10 @@ void BM_BuildDatabase(benchmark::State& state) {
         const int written = built == 0 ? zemro::WriteDatabase(kDatabasePath) : built;
         const Clock::time_point t3 = Clock::now();
         if (found < 0 || built != 0 || written != 0) {
-            state.SkipWithError(("the build failed: " + pc::DosErrorText(found < 0 ? 0 : built ? built : written)).c_str());
+            state.SkipWithError(("the build failed: " + pc::DosErrorText(found < 0 ? 0
+                                                                         : built   ? built
+                                                                                   : written))
+                                    .c_str());
             break;
         }
         benchmark::DoNotOptimize(zemro::HistoricalTable);

@@ -27,13 +27,15 @@ bool OnGrid(double longitude, double latitude) {
 void DrawGlobeDirect(const globus::GlobeGeometry& globe, double centreLongitude) {
     const double rx = globe.radiusX, ry = RadiusY(globe);
     const ViewLight view = TheViewLight();
-    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y, lz = view.z;
+    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y,
+                 lz = view.z;
 
     const int top = globe.centreY - static_cast<int>(ry) - 1;
     const int bottom = globe.centreY + static_cast<int>(ry) + 1;
     for (int y = top; y <= bottom; ++y) {
         const double ny = (globe.centreY - (y + 0.5)) / ry;
-        for (int x = globe.centreX - globe.radiusX - 1; x <= globe.centreX + globe.radiusX + 1; ++x) {
+        for (int x = globe.centreX - globe.radiusX - 1; x <= globe.centreX + globe.radiusX + 1;
+             ++x) {
             const double nx = (x + 0.5 - globe.centreX) / rx;
             const double r2 = nx * nx + ny * ny;
             if (r2 > 1.0) continue;
@@ -61,7 +63,6 @@ void DrawGlobeDirect(const globus::GlobeGeometry& globe, double centreLongitude)
         }
     }
 }
-
 
 void BM_GlobeFrameDirect(benchmark::State& state) {
     pc::ResetMachine();

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
 #include "core/settings.h"
@@ -19,13 +18,14 @@
 #include "gph/draw_series.h"
 #include "gph/glyph_table.h"
 #include "gph/graph_load.h"
-#include "gph/graph_screen_state.h"
 #include "gph/graph_pictures.h"
+#include "gph/graph_screen_state.h"
 #include "gph/graph_state.h"
 #include "gph/quarter_table.h"
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
+#include "main/program_state.h"
 #include "pc/dos/dos.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"
@@ -48,11 +48,12 @@ std::string LoadSampleGraph(fs::path& scratch) {
         return "cannot map the drives";
     int16_t scaleF = 0, scaleC = 0;
     std::string fault;
-    if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, scaleF, scaleC, &fault) !=
-        zemro::DatabaseRead::Complete)
+    if (zemro::LoadDatabaseGraph("A:\\MNOQ00ZM.DBS", "A:\\MNOQ1993.ZMS", 1993, scaleF, scaleC,
+                                 &fault) != zemro::DatabaseRead::Complete)
         return "no sample database in " + sample.string() + " " + fault;
     zemro::GraphScales = zemro::ScalesOfFlags(scaleF, scaleC);
-    if (zemro::PrepareGlyphTable("C:\\ZEMRO2D.AGI") != pc::kDosOk) return "cannot make the glyph file";
+    if (zemro::PrepareGlyphTable("C:\\ZEMRO2D.AGI") != pc::kDosOk)
+        return "cannot make the glyph file";
     zemro::WorkingYear = 1993;
     zemro::SetYearCalendar();
     zemro::LoadQuarterTable();

@@ -53,11 +53,13 @@ public:
             for (int month = 1; month <= 12; ++month)
                 for (const char* element : {"PRCP", "SNOW", "TMAX", "TMIN", "SNWD"}) {
                     char line[400];
-                    int at = std::snprintf(line, sizeof line, "USW00000001%04d%02d%s", year, month, element);
+                    int at = std::snprintf(line, sizeof line, "USW00000001%04d%02d%s", year, month,
+                                           element);
                     for (int day = 1; day <= 31; ++day) {
                         h = h * 1664525u + 1013904223u;
                         const int season = (month >= 5 && month <= 9) ? 200 : 0;
-                        int value = element[1] == 'M' ? season + static_cast<int>(h >> 24) % 150 - (element[2] == 'I' ? 100 : 0)
+                        int value = element[1] == 'M' ? season + static_cast<int>(h >> 24) % 150 -
+                                                            (element[2] == 'I' ? 100 : 0)
                                                       : static_cast<int>(h >> 25);
                         if (day > 28 && month == 2) value = -9999;
                         at += std::snprintf(line + at, sizeof line - at, "%5d  S", value);
@@ -119,7 +121,8 @@ double ReadOnly(const std::string& path) {
 void BM_ReadDlyFile(benchmark::State& state) {
     const std::string path = Files().Dly();
     for (auto _ : state) ReadOnly(path);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(path)));
 }
 BENCHMARK(BM_ReadDlyFile)->Unit(benchmark::kMillisecond);
 
@@ -143,7 +146,8 @@ void ImportBenchmark(benchmark::State& state, bool dryRun) {
     }
     state.counters["ratio"] = importSeconds / readSeconds;
     state.counters["read_ms"] = readSeconds * 1e3 / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(path)));
 }
 
 void BM_ImportDlyDryRun(benchmark::State& state) { ImportBenchmark(state, true); }

@@ -44,8 +44,9 @@ public:
         for (int year = 2001; year <= 2010; ++year)
             for (int month = 1; month <= 12; ++month)
                 for (int day = 1; day <= kMonthDays[month] + (month == 2 && year % 4 == 0); ++day)
-                    out << year << '-' << (month < 10 ? "0" : "") << month << '-' << (day < 10 ? "0" : "") << day
-                        << ',' << 20 + month * 3 + day % 7 << ',' << 40 + month * 3 + day % 5 << '\n';
+                    out << year << '-' << (month < 10 ? "0" : "") << month << '-'
+                        << (day < 10 ? "0" : "") << day << ',' << 20 + month * 3 + day % 7 << ','
+                        << 40 + month * 3 + day % 5 << '\n';
     }
     ~StationFolder() {
         std::error_code ignored;
@@ -82,7 +83,8 @@ int Run(const std::vector<std::string>& words) {
 void BM_LauncherStart(benchmark::State& state) {
     const StationFolder station;
     const bool dryRun = state.range(0) == 1;
-    std::vector<std::string> options = {"--code=MNOQ", "--units=F", "--data-dir=" + station.data().string()};
+    std::vector<std::string> options = {"--code=MNOQ", "--units=F",
+                                        "--data-dir=" + station.data().string()};
     if (dryRun) options.push_back("--dry-run");
     options.push_back(station.csv().string());
     std::vector<std::string> tool = {(kSource / "build" / "zemro-import").string()};
@@ -112,6 +114,11 @@ void BM_LauncherStart(benchmark::State& state) {
     state.counters["launcher_ms"] = 1000 * launcherSeconds / n;
     state.counters["ratio"] = launcherSeconds / toolSeconds;
 }
-BENCHMARK(BM_LauncherStart)->ArgName("dry_run")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LauncherStart)
+    ->ArgName("dry_run")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 }  // namespace

@@ -21,11 +21,11 @@
 #include "core/shared_state.h"
 #include "elic/pickers.h"
 #include "pc/dos/dos.h"
-#include "pc/machine/keyboard.h"
-#include "pc/machine/machine.h"
 #include "pc/host/printer.h"
 #include "pc/host/printer_emulator.h"
 #include "pc/host/printer_pdf.h"
+#include "pc/machine/keyboard.h"
+#include "pc/machine/machine.h"
 #include "show/database_text.h"
 #include "util/screen_colours.h"
 

@@ -33,13 +33,13 @@
 #include <thread>
 #include <vector>
 
-#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/pickers.h"
+#include "main/program_state.h"
 #include "pc/dos/dos.h"
 #include "pc/frontends/tty/tty_terminal.h"
 #include "pc/machine/keyboard.h"
@@ -193,7 +193,8 @@ private:
         for (int s = 0; s < zemro::kSmoothingLevels; ++s) {
             for (int d = 1; d <= 366; ++d) {
                 const float low = static_cast<float>((d * 7 + s) % 60 - 5);
-                zemro::HistoricalTable[s][d] = {7, 7, low * zemro::kPlotScale, (low + 20) * zemro::kPlotScale, 0};
+                zemro::HistoricalTable[s][d] = {7, 7, low * zemro::kPlotScale,
+                                                (low + 20) * zemro::kPlotScale, 0};
             }
         }
         zemro::BasisYears.years = {1993};
@@ -298,7 +299,8 @@ BENCHMARK(BM_CompareMonthsOnTerminal)->UseManualTime()->Unit(benchmark::kMillise
 // The database's bytes through the DOS layer; a DOS error number or 0.
 int ReadDatabaseBytes(std::vector<uint8_t>& bytes) {
     int handle = 0;
-    if (const int error = pc::OpenFile(std::string("C:\\") + kDatabaseName, pc::OpenMode::Input, handle)) {
+    if (const int error =
+            pc::OpenFile(std::string("C:\\") + kDatabaseName, pc::OpenMode::Input, handle)) {
         return error;
     }
     bytes.resize(static_cast<std::size_t>(std::max<int64_t>(pc::FileLength(handle), 0)));

@@ -44,7 +44,8 @@ fs::path SampleFolder() { return fs::read_symlink("/proc/self/exe").parent_path(
 class TempFolder {
 public:
     explicit TempFolder(const char* prefix) {
-        std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        std::string pattern =
+            (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
     }
@@ -86,7 +87,8 @@ const fs::path& LargeFolder() {
                 bytes += static_cast<char>(missing ? 255 : 156 - low);
                 bytes += static_cast<char>(missing ? 255 : 156 - high);
             }
-            std::ofstream(folder.path() / zemro::AnnualFileName(code, year), std::ios::binary) << bytes;
+            std::ofstream(folder.path() / zemro::AnnualFileName(code, year), std::ios::binary)
+                << bytes;
         }
         std::ofstream(folder.path() / zemro::DatabaseFileName(code, 0), std::ios::binary)
             .write(database.data(), static_cast<std::streamsize>(database.size()));
@@ -95,7 +97,9 @@ const fs::path& LargeFolder() {
     return folder.path();
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Reads every data file of the folder through the DOS layer, as the site does.
 double ReadAll(const fs::path& data) {
@@ -118,7 +122,9 @@ double ReadAll(const fs::path& data) {
 double BuildSite(const fs::path& data, const fs::path& out) {
     const auto start = Clock::now();
     std::ostringstream text, errors;
-    if (zemro::site::SiteMain({"--data-dir=" + data.string(), "-o", out.string()}, text, errors) != 0) std::abort();
+    if (zemro::site::SiteMain({"--data-dir=" + data.string(), "-o", out.string()}, text, errors) !=
+        0)
+        std::abort();
     return Milliseconds(Clock::now() - start);
 }
 
@@ -131,9 +137,7 @@ void FullSite(benchmark::State& state, const fs::path& data) {
         state.ResumeTiming();
         siteMs += BuildSite(data, out.path() / "site");
         state.PauseTiming();  // the folder's removal is not the site's
-        {
-            TempFolder gone = std::move(out);
-        }
+        { TempFolder gone = std::move(out); }
         state.ResumeTiming();
     }
     const double n = static_cast<double>(state.iterations());

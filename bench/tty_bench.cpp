@@ -72,7 +72,9 @@ size_t MoveBytes(int fromRow, int fromColumn, int row, int column) {
     std::string absolute;
     pc::tty::AppendMoveTo(absolute, row, column);
     size_t best = absolute.size();
-    const auto forward = [](int n) { return n <= 0 ? size_t{0} : n == 1 ? size_t{3} : 3 + Digits(n); };
+    const auto forward = [](int n) {
+        return n <= 0 ? size_t{0} : n == 1 ? size_t{3} : 3 + Digits(n);
+    };
     if (fromRow == row && column > fromColumn) {
         const int n = column - fromColumn;
         best = std::min({best, forward(n), static_cast<size_t>(n)});
@@ -91,7 +93,8 @@ size_t LowerBound(const std::vector<pc::Cell>& before, const std::vector<pc::Cel
         for (int column = 1; column <= pc::kTextColumns; ++column) {
             const size_t i = static_cast<size_t>((row - 1) * pc::kTextColumns + column - 1);
             if (before[i] == after[i]) continue;
-            if (cursorRow != row || cursorColumn != column) bytes += MoveBytes(cursorRow, cursorColumn, row, column);
+            if (cursorRow != row || cursorColumn != column)
+                bytes += MoveBytes(cursorRow, cursorColumn, row, column);
             bytes += 1;
             cursorRow = row;
             cursorColumn = column + 1;
@@ -160,7 +163,8 @@ void BM_TtyBlockFullChange(benchmark::State& state) {
     int variant = 0;
     for (auto _ : state) {
         variant ^= 1;
-        for (int band = 0; band < 10; ++band) pc::FillBox(0, band * 35, 639, band * 35 + 34, (band + variant) % 16);
+        for (int band = 0; band < 10; ++band)
+            pc::FillBox(0, band * 35, 639, band * 35 + 34, (band + variant) % 16);
         out.clear();
         painter.Paint(pc::TakePicture(), width, height, out);
         bytes += out.size();

@@ -62,7 +62,8 @@ void BM_TtyIdleWakeups(benchmark::State& state) {
     std::atomic<bool> done = false;
     // Reads what the front end writes and types a key once the idle time is over.
     std::thread terminal([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kIdleSeconds);
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::duration<double>(kIdleSeconds);
         bool typed = false;
         while (!done) {
             pollfd fd{master, POLLIN, 0};
@@ -70,7 +71,8 @@ void BM_TtyIdleWakeups(benchmark::State& state) {
                 char buffer[4096];
                 if (read(master, buffer, sizeof buffer) <= 0) return;
             }
-            if (!typed && std::chrono::steady_clock::now() >= end) typed = write(master, "q", 1) == 1;
+            if (!typed && std::chrono::steady_clock::now() >= end)
+                typed = write(master, "q", 1) == 1;
         }
     });
     for (auto _ : state) {
@@ -78,7 +80,8 @@ void BM_TtyIdleWakeups(benchmark::State& state) {
         counting.wakeups = 0;
         const auto start = std::chrono::steady_clock::now();
         pc::WaitForKey(-1);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["wakeups_per_second"] = static_cast<double>(counting.wakeups) / seconds;
         state.counters["seconds"] = seconds;
         pc::InKey();

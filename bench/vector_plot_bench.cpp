@@ -62,9 +62,11 @@ BENCHMARK(BM_HistographSvg)->Unit(benchmark::kMillisecond);
 void BM_HistographPdf(benchmark::State& state) {
     zemro::hostcmd::HistographData data;
     std::string pdf, error;
-    if (!zemro::hostcmd::ReadHistographData(SampleRequest(), data, error)) state.SkipWithError(error.c_str());
+    if (!zemro::hostcmd::ReadHistographData(SampleRequest(), data, error))
+        state.SkipWithError(error.c_str());
     for (auto _ : state) {
-        const zemro::hostcmd::HistographPicture picture = zemro::hostcmd::LayOutHistograph(data, 842);
+        const zemro::hostcmd::HistographPicture picture =
+            zemro::hostcmd::LayOutHistograph(data, 842);
         if (!zemro::hostcmd::HistographPdf(picture, pdf, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(pdf.data());
     }

@@ -24,7 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Starts `argv` with `env` added, its output to `output` (or nowhere); returns its pid.
-pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env, const fs::path& output) {
+pid_t Start(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const fs::path& output) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     for (const std::string& entry : env) putenv(const_cast<char*>(entry.c_str()));
@@ -85,8 +86,9 @@ void BM_WindowGlobeCost(benchmark::State& state) {
     }
     const fs::path folder = pattern;
     fs::create_directories(folder / "c");
-    const pid_t server = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-nolisten", "tcp"},
-                               {}, folder / "display.txt");
+    const pid_t server =
+        Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x960x24", "-nolisten", "tcp"}, {},
+              folder / "display.txt");
     std::string display;
     for (int i = 0; i < 200 && display.find('\n') == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -102,18 +104,20 @@ void BM_WindowGlobeCost(benchmark::State& state) {
 
     double cpu = 0, memory = 0;
     for (auto _ : state) {
-        const pid_t window = Start({ZEMRO_PC_BINARY, "--frontend=sdl", "--drive=C:" + (folder / "c").string(),
-                                    "--cd=C:\\", "GLOBUS3D", "/T30"},
-                                   {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "HOME=" + folder.string(),
-                                    "XDG_DATA_HOME=" + (folder / "data").string(),
-                                    "XDG_CONFIG_HOME=" + (folder / "config").string()},
-                                   "/dev/null");
+        const pid_t window =
+            Start({ZEMRO_PC_BINARY, "--frontend=sdl", "--drive=C:" + (folder / "c").string(),
+                   "--cd=C:\\", "GLOBUS3D", "/T30"},
+                  {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "HOME=" + folder.string(),
+                   "XDG_DATA_HOME=" + (folder / "data").string(),
+                   "XDG_CONFIG_HOME=" + (folder / "config").string()},
+                  "/dev/null");
         std::this_thread::sleep_for(std::chrono::seconds(2));
         const auto from = std::chrono::steady_clock::now();
         const double before = CpuSeconds(window);
         std::this_thread::sleep_for(std::chrono::seconds(8));
         const double after = CpuSeconds(window);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
         memory = PeakResidentMiB(window);
         Stop(window);
         if (before < 0 || after < 0 || memory < 0) {

@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     if (spool.empty()) return Usage("no spool file given");
     if (out.empty()) out = std::filesystem::path(spool).replace_extension(".pdf").string();
     const bool toStandardOutput = out == "-";
-    if (!toStandardOutput && std::filesystem::weakly_canonical(out) == std::filesystem::weakly_canonical(spool))
+    if (!toStandardOutput &&
+        std::filesystem::weakly_canonical(out) == std::filesystem::weakly_canonical(spool))
         return Usage("the PDF would replace the spool file");
 
     std::ifstream in(spool, std::ios::binary);
@@ -65,9 +66,12 @@ int main(int argc, char** argv) {
     // Page by page from the spool into the file: a spool of many pages is never held.
     pc::HostFileWriter file;
     const auto written = [&out](int error) { return out + ": " + pc::DosErrorText(error); };
-    if (const int error = toStandardOutput ? file.BeginStandardOutput() : file.Begin(out)) return Fail(written(error));
-    pc::PdfDocument document(paper, [&file](std::string_view bytes) { return file.Write(bytes) == 0; });
-    pc::PrinterEmulator printer([&document](const pc::PrintedPage& page) { document.AddPage(page); });
+    if (const int error = toStandardOutput ? file.BeginStandardOutput() : file.Begin(out))
+        return Fail(written(error));
+    pc::PdfDocument document(paper,
+                             [&file](std::string_view bytes) { return file.Write(bytes) == 0; });
+    pc::PrinterEmulator printer(
+        [&document](const pc::PrintedPage& page) { document.AddPage(page); });
     std::vector<char> chunk(1 << 16);
     while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0)
         printer.Feed(std::string_view(chunk.data(), static_cast<size_t>(in.gcount())));
@@ -76,12 +80,15 @@ int main(int argc, char** argv) {
     const int pages = document.Pages();
     if (pages == 0) return Fail(spool + " prints nothing");
     std::string error;
-    if (!document.Finish(error)) return Fail(file.Error() ? written(file.Error()) : "cannot make the PDF: " + error);
+    if (!document.Finish(error))
+        return Fail(file.Error() ? written(file.Error()) : "cannot make the PDF: " + error);
     if (const int error = file.Commit()) return Fail(written(error));
     FILE* summary = toStandardOutput ? stderr : stdout;
-    std::fprintf(summary, "%s: %d page%s -> %s\n", spool.c_str(), pages, pages == 1 ? "" : "s", out.c_str());
+    std::fprintf(summary, "%s: %d page%s -> %s\n", spool.c_str(), pages, pages == 1 ? "" : "s",
+                 out.c_str());
     if (printer.Skipped() > 0)
-        std::fprintf(summary, "%zu control code%s or escape sequence%s skipped\n", printer.Skipped(),
-                     printer.Skipped() == 1 ? "" : "s", printer.Skipped() == 1 ? "" : "s");
+        std::fprintf(summary, "%zu control code%s or escape sequence%s skipped\n",
+                     printer.Skipped(), printer.Skipped() == 1 ? "" : "s",
+                     printer.Skipped() == 1 ? "" : "s");
     return 0;
 }

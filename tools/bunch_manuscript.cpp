@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::rename(temporary, output, ec);
     if (ec) {
-        std::fprintf(stderr, "bunch_manuscript: cannot write %s: %s\n", argv[2], ec.message().c_str());
+        std::fprintf(stderr, "bunch_manuscript: cannot write %s: %s\n", argv[2],
+                     ec.message().c_str());
         return 1;
     }
     return 0;

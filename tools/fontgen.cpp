@@ -68,8 +68,11 @@ uint32_t Le32(const std::vector<uint8_t>& d, size_t at) {
 // Decodes one UTF-8 sequence of a PSF2 Unicode table; nullopt on a malformed one.
 std::optional<char32_t> NextUtf8(const std::vector<uint8_t>& d, size_t& at, size_t end) {
     const uint8_t lead = d[at];
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-              : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
     if (extra < 0 || at + extra >= end) return std::nullopt;
     char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 1; k <= extra; ++k) {
@@ -88,7 +91,8 @@ bool ParsePsf1(const std::vector<uint8_t>& d, Font& font) {
     font.height = d[3];
     const size_t count = (mode & 1) ? 512 : 256;
     size_t at = 4;
-    if (font.height == 0 || d.size() < at + count * font.height) return Fail("PSF1 file is truncated");
+    if (font.height == 0 || d.size() < at + count * font.height)
+        return Fail("PSF1 file is truncated");
     for (size_t g = 0; g < count; ++g, at += font.height)
         font.glyphs.emplace_back(d.begin() + at, d.begin() + at + font.height);
     if (!(mode & 6)) return Fail("PSF1 font has no Unicode table");
@@ -283,7 +287,8 @@ int main(int argc, char** argv) {
     Font font14, font8;
     std::vector<uint8_t> t14, t8;
     if (!LoadFont(argv[1], 14, font14) || !LoadFont(argv[2], 8, font8) ||
-        !Cp437Table(font14, kOwnGlyphs14, t14) || !Cp437Table(font8, kOwnGlyphs8, t8) || !WriteSource(argv[3], t14, t8))
+        !Cp437Table(font14, kOwnGlyphs14, t14) || !Cp437Table(font8, kOwnGlyphs8, t8) ||
+        !WriteSource(argv[3], t14, t8))
         return 1;
     return 0;
 }

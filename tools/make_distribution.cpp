@@ -24,12 +24,14 @@ namespace fs = std::filesystem;
 using namespace zemro;
 
 bool Fail(const std::string& what, int error) {
-    std::fprintf(stderr, "make_distribution: %s: %s\n", what.c_str(), pc::DosErrorText(error).c_str());
+    std::fprintf(stderr, "make_distribution: %s: %s\n", what.c_str(),
+                 pc::DosErrorText(error).c_str());
     return false;
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
-    const int error = pc::ReplaceFile(path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    const int error = pc::ReplaceFile(
+        path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     return error == pc::kDosOk || Fail(path, error);
 }
 
@@ -62,22 +64,21 @@ bool SampleArchive(std::string& archive) {
 bool MakeFile(const DistributionFile& file) {
     const std::string target = "A:\\" + std::string(file.name);
     switch (file.source) {
-    case DistributionSource::Program:
-        return WriteBytes(target, pc::ProgramFileContents(file.program));
-    case DistributionSource::SampleData: {
-        std::string bytes;
-        return ReadBytes("S:\\" + std::string(file.name), bytes) && WriteBytes(target, bytes);
-    }
-    case DistributionSource::GlyphFile: {
-        const int error = CreateGlyphFile(target);
-        return error == pc::kDosOk || Fail(target, error);
-    }
-    case DistributionSource::Document:
-        return true;
-    case DistributionSource::SampleArchive: {
-        std::string archive;
-        return SampleArchive(archive) && WriteBytes(target, archive);
-    }
+        case DistributionSource::Program:
+            return WriteBytes(target, pc::ProgramFileContents(file.program));
+        case DistributionSource::SampleData: {
+            std::string bytes;
+            return ReadBytes("S:\\" + std::string(file.name), bytes) && WriteBytes(target, bytes);
+        }
+        case DistributionSource::GlyphFile: {
+            const int error = CreateGlyphFile(target);
+            return error == pc::kDosOk || Fail(target, error);
+        }
+        case DistributionSource::Document: return true;
+        case DistributionSource::SampleArchive: {
+            std::string archive;
+            return SampleArchive(archive) && WriteBytes(target, archive);
+        }
     }
     return false;
 }
@@ -87,8 +88,9 @@ void RemoveStrayFiles() {
     std::vector<pc::DirEntry> entries;
     pc::ListFiles("A:\\*.*", entries);
     for (const pc::DirEntry& entry : entries) {
-        const bool listed = std::any_of(std::begin(kDistribution), std::end(kDistribution),
-                                        [&](const DistributionFile& file) { return file.name == entry.name; });
+        const bool listed =
+            std::any_of(std::begin(kDistribution), std::end(kDistribution),
+                        [&](const DistributionFile& file) { return file.name == entry.name; });
         if (!listed) pc::DeleteFile("A:\\" + entry.name);
     }
 }
@@ -102,8 +104,10 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     fs::create_directories(argv[2], ec);
-    if (pc::MapDrive('S', argv[1], true) != pc::kDosOk || pc::MapDrive('A', argv[2]) != pc::kDosOk) {
-        std::fprintf(stderr, "make_distribution: cannot use the folders %s and %s\n", argv[1], argv[2]);
+    if (pc::MapDrive('S', argv[1], true) != pc::kDosOk ||
+        pc::MapDrive('A', argv[2]) != pc::kDosOk) {
+        std::fprintf(stderr, "make_distribution: cannot use the folders %s and %s\n", argv[1],
+                     argv[2]);
         return 1;
     }
     pc::SetScreenMode(pc::kModeEga640x350);

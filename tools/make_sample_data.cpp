@@ -52,8 +52,8 @@ using namespace zemro;
 
 constexpr int kFirstYear = 1964;
 constexpr int kLastYear = 1993;
-constexpr int kCurrentYear = 1993;   // of the MNOQ database
-constexpr int kSampleYear = 1992;    // of the preferences sample
+constexpr int kCurrentYear = 1993;  // of the MNOQ database
+constexpr int kSampleYear = 1992;   // of the preferences sample
 constexpr uint64_t kSeed = 0x5A3D1964C0FFEE93ull;
 constexpr double kPersistence = 0.75;
 constexpr double kOwnNoise = 2.0;
@@ -112,7 +112,8 @@ void SimulateYear(int year, Generator& random, double& anomaly, AnnualDayTable& 
 }
 
 bool Fail(const std::string& what, int error) {
-    std::fprintf(stderr, "make_sample_data: %s: %s\n", what.c_str(), pc::DosErrorText(error).c_str());
+    std::fprintf(stderr, "make_sample_data: %s: %s\n", what.c_str(),
+                 pc::DosErrorText(error).c_str());
     return false;
 }
 
@@ -140,7 +141,8 @@ void SetDefaultGraphOptions() {
     Settings.Line65Off = Settings.BasisOff = Settings.DegreeDaysOff = 0;
     Settings.FootnoteOff = Settings.HistoricalOff = Settings.CaptionOff = 0;
     for (int i = 0; i < 16; ++i) {
-        GraphPalette[i] = static_cast<int16_t>((kDefaultPalette[2 * i] - '0') * 10 + kDefaultPalette[2 * i + 1] - '0');
+        GraphPalette[i] = static_cast<int16_t>((kDefaultPalette[2 * i] - '0') * 10 +
+                                               kDefaultPalette[2 * i + 1] - '0');
     }
     ColoursMenuItem = 1;
     Settings.Caption = Settings.DefaultCaption.Trimmed();
@@ -150,7 +152,8 @@ void SetDefaultGraphOptions() {
 // Builds a database of the MNOQ years against one of them and writes it to path.
 bool WriteSampleDatabase(const std::string& path, int currentYear) {
     std::vector<int16_t> years;  // newest first, as the year picker lists them
-    for (int year = kLastYear; year >= kFirstYear; --year) years.push_back(static_cast<int16_t>(year));
+    for (int year = kLastYear; year >= kFirstYear; --year)
+        years.push_back(static_cast<int16_t>(year));
     int16_t failedYear = 0;
     const int error = BuildOnTheSpot(years, static_cast<int16_t>(currentYear), failedYear);
     if (error != 0) return Fail("year " + std::to_string(failedYear), error);
@@ -165,7 +168,8 @@ bool MakeSampleData() {
         AnnualDayTable days;
         SimulateYear(year, random, anomaly, days);
         if (!WriteAnnualFile(kDrive + AnnualFileName("MNOQ", year), year, days)) return false;
-        if (year == kSampleYear && !WriteAnnualFile(kDrive + AnnualFileName("USER", year), year, days)) {
+        if (year == kSampleYear &&
+            !WriteAnnualFile(kDrive + AnnualFileName("USER", year), year, days)) {
             return false;
         }
     }

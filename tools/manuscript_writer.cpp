@@ -130,7 +130,8 @@ std::string BunchRuns(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t pairs = 0;
-        while (pairs < 128 && i + 2 * pairs + 2 <= text.size() && text.substr(i + 2 * pairs, 2) == "- ")
+        while (pairs < 128 && i + 2 * pairs + 2 <= text.size() &&
+               text.substr(i + 2 * pairs, 2) == "- ")
             ++pairs;
         if (pairs >= 2) {
             AddCode(out, 22, 126 + static_cast<int>(pairs));
@@ -233,7 +234,8 @@ WrittenManuscript WriteManuscript(std::string_view source) {
             line.erase(0, 1);
         } else if (line.starts_with(".")) {
             const std::size_t space = line.find(' ');
-            const std::string mark = line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
+            const std::string mark =
+                line.substr(1, space == std::string::npos ? std::string::npos : space - 1);
             const std::string argument = space == std::string::npos ? "" : line.substr(space + 1);
             if (mark == "page") {
                 lines.push_back({"", kPageBreak});

@@ -27,7 +27,8 @@ bool LeftOut(const char* name, bool top) {
     if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return true;
     if (!top) return false;
     return std::strncmp(name, "build", 5) == 0 || std::strcmp(name, ".git") == 0 ||
-           std::strcmp(name, "tests") == 0 || std::strcmp(name, "bench") == 0 || std::strcmp(name, "docs") == 0;
+           std::strcmp(name, "tests") == 0 || std::strcmp(name, "bench") == 0 ||
+           std::strcmp(name, "docs") == 0;
 }
 
 // Whether anything in the folder (its descriptor, taken over) is newer than the stamp.
@@ -44,7 +45,8 @@ bool ChangedIn(int folder, bool top) {
         if (entry == nullptr) break;
         if (LeftOut(entry->d_name, top)) continue;
         struct stat status;
-        if (fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || NewerThanStamp(status)) {
+        if (fstatat(dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            NewerThanStamp(status)) {
             changed = true;
         } else if (S_ISDIR(status.st_mode)) {
             const int inner = openat(dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -32,8 +32,8 @@ void ReportNoAnnualFiles(const std::string& code) {
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintCentred(row + 2, "Cannot build a database for locality " + code + ".");
     SoundCue(kClick);
-    const int column =
-        PrintCentred(row + 4, "Found no " + AnnualFilePattern(code) + " annual temperature files.  Need at least");
+    const int column = PrintCentred(row + 4, "Found no " + AnnualFilePattern(code) +
+                                                 " annual temperature files.  Need at least");
     PrintAt(row + 5, column, "two such files to create a valid database.  Press any key. ");
     pc::ShowCursor(true);
     WaitForAnyKey();

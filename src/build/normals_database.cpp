@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "build/build_progress.h"
 #include "build/normals_steps.h"
 #include "core/annual_file.h"
 #include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
+#include "core/historical_table.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/entry_screen.h"
 #include "elic/originate_locality.h"
 #include "elic/pickers.h"
 #include "gph/graph_model.h"
-#include "build/build_progress.h"
-#include "core/historical_table.h"
 #include "gph/preferences.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/speaker.h"
 #include "pc/machine/text_screen.h"
 #include "util/check_drive.h"
@@ -78,7 +78,8 @@ void ReportAllNamesUsed(const std::string& code) {
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     for (int row = 19; row <= 25; ++row) PrintAt(row, 1, std::string(80, ' '));
     pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
-    PrintCentred(20, "Found built-up databases " + DatabaseFileName(code, 0) + " through " + DatabaseFileName(code, 99) + ".");
+    PrintCentred(20, "Found built-up databases " + DatabaseFileName(code, 0) + " through " +
+                         DatabaseFileName(code, 99) + ".");
     PrintCentred(22, "Cannot create another built-up database for this locality.");
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "PRESS ANY KEY TO CONTINUE ");
@@ -208,7 +209,8 @@ void SaveNormalsDatabase(const std::string& name, const std::vector<int16_t>& ye
     pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
     ProgressBullets bullets(6, 37, 8);
     if (const int error = WriteDatabase(path, [&bullets] { bullets.Mark(); })) {
-        ReportFailure(10, name + " NOT SAVED:- " + pc::DosErrorText(error) + " (error #" + std::to_string(error) + ").");
+        ReportFailure(10, name + " NOT SAVED:- " + pc::DosErrorText(error) + " (error #" +
+                              std::to_string(error) + ").");
         return;
     }
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);

@@ -27,7 +27,8 @@ void ShowLines() {
     PrintCentred(1, "Create a built-up database.");
     DrawBox(11, 3, 15, 78, 2);
     PrintAt(13, 3,
-            pc::kVerticalDoubleRightSingle + std::string(74, pc::kSingleHorizontal) + pc::kVerticalDoubleLeftSingle);
+            pc::kVerticalDoubleRightSingle + std::string(74, pc::kSingleHorizontal) +
+                pc::kVerticalDoubleLeftSingle);
     pc::Color(kBlack, kLightGrey);
     PrintCentred(12, Settings.Caption.Trimmed());
     PrintCentred(14, Settings.CreditLine.Trimmed());

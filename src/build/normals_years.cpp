@@ -103,7 +103,8 @@ bool AskYearRange(int16_t& first, int16_t& last) {
         PrintAt(25, 1, std::string(15, ' '));
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
         PrintCentred(R + 4, "REMINDER:- Do NOT include the \"current year\".");
-        PrintCentred(R + 2, "Are" + Year(first) + " and" + Year(last) + " the correct extremes?  (Y/N): ");
+        PrintCentred(R + 2,
+                     "Are" + Year(first) + " and" + Year(last) + " the correct extremes?  (Y/N): ");
         int16_t noEsc = 0;
         const bool yes = AskYesNo(noEsc) != 0;
         BlankRows(R + 1, R + 4);
@@ -119,7 +120,9 @@ YearListEnd ChooseYearList(int16_t first, int16_t last, std::vector<int16_t>& ye
     DrawBox(3, 1, h + 4, 80, 2);
     PrintCentred(1, "Create a built-up database.");
     PrintAt(2, 3, "PRE-SELECTED years.   DE-SELECT those years that are to be omitted, if any.");
-    PrintAt(h + 5, 3, ArrowKeysHint + "BROWSE   <Spacebar>:DE-SELECT/SELECT   " + EnterKeyHint + "PROCEED   <Esc>:WITHDRAW");
+    PrintAt(h + 5, 3,
+            ArrowKeysHint + "BROWSE   <Spacebar>:DE-SELECT/SELECT   " + EnterKeyHint +
+                "PROCEED   <Esc>:WITHDRAW");
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
     PrintAt(25, 2, "<Esc>:WITHDRAW");
 
@@ -147,7 +150,8 @@ YearListEnd ChooseYearList(int16_t first, int16_t last, std::vector<int16_t>& ye
 
     years.clear();
     for (int i = 1; i <= n; ++i) {
-        if (list.names[static_cast<std::size_t>(i)].chosen != 0) years.push_back(static_cast<int16_t>(last - (i - 1)));
+        if (list.names[static_cast<std::size_t>(i)].chosen != 0)
+            years.push_back(static_cast<int16_t>(last - (i - 1)));
     }
     RunFlag = -1;
     if (years.size() >= 2) return YearListEnd::Chosen;

@@ -62,7 +62,8 @@ void Call(const std::function<void(int)>& f, int level) {
 
 }  // namespace
 
-ConvertedYear ConvertOldYear(std::span<const uint8_t> old, const std::function<void()>& everyTwenty) {
+ConvertedYear ConvertOldYear(std::span<const uint8_t> old,
+                             const std::function<void()>& everyTwenty) {
     ConvertedYear result;
     OldReader reader{old};
     result.bytes.reserve(old.size() / 2);
@@ -92,7 +93,8 @@ ConvertedBase ConvertOldBase(std::span<const uint8_t> old, const BaseProgress& p
             const int lowCount = reader.Integer();
             const int highCount = reader.Integer();
             out.push_back(EncodeCountByte(lowCount, highCount));
-            for (int value = 0; value < 3; ++value) out.push_back(EncodeDatabaseValue(reader.Real()));
+            for (int value = 0; value < 3; ++value)
+                out.push_back(EncodeDatabaseValue(reader.Real()));
             if (slot % kSlotsPerMark == 0) Call(progress.tenSlots);
         }
         Call(progress.levelEnds, level);

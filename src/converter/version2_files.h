@@ -27,7 +27,8 @@ inline constexpr std::size_t kOldLeapYearBytes = 1464;
 inline constexpr std::size_t kOldStatisticsBytes = 23424;
 // Statistics, signature, a count and the most years a 16-bit count can give, the unused
 // integer, caption and credit line with their bytes 0: no old database is longer.
-inline constexpr std::size_t kLongestOldBase = kOldStatisticsBytes + 16 + 2 + 2 * 32767 + 2 + 46 + 58;
+inline constexpr std::size_t kLongestOldBase =
+    kOldStatisticsBytes + 16 + 2 + 2 * 32767 + 2 + 46 + 58;
 
 // A yearly file converted to an annual file.
 struct ConvertedYear {

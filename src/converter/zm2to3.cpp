@@ -145,8 +145,8 @@ void ConvertYearlyFiles(RunNotes& notes) {
     } else {
         At(15, 19, WithCount("CREATED& ().ZMS FILES FROM ().WEA FILES.", converted));
         if (storedMissing > 0)
-            At(16, 19, WithCount("STORED& VALUES OUTSIDE -98 TO 156 DEGREES F AS MISSING.",
-                                 storedMissing));
+            At(16, 19,
+               WithCount("STORED& VALUES OUTSIDE -98 TO 156 DEGREES F AS MISSING.", storedMissing));
         At(17, 20, "()BASE.DAT FILES ARE NEXT.");
     }
     pc::Print("  PRESS ANY KEY.");
@@ -161,11 +161,13 @@ void ConvertDatabases(RunNotes& notes) {
     for (const pc::DirEntry& entry : entries) {
         // Like a file too short to hold the statistics, one longer than any old database is
         // no database: both are passed over.
-        if (Ignored(entry.name) || entry.size < kOldStatisticsBytes || entry.size > kLongestOldBase) continue;
+        if (Ignored(entry.name) || entry.size < kOldStatisticsBytes || entry.size > kLongestOldBase)
+            continue;
         std::vector<uint8_t> old;
         int64_t length = 0;
         if (pc::ReadFileStart(entry.name, kLongestOldBase, old, length) != pc::kDosOk ||
-            length < static_cast<int64_t>(kOldStatisticsBytes) || length > static_cast<int64_t>(kLongestOldBase))
+            length < static_cast<int64_t>(kOldStatisticsBytes) ||
+            length > static_cast<int64_t>(kLongestOldBase))
             continue;
         const std::string target = DatabaseFileName(entry.name.substr(0, 4), 0);
         At(12, 21, "CREATING " + target + " FROM " + entry.name);
@@ -185,8 +187,10 @@ void ConvertDatabases(RunNotes& notes) {
         }
         ++converted;
         if (base.droppedYears > 0) {
-            AddNote(notes, target + " HOLDS" + NumberText(kDatabaseMaxYears) + " YEARS: DROPPED" +
-                               NumberText(base.droppedYears) + " MORE.", false);
+            AddNote(notes,
+                    target + " HOLDS" + NumberText(kDatabaseMaxYears) + " YEARS: DROPPED" +
+                        NumberText(base.droppedYears) + " MORE.",
+                    false);
         }
     }
     if (converted == 0) {

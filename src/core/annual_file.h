@@ -51,7 +51,8 @@ int SaveAnnualFile(int handle, const AnnualDayTable& days, int& badDay);
 // when given, receives the file's length. Only the bytes of the longest year are read, so
 // a file far longer than a year costs no more than a whole one.
 int ReadAnnualBySlots(std::string_view path, AnnualDayTable& slots,
-                      const std::function<void(int day)>& perDay = {}, int64_t* fileBytes = nullptr);
+                      const std::function<void(int day)>& perDay = {},
+                      int64_t* fileBytes = nullptr);
 
 // Reads a file month by month until its end; February has 29 days when the file is
 // 732 bytes long. Days the file does not hold are NonTemperature. daysRead counts the

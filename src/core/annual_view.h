@@ -30,7 +30,9 @@ inline constexpr int kLeapAnnualSize = 732;
 constexpr std::size_t AnnualSize(int days) { return 2 * static_cast<std::size_t>(days); }
 
 // True for the size of a common or a leap year's file.
-constexpr bool IsAnnualSize(std::size_t bytes) { return bytes == kCommonAnnualSize || bytes == kLeapAnnualSize; }
+constexpr bool IsAnnualSize(std::size_t bytes) {
+    return bytes == kCommonAnnualSize || bytes == kLeapAnnualSize;
+}
 
 // The byte of one temperature; false when the file cannot hold it.
 inline bool EncodeAnnualTemperature(int16_t t, uint8_t& byte) {
@@ -51,21 +53,23 @@ class BasicAnnualView {
 public:
     explicit BasicAnnualView(std::span<Byte> bytes) : bytes_(bytes) {}
 
-    // The whole day pairs the bytes hold, and whether they are a leap year's file.
+    // The whole day pairs the bytes hold, and whether they are a whole leap year's file
+    // (732 bytes; a reader of a file's start decides by the file's length instead).
     int Days() const { return static_cast<int>(bytes_.size() / 2); }
     bool Leap() const { return bytes_.size() == kLeapAnnualSize; }
 
     Byte& LowByte(int day) const { return bytes_[2 * static_cast<std::size_t>(day) - 2]; }
     Byte& HighByte(int day) const { return bytes_[2 * static_cast<std::size_t>(day) - 1]; }
 
-    DayPair Day(int day) const { return {DecodeAnnualTemperature(LowByte(day)), DecodeAnnualTemperature(HighByte(day))}; }
+    DayPair Day(int day) const {
+        return {DecodeAnnualTemperature(LowByte(day)), DecodeAnnualTemperature(HighByte(day))};
+    }
 
     // Stores a day's pair; false, with nothing changed, when the file cannot hold either.
-    bool SetDay(int day, DayPair pair) const
-        requires(!std::is_const_v<Byte>)
-    {
+    bool SetDay(int day, DayPair pair) const requires(!std::is_const_v<Byte>) {
         uint8_t low = 0, high = 0;
-        if (!EncodeAnnualTemperature(pair.low, low) || !EncodeAnnualTemperature(pair.high, high)) return false;
+        if (!EncodeAnnualTemperature(pair.low, low) || !EncodeAnnualTemperature(pair.high, high))
+            return false;
         LowByte(day) = low;
         HighByte(day) = high;
         return true;

@@ -18,10 +18,9 @@ struct MonthEntry {
 
 // Entries 1..12; entry 0 is empty.
 inline constexpr MonthEntry MonthTable[13] = {
-    {"         ", 0},  {"January  ", 31}, {"February ", 28}, {"March    ", 31},
-    {"April    ", 30}, {"May      ", 31}, {"June     ", 30}, {"July     ", 31},
-    {"August   ", 31}, {"September", 30}, {"October  ", 31}, {"November ", 30},
-    {"December ", 31},
+    {"         ", 0},  {"January  ", 31}, {"February ", 28}, {"March    ", 31}, {"April    ", 30},
+    {"May      ", 31}, {"June     ", 30}, {"July     ", 31}, {"August   ", 31}, {"September", 30},
+    {"October  ", 31}, {"November ", 30}, {"December ", 31},
 };
 
 // Entries 1..7, 1 = Sunday; entry 0 is empty.

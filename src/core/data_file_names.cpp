@@ -16,7 +16,8 @@ constexpr std::size_t kCodeLength = 4;
 
 // The digits of text as a number; no number unless every character is a digit.
 std::optional<int> Digits(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -25,8 +26,8 @@ std::optional<int> Digits(std::string_view text) {
 
 // The number of `digits` digits after the code, when what follows them is one of the
 // two endings.
-std::optional<int> NumberAfterCode(std::string_view name, std::size_t digits, std::string_view ending,
-                                   std::string_view stemEnding) {
+std::optional<int> NumberAfterCode(std::string_view name, std::size_t digits,
+                                   std::string_view ending, std::string_view stemEnding) {
     if (name.size() < kCodeLength + digits) return std::nullopt;
     const std::string_view rest = name.substr(kCodeLength + digits);
     if (rest != ending && rest != stemEnding) return std::nullopt;
@@ -65,7 +66,9 @@ std::string AnnualFilePattern(std::string_view code) { return std::string(code) 
 std::string DatabaseFilePattern(std::string_view code) { return std::string(code) + "??ZM.DBS"; }
 std::string AllAnnualFilesPattern() { return "*.ZMS"; }
 
-std::optional<int> ParseAnnualYear(std::string_view name) { return NumberAfterCode(name, 4, ".ZMS", ""); }
+std::optional<int> ParseAnnualYear(std::string_view name) {
+    return NumberAfterCode(name, 4, ".ZMS", "");
+}
 
 std::optional<int> ParseDatabaseNumber(std::string_view name) {
     return NumberAfterCode(name, 2, "ZM.DBS", "ZM");
@@ -74,7 +77,8 @@ std::optional<int> ParseDatabaseNumber(std::string_view name) {
 bool IsLocalityCode(std::string_view code) {
     auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
     return code.size() == kCodeLength && capital(code[0]) &&
-           std::all_of(code.begin(), code.end(), [&](char c) { return capital(c) || (c >= '0' && c <= '9'); });
+           std::all_of(code.begin(), code.end(),
+                       [&](char c) { return capital(c) || (c >= '0' && c <= '9'); });
 }
 
 std::optional<std::string> DataFileLocality(std::string_view name) {

@@ -28,7 +28,8 @@ void Tell(const Callback& callback, Args... args) {
 }  // namespace
 
 int BuildDatabaseTables(std::string_view code, std::span<const int16_t> years, int16_t currentYear,
-                        const DatabaseBuildProgress& progress, AnnualDayTable& current, int16_t& failedYear) {
+                        const DatabaseBuildProgress& progress, AnnualDayTable& current,
+                        int16_t& failedYear) {
     failedYear = 0;
     ClearDaySums();
     const int count = static_cast<int>(years.size());
@@ -38,7 +39,8 @@ int BuildDatabaseTables(std::string_view code, std::span<const int16_t> years, i
     for (int i = 0; i < count; ++i) {
         Tell(progress.year, years[i], i + 1, count);
         int64_t fileBytes = 0;
-        const int error = ReadAnnualBySlots(DataDirectory + AnnualFileName(code, years[i]), loaded[i], {}, &fileBytes);
+        const int error = ReadAnnualBySlots(DataDirectory + AnnualFileName(code, years[i]),
+                                            loaded[i], {}, &fileBytes);
         if (error != 0) {
             failedYear = years[i];
             Tell(progress.failed);
@@ -49,8 +51,8 @@ int BuildDatabaseTables(std::string_view code, std::span<const int16_t> years, i
     }
 
     Tell(progress.summing);
-    const int others = static_cast<int>(std::count_if(years.begin(), years.end(),
-                                                      [&](int16_t y) { return y != currentYear; }));
+    const int others = static_cast<int>(
+        std::count_if(years.begin(), years.end(), [&](int16_t y) { return y != currentYear; }));
     int position = 0;
     for (int i = 0; i < count; ++i) {
         if (years[i] == currentYear) {
@@ -68,10 +70,11 @@ int BuildDatabaseTables(std::string_view code, std::span<const int16_t> years, i
     return 0;
 }
 
-int BuildDatabaseFile(std::string_view code, std::span<const int16_t> years, const std::string& name,
-                      int16_t& failedYear) {
+int BuildDatabaseFile(std::string_view code, std::span<const int16_t> years,
+                      const std::string& name, int16_t& failedYear) {
     AnnualDayTable current{};
-    if (const int error = BuildDatabaseTables(code, years, years.front(), {}, current, failedYear)) return error;
+    if (const int error = BuildDatabaseTables(code, years, years.front(), {}, current, failedYear))
+        return error;
     if (RunFlag == 0) return kBuildWithdrawn;
     return WriteDatabase(DataDirectory + name);
 }

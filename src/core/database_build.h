@@ -38,7 +38,8 @@ struct DatabaseBuildProgress {
 // read stops the build too: the result is its DOS error number and failedYear its year;
 // otherwise 0.
 int BuildDatabaseTables(std::string_view code, std::span<const int16_t> years, int16_t currentYear,
-                        const DatabaseBuildProgress& progress, AnnualDayTable& current, int16_t& failedYear);
+                        const DatabaseBuildProgress& progress, AnnualDayTable& current,
+                        int16_t& failedYear);
 
 // Result of BuildDatabaseFile when RunFlag dropped during the build; the DOS layer's
 // error numbers are all below it.
@@ -49,7 +50,7 @@ inline constexpr int kBuildWithdrawn = 1001;
 // of Settings, GraphPalette and ColoursMenuItem as they stand. A DOS error number (with
 // failedYear set when a year could not be read), kBuildWithdrawn with nothing written,
 // or 0.
-int BuildDatabaseFile(std::string_view code, std::span<const int16_t> years, const std::string& name,
-                      int16_t& failedYear);
+int BuildDatabaseFile(std::string_view code, std::span<const int16_t> years,
+                      const std::string& name, int16_t& failedYear);
 
 }  // namespace zemro

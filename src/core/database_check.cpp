@@ -32,7 +32,8 @@ std::string DatabaseLayoutFault(std::span<const uint8_t> bytes, int64_t fileLeng
     if (count < 0 || count > kDatabaseMaxYears) {
         return DamagedAt(kDatabaseYearCountOffset, "its number of years is not valid");
     }
-    if (bytes.size() < static_cast<std::size_t>(kDatabaseYearCountOffset) + 1 + count) return kTooShort;
+    if (bytes.size() < static_cast<std::size_t>(kDatabaseYearCountOffset) + 1 + count)
+        return kTooShort;
     return {};
 }
 

@@ -32,7 +32,7 @@
 namespace zemro {
 
 inline constexpr int kDatabaseStatisticsBytes = 4 * 366 * 4;
-inline constexpr int kDatabaseHeaderOffset = kDatabaseStatisticsBytes;    // signature
+inline constexpr int kDatabaseHeaderOffset = kDatabaseStatisticsBytes;  // signature
 inline constexpr int kDatabaseYearCountOffset = kDatabaseHeaderOffset + 48;
 inline constexpr int kDatabaseMaxYears = 207;  // the count must fit one byte
 inline constexpr int kCaptionLength = 45;

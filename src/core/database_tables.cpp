@@ -15,7 +15,8 @@ DaySumEntry DaySums[367];
 void ClearDaySums() { std::fill(std::begin(DaySums), std::end(DaySums), DaySumEntry{}); }
 
 void ClearDatabaseTables() {
-    for (auto& level : HistoricalTable) std::fill(std::begin(level), std::end(level), HistoricalEntry{});
+    for (auto& level : HistoricalTable)
+        std::fill(std::begin(level), std::end(level), HistoricalEntry{});
     BasisYears = {};
     std::fill(std::begin(GraphPalette), std::end(GraphPalette), int16_t{0});
     ColoursMenuItem = 0;

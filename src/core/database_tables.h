@@ -37,7 +37,8 @@ extern BasisYearList BasisYears;
 extern int16_t GraphPalette[16];
 
 // The palette a new graph has when no preferences file gives one.
-inline constexpr int16_t kDefaultGraphPalette[16] = {8, 20, 43, 38, 44, 55, 54, 47, 39, 62, 39, 47, 0, 0, 0, 0};
+inline constexpr int16_t kDefaultGraphPalette[16] = {8,  20, 43, 38, 44, 55, 54, 47,
+                                                     39, 62, 39, 47, 0,  0,  0,  0};
 
 // The colours-menu item chosen last (stored with the database's options).
 extern int16_t ColoursMenuItem;

@@ -15,9 +15,9 @@ struct EntryDay {
     int16_t Weekday = 0;     // 1 = Sunday .. 7 = Saturday
     int16_t Low = 0;
     int16_t High = 0;
-    int16_t Row = 0;         // screen row of the day's low field
-    int16_t Column = 0;      // screen column of the day's low field
-    int16_t LowColour = 0;   // text attributes of the two fields
+    int16_t Row = 0;        // screen row of the day's low field
+    int16_t Column = 0;     // screen column of the day's low field
+    int16_t LowColour = 0;  // text attributes of the two fields
     int16_t HighColour = 0;
 };
 

@@ -135,7 +135,8 @@ bool Scale(BuildSteps& progress) {
             HistoricalEntry& entry = level[slot];
             entry.low = entry.lowCount > 0 ? entry.low / entry.lowCount * kPlotScale : kMissing;
             entry.high = entry.highCount > 0 ? entry.high / entry.highCount * kPlotScale : kMissing;
-            entry.median = entry.lowCount > 0 && entry.highCount > 0 ? (entry.low + entry.high) / 2 : kMissing;
+            entry.median =
+                entry.lowCount > 0 && entry.highCount > 0 ? (entry.low + entry.high) / 2 : kMissing;
             if (slot == 60) InterpolateLeapDay(level);
         }
         if (!progress.Step()) return false;
@@ -148,7 +149,8 @@ bool Scale(BuildSteps& progress) {
 void BuildHistoricalTable(const BuildProgress& mark) {
     BuildSteps progress(mark);
     ClearForSums();
-    if (!Average(progress) || !GatherNeighbours(progress) || !Accumulate(progress) || !Scale(progress)) {
+    if (!Average(progress) || !GatherNeighbours(progress) || !Accumulate(progress) ||
+        !Scale(progress)) {
         return;
     }
     if (!progress.Step()) return;

@@ -26,7 +26,9 @@ constexpr std::size_t kLongestInitialization =
 
 int16_t Flag(uint8_t byte, int bit) { return (byte >> bit) & 1 ? -1 : 0; }
 uint8_t Bit(int16_t flag, int bit) { return flag ? static_cast<uint8_t>(1 << bit) : 0; }
-uint8_t AsCharacter(int value) { return static_cast<uint8_t>((value < -48 ? -48 : value > 207 ? 207 : value) + 48); }
+uint8_t AsCharacter(int value) {
+    return static_cast<uint8_t>((value < -48 ? -48 : value > 207 ? 207 : value) + 48);
+}
 
 std::string InitializationPath() { return ProgramDirectory + std::string(InitializationFile); }
 
@@ -81,7 +83,8 @@ bool ReadInitialization() {
     std::vector<uint8_t> bytes;
     int64_t length = 0;
     // A file longer than the format is read as far as the format goes, as a damaged one.
-    if (!pc::FileExists(path) || pc::ReadFileStart(path, kLongestInitialization, bytes, length) != pc::kDosOk)
+    if (!pc::FileExists(path) ||
+        pc::ReadFileStart(path, kLongestInitialization, bytes, length) != pc::kDosOk)
         return false;
 
     ByteReader file{bytes};
@@ -107,7 +110,9 @@ bool ReadInitialization() {
 std::vector<uint8_t> InitializationBytes() {
     const SettingsRecord& s = Settings;
     std::vector<uint8_t> bytes;
-    auto append = [&bytes](const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); };
+    auto append = [&bytes](const std::string& text) {
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    };
 
     bytes.push_back(kFormat);
     append(std::string(s.Locality.Padded()));
@@ -115,10 +120,9 @@ std::vector<uint8_t> InitializationBytes() {
     bytes.push_back(0);
     append(DataDirectory);
     bytes.push_back(0);
-    bytes.push_back(static_cast<uint8_t>(0x80 | Bit(s.DataInCelsius, 6) | Bit(s.ScaleFahrenheit, 5) |
-                                         Bit(s.ScaleCelsius, 4) | Bit(s.PrinterEpson, 3) |
-                                         Bit(s.PrinterOther, 2) | Bit(s.PortLPT2, 1) |
-                                         Bit(s.PortPRN, 0)));
+    bytes.push_back(static_cast<uint8_t>(
+        0x80 | Bit(s.DataInCelsius, 6) | Bit(s.ScaleFahrenheit, 5) | Bit(s.ScaleCelsius, 4) |
+        Bit(s.PrinterEpson, 3) | Bit(s.PrinterOther, 2) | Bit(s.PortLPT2, 1) | Bit(s.PortPRN, 0)));
     bytes.push_back(static_cast<uint8_t>((s.CutoffDays & 31) | ((s.ColourScheme & 3) << 5) |
                                          Bit(s.DraftQuality, 7)));
     bytes.push_back(AsCharacter(s.RangeAlert));
@@ -129,8 +133,10 @@ std::vector<uint8_t> InitializationBytes() {
     bytes.push_back(0);
     append(s.DefaultCreditLine.Trimmed());
     bytes.push_back(0);
-    append(s.LastAnnualFile.Blank() ? kEightBlanks : std::string(s.LastAnnualFile.Padded().substr(0, 8)));
-    append(s.LastDatabaseFile.Blank() ? kEightBlanks : std::string(s.LastDatabaseFile.Padded().substr(0, 8)));
+    append(s.LastAnnualFile.Blank() ? kEightBlanks
+                                    : std::string(s.LastAnnualFile.Padded().substr(0, 8)));
+    append(s.LastDatabaseFile.Blank() ? kEightBlanks
+                                      : std::string(s.LastDatabaseFile.Padded().substr(0, 8)));
     const int year = s.LastDatabaseYear;
     bytes.push_back(year >= 1795 && year <= 2050 ? static_cast<uint8_t>(year - 1795) : 0);
     bytes.push_back(0);

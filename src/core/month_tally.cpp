@@ -45,8 +45,10 @@ bool TallyAnnualFile(const std::vector<uint8_t>& bytes, ComparisonYear& year,
                 }
             }
             if (d == days) {
-                if (month.LowCount != 0) month.LowAverage = static_cast<float>(lowSum) / month.LowCount;
-                if (month.HighCount != 0) month.HighAverage = static_cast<float>(highSum) / month.HighCount;
+                if (month.LowCount != 0)
+                    month.LowAverage = static_cast<float>(lowSum) / month.LowCount;
+                if (month.HighCount != 0)
+                    month.HighAverage = static_cast<float>(highSum) / month.HighCount;
             }
             if (stillRunning && !stillRunning()) {
                 year.Months[m] = month;

@@ -32,9 +32,9 @@ inline void AddDayDegreeDays(int low, int high, int& heating, int& cooling) {
 
 // One month of one year. Temperatures in degrees F.
 struct ComparisonMonth {
-    int16_t ExtremeLow = 212;    // 212 when the month has no low
-    int16_t ExtremeHigh = -99;   // -99 when the month has no high
-    float LowAverage = 0;        // 0 when the month has no low
+    int16_t ExtremeLow = 212;   // 212 when the month has no low
+    int16_t ExtremeHigh = -99;  // -99 when the month has no high
+    float LowAverage = 0;       // 0 when the month has no low
     float HighAverage = 0;
     int16_t LowCount = 0;
     int16_t HighCount = 0;

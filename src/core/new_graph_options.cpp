@@ -31,7 +31,8 @@ struct PreferencesSnapshot {
 
 // Reads the options block and what follows it. False when the file could not give a
 // whole header; the caller then falls back on the defaults.
-bool ReadPreferencesFile(std::string_view path, int16_t& scaleF, int16_t& scaleC, const PreferencesReading& shown) {
+bool ReadPreferencesFile(std::string_view path, int16_t& scaleF, int16_t& scaleC,
+                         const PreferencesReading& shown) {
     int handle = 0;
     if (pc::OpenFile(path, pc::OpenMode::Input, handle) != pc::kDosOk) return false;
     if (pc::SeekFile(handle, kDatabaseHeaderOffset) != pc::kDosOk) {
@@ -42,14 +43,13 @@ bool ReadPreferencesFile(std::string_view path, int16_t& scaleF, int16_t& scaleC
     int16_t fileScaleF = 0, fileScaleC = 0;
     if (shown.begin) shown.begin();
     switch (ReadDatabaseHeader(handle, 0, fileScaleF, fileScaleC, shown.step)) {
-    case DatabaseRead::Complete:
-    case DatabaseRead::Withdrawn:  // the options were read; the lines stay as they were
-        scaleF = fileScaleF;
-        scaleC = fileScaleC;
-        return true;
-    case DatabaseRead::Short:
-    case DatabaseRead::Unreadable:
-        break;
+        case DatabaseRead::Complete:
+        case DatabaseRead::Withdrawn:  // the options were read; the lines stay as they were
+            scaleF = fileScaleF;
+            scaleC = fileScaleC;
+            return true;
+        case DatabaseRead::Short:
+        case DatabaseRead::Unreadable: break;
     }
     before.Restore();
     return false;

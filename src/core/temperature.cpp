@@ -19,13 +19,23 @@ std::optional<TemperatureUnit> ParseTemperatureUnit(std::string_view text) {
     return std::nullopt;
 }
 
-TemperatureUnit DataUnit() { return Settings.DataInCelsius != 0 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit; }
+TemperatureUnit DataUnit() {
+    return Settings.DataInCelsius != 0 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit;
+}
 
-void SetDataUnit(TemperatureUnit unit) { Settings.DataInCelsius = unit == TemperatureUnit::Celsius ? -1 : 0; }
+void SetDataUnit(TemperatureUnit unit) {
+    Settings.DataInCelsius = unit == TemperatureUnit::Celsius ? -1 : 0;
+}
 
-std::string UnitLetter(TemperatureUnit unit) { return unit == TemperatureUnit::Celsius ? "C" : "F"; }
-std::string UnitWord(TemperatureUnit unit) { return unit == TemperatureUnit::Celsius ? "Celsius" : "Fahrenheit"; }
-std::string UnitSign(TemperatureUnit unit) { return pc::Utf8ToCp437(unit == TemperatureUnit::Celsius ? "°C" : "°F"); }
+std::string UnitLetter(TemperatureUnit unit) {
+    return unit == TemperatureUnit::Celsius ? "C" : "F";
+}
+std::string UnitWord(TemperatureUnit unit) {
+    return unit == TemperatureUnit::Celsius ? "Celsius" : "Fahrenheit";
+}
+std::string UnitSign(TemperatureUnit unit) {
+    return pc::Utf8ToCp437(unit == TemperatureUnit::Celsius ? "°C" : "°F");
+}
 std::string UnitWord() { return UnitWord(DataUnit()); }
 std::string UnitSign() { return UnitSign(DataUnit()); }
 
@@ -45,15 +55,17 @@ constexpr float kFahrenheitPerCelsiusDegree = 1.8f;
 
 int ShownSpread(int degreesF) {
     const float degrees = static_cast<float>(degreesF);
-    return DataUnit() == TemperatureUnit::Celsius ? RoundHalfEven(degrees / kFahrenheitPerCelsiusDegree) : degreesF;
+    return DataUnit() == TemperatureUnit::Celsius
+               ? RoundHalfEven(degrees / kFahrenheitPerCelsiusDegree)
+               : degreesF;
 }
 
 int16_t StoredSpread(int typed) {
     const float degrees = static_cast<float>(typed);
-    return DataUnit() == TemperatureUnit::Celsius ? RoundHalfEven(degrees * kFahrenheitPerCelsiusDegree)
-                                                  : RoundHalfEven(degrees);
+    return DataUnit() == TemperatureUnit::Celsius
+               ? RoundHalfEven(degrees * kFahrenheitPerCelsiusDegree)
+               : RoundHalfEven(degrees);
 }
-
 
 int16_t ShownTemperature(int16_t stored, TemperatureUnit unit) {
     if (stored == NonTemperature || unit == TemperatureUnit::Fahrenheit) return stored;

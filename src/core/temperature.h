@@ -26,7 +26,8 @@ void SetDataUnit(TemperatureUnit unit);
 
 // Celsius for Fahrenheit and the other way round.
 inline TemperatureUnit OtherUnit(TemperatureUnit unit) {
-    return unit == TemperatureUnit::Celsius ? TemperatureUnit::Fahrenheit : TemperatureUnit::Celsius;
+    return unit == TemperatureUnit::Celsius ? TemperatureUnit::Fahrenheit
+                                            : TemperatureUnit::Celsius;
 }
 
 // "F" or "C"; "Fahrenheit" or "Celsius"; "°F" or "°C" (CP437). The forms without an
@@ -46,7 +47,9 @@ struct TemperatureScales {
 
 // The scales of a pair of flags as the options block and the initialization file keep
 // them (non-zero: carried), and a flag as they keep it (-1 or 0).
-inline TemperatureScales ScalesOfFlags(int16_t fahrenheit, int16_t celsius) { return {fahrenheit != 0, celsius != 0}; }
+inline TemperatureScales ScalesOfFlags(int16_t fahrenheit, int16_t celsius) {
+    return {fahrenheit != 0, celsius != 0};
+}
 inline int16_t ScaleFlag(bool carried) { return carried ? -1 : 0; }
 
 // The scales, with Fahrenheit alone when neither is carried.
@@ -80,7 +83,8 @@ int16_t StoredTemperature(float typed, TemperatureUnit unit);
 // unchanged in F. NonTemperature comes back as NonTemperature. The one-argument form
 // follows the data unit.
 inline float ShownDegrees(float stored, TemperatureUnit unit) {
-    if (stored == static_cast<float>(NonTemperature) || unit == TemperatureUnit::Fahrenheit) return stored;
+    if (stored == static_cast<float>(NonTemperature) || unit == TemperatureUnit::Fahrenheit)
+        return stored;
     float degrees = 0;
     ConvertTemperature(stored, false, degrees);
     return degrees;

@@ -19,14 +19,16 @@ void AddDay(int day, DayPair pair, float normal, SummaryPeriod& period, PeriodSu
     if (hasLow) {
         ++period.lowCount;
         sums.lowSum += pair.low;
-        if (period.lowest.day == 0 || pair.low <= period.lowest.value) period.lowest = {pair.low, day};
+        if (period.lowest.day == 0 || pair.low <= period.lowest.value)
+            period.lowest = {pair.low, day};
         if (pair.low <= kFreezing) ++period.freezingLowDays;
         if (pair.low <= kZeroLow) ++period.zeroLowDays;
     }
     if (hasHigh) {
         ++period.highCount;
         sums.highSum += pair.high;
-        if (period.highest.day == 0 || pair.high >= period.highest.value) period.highest = {pair.high, day};
+        if (period.highest.day == 0 || pair.high >= period.highest.value)
+            period.highest = {pair.high, day};
         if (pair.high >= kHotHigh) ++period.hotDays;
         if (pair.high <= kFreezing) ++period.freezingHighDays;
     }
@@ -42,17 +44,21 @@ void AddDay(int day, DayPair pair, float normal, SummaryPeriod& period, PeriodSu
 }
 
 void FinishPeriod(SummaryPeriod& period, const PeriodSums& sums) {
-    if (period.lowCount > 0) period.meanLow = static_cast<float>(static_cast<double>(sums.lowSum) / period.lowCount);
+    if (period.lowCount > 0)
+        period.meanLow = static_cast<float>(static_cast<double>(sums.lowSum) / period.lowCount);
     if (period.highCount > 0)
         period.meanHigh = static_cast<float>(static_cast<double>(sums.highSum) / period.highCount);
     if (period.bothCount > 0)
-        period.mean = static_cast<float>(static_cast<double>(sums.bothSum) / (2.0 * period.bothCount));
-    if (sums.departureCount > 0) period.departure = static_cast<float>(sums.departureSum / sums.departureCount);
+        period.mean =
+            static_cast<float>(static_cast<double>(sums.bothSum) / (2.0 * period.bothCount));
+    if (sums.departureCount > 0)
+        period.departure = static_cast<float>(sums.departureSum / sums.departureCount);
 }
 
 }  // namespace
 
-YearSummary SummarizeYear(int year, const AnnualDayTable& days, int yearLength, const DayNormals* normals) {
+YearSummary SummarizeYear(int year, const AnnualDayTable& days, int yearLength,
+                          const DayNormals* normals) {
     YearSummary summary;
     summary.year = year;
     PeriodSums yearSums;
@@ -61,7 +67,8 @@ YearSummary SummarizeYear(int year, const AnnualDayTable& days, int yearLength, 
         const int monthDays = MonthTable[m].days + (m == 2 && yearLength == 366 ? 1 : 0);
         PeriodSums monthSums;
         for (int d = 1; d <= monthDays && day <= yearLength; ++d, ++day) {
-            const float normal = normals ? (*normals)[DaySlot(day, yearLength)] : static_cast<float>(NonTemperature);
+            const float normal =
+                normals ? (*normals)[DaySlot(day, yearLength)] : static_cast<float>(NonTemperature);
             AddDay(day, days[day], normal, summary.months[m], monthSums);
             AddDay(day, days[day], normal, summary.whole, yearSums);
         }

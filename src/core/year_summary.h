@@ -14,9 +14,9 @@
 namespace zemro {
 
 // The thresholds of the day counts, degrees F.
-inline constexpr int kHotHigh = 90;       // days with a high of 90 or more
-inline constexpr int kFreezing = 32;      // highs, and lows, of 32 or less
-inline constexpr int kZeroLow = 0;        // lows of 0 or less
+inline constexpr int kHotHigh = 90;   // days with a high of 90 or more
+inline constexpr int kFreezing = 32;  // highs, and lows, of 32 or less
+inline constexpr int kZeroLow = 0;    // lows of 0 or less
 
 // A day's extreme: its value and the day of the year it fell on. When several days share
 // the extreme, the latest of them is given.
@@ -27,10 +27,10 @@ struct SummaryExtreme {
 
 // One month, or the whole year.
 struct SummaryPeriod {
-    int days = 0;          // days of the period
-    int lowCount = 0;      // days with a low
-    int highCount = 0;     // days with a high
-    int bothCount = 0;     // days with both, the days of the mean and the degree-days
+    int days = 0;       // days of the period
+    int lowCount = 0;   // days with a low
+    int highCount = 0;  // days with a high
+    int bothCount = 0;  // days with both, the days of the mean and the degree-days
     std::optional<float> meanHigh, meanLow;
     // The mean of the daily means (low + high) / 2 over the days with both.
     std::optional<float> mean;
@@ -39,10 +39,10 @@ struct SummaryPeriod {
     std::optional<float> departure;
     int heatingDegreeDays = 0, coolingDegreeDays = 0;  // base 65 F, days with both
     SummaryExtreme highest, lowest;                    // highest high, lowest low
-    int hotDays = 0;           // high >= 90
-    int freezingHighDays = 0;  // high <= 32
-    int freezingLowDays = 0;   // low <= 32
-    int zeroLowDays = 0;       // low <= 0
+    int hotDays = 0;                                   // high >= 90
+    int freezingHighDays = 0;                          // high <= 32
+    int freezingLowDays = 0;                           // low <= 32
+    int zeroLowDays = 0;                               // low <= 0
 };
 
 struct YearSummary {

@@ -69,8 +69,8 @@ void Delete(std::string& text, int p, int width) {
 
 }  // namespace
 
-void CodeField(int row, int column, int& cursorColumn, std::string& text,
-               std::string_view templ, int16_t& done) {
+void CodeField(int row, int column, int& cursorColumn, std::string& text, std::string_view templ,
+               int16_t& done) {
     const int width = std::max(static_cast<int>(templ.size()), 1);
     if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
     // The last text and cursor that did not begin with a digit.

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "edit/line_editor_parts.h"
-#include "util/sound_cue.h"
 #include "util/keys.h"
+#include "util/sound_cue.h"
 
 namespace zemro {
 
@@ -91,7 +91,8 @@ void ZapOrUnzap(LineEditorState& state) {
 
 bool StartsWord(const std::string& text, int position) {
     return position >= 1 && position < static_cast<int>(text.size()) &&
-           text[Index(position)] == ' ' && static_cast<unsigned char>(text[Index(position + 1)]) > ' ';
+           text[Index(position)] == ' ' &&
+           static_cast<unsigned char>(text[Index(position + 1)]) > ' ';
 }
 
 void WordRight(LineEditorState& state) {
@@ -120,27 +121,20 @@ void MoveCursor(LineEditorState& state, int maxLength, int key) {
     int& a = state.cursor;
     EndPileInsertion(state);
     switch (key) {
-    case kKeyRight:
-        if (a <= length && a < maxLength) ++a;
-        break;
-    case kKeyLeft:
-        if (a > 1) --a;
-        break;
-    case kKeyHome:
-        a = 1;
-        break;
-    case kKeyEnd:
-        if (length >= a && length < maxLength) a = length + 1;
-        else if (length == maxLength && a < length) a = length;
-        break;
-    case kKeyCtrlRight:
-        WordRight(state);
-        break;
-    case kKeyCtrlLeft:
-        WordLeft(state);
-        break;
-    default:
-        break;
+        case kKeyRight:
+            if (a <= length && a < maxLength) ++a;
+            break;
+        case kKeyLeft:
+            if (a > 1) --a;
+            break;
+        case kKeyHome: a = 1; break;
+        case kKeyEnd:
+            if (length >= a && length < maxLength) a = length + 1;
+            else if (length == maxLength && a < length) a = length;
+            break;
+        case kKeyCtrlRight: WordRight(state); break;
+        case kKeyCtrlLeft: WordLeft(state); break;
+        default: break;
     }
 }
 
@@ -165,37 +159,27 @@ void EditLineKey(const LineEditorLayout& layout, LineEditorState& state, const E
         return;
     }
     if (!key.extended) {
-        if (key.code >= 32 && key.code <= 126) TypeCharacter(state, maxLength, static_cast<char>(key.code));
+        if (key.code >= 32 && key.code <= 126)
+            TypeCharacter(state, maxLength, static_cast<char>(key.code));
         else if (key.code == kKeyBackspace) Backspace(state);
         else if (key.code == kKeyTab) MoveCursor(state, maxLength, kKeyCtrlRight);
         return;
     }
     switch (key.code) {
-    case kKeyDel:
-        DeleteToBonepile(state);
-        break;
-    case kKeyIns:
-        state.insertMode = !state.insertMode;
-        break;
-    case kKeyShiftTab:
-        MoveCursor(state, maxLength, kKeyCtrlLeft);
-        break;
-    case kKeyRight:
-    case kKeyLeft:
-    case kKeyHome:
-    case kKeyEnd:
-    case kKeyCtrlRight:
-    case kKeyCtrlLeft:
-        MoveCursor(state, maxLength, key.code);
-        break;
-    case kKeyCtrlEnd:
-        if (state.cursor <= Length(state)) state.working.erase(Index(state.cursor));
-        break;
-    case kKeyCtrlHome:
-        RestoreInitialText(state);
-        break;
-    default:
-        break;
+        case kKeyDel: DeleteToBonepile(state); break;
+        case kKeyIns: state.insertMode = !state.insertMode; break;
+        case kKeyShiftTab: MoveCursor(state, maxLength, kKeyCtrlLeft); break;
+        case kKeyRight:
+        case kKeyLeft:
+        case kKeyHome:
+        case kKeyEnd:
+        case kKeyCtrlRight:
+        case kKeyCtrlLeft: MoveCursor(state, maxLength, key.code); break;
+        case kKeyCtrlEnd:
+            if (state.cursor <= Length(state)) state.working.erase(Index(state.cursor));
+            break;
+        case kKeyCtrlHome: RestoreInitialText(state); break;
+        default: break;
     }
 }
 

@@ -135,8 +135,8 @@ void ShowEditedLine(const LineEditorLayout& layout, LineEditorState& state) {
     if (!state.working.empty()) {
         pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);
         const int column = CentreColumn(static_cast<int>(kDotsNotice.size()));
-        PrintAt(row - 1, column, marked && !state.afterDel ? kDotsNotice
-                                                           : std::string(kDotsNotice.size(), ' '));
+        PrintAt(row - 1, column,
+                marked && !state.afterDel ? kDotsNotice : std::string(kDotsNotice.size(), ' '));
     }
 
     pc::Color(ScreenColours.PromptColour, ScreenColours.FieldColour);

@@ -16,7 +16,9 @@ namespace {
 
 // F1..F10 and the cursor block (Home, Up, PgUp, Left, the centre key, Right, End, Down,
 // PgDn, and the grey minus and plus between them) end the field with their scan code.
-bool EndsWithScanCode(int code) { return (code >= kKeyF1 && code <= kKeyF10) || (code >= kKeyHome && code <= kKeyPgDn); }
+bool EndsWithScanCode(int code) {
+    return (code >= kKeyF1 && code <= kKeyF10) || (code >= kKeyHome && code <= kKeyPgDn);
+}
 
 // What the field holds while it is edited: the digits and, for signed fields, the sign.
 struct NumberContent {
@@ -70,7 +72,8 @@ void EraseDigit(NumberContent& content, bool isSigned) {
 
 void NumberField(int row, int& column, int16_t& value, int& width, int& mode) {
     const bool isSigned = (mode & kNumberSigned) != 0;
-    const bool convert = isSigned && (mode & kNumberConvert) != 0 && DataUnit() == TemperatureUnit::Celsius;
+    const bool convert =
+        isSigned && (mode & kNumberConvert) != 0 && DataUnit() == TemperatureUnit::Celsius;
     const int digitColumns = std::max(width, 1);
 
     const int16_t shown = convert ? ShownTemperature(value) : value;

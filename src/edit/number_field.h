@@ -6,8 +6,8 @@
 namespace zemro {
 
 // Mode bits of NumberField.
-inline constexpr int kNumberSigned = 1;    // a sign column left of the digits (temperatures)
-inline constexpr int kNumberConvert = 8;   // signed: shown and typed in the user's data units
+inline constexpr int kNumberSigned = 1;   // a sign column left of the digits (temperatures)
+inline constexpr int kNumberConvert = 8;  // signed: shown and typed in the user's data units
 
 // Edits value in place on `row`, starting at `column`, with `width` digit columns (a
 // signed field has its sign column first). Mode 0 is unsigned, kNumberSigned signed;

@@ -21,7 +21,8 @@ bool CreateAnnualFileOrReport(int row, const std::string& path) {
     if (error == pc::kDosOk || error == pc::kFileAlreadyExists) return true;
     pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
     PrintCentred(row, "Unable to create file " + path + ".");
-    PrintCentred(row + 1, "Error #" + std::to_string(error) + ". " + pc::DosErrorText(error) + ".  Press any key. ");
+    PrintCentred(row + 1, "Error #" + std::to_string(error) + ". " + pc::DosErrorText(error) +
+                              ".  Press any key. ");
     pc::Beep();
     WaitForAnyKey();
     RunFlag = 0;

@@ -25,7 +25,8 @@ constexpr int kFirstYearOffset = kDatabaseYearCountOffset + 1;
 
 // The text from offset up to its zero byte (or the end of the file), at most maxLength
 // characters; offset moves past the zero byte.
-std::string ZeroEndedText(const std::vector<uint8_t>& bytes, std::size_t& offset, std::size_t maxLength) {
+std::string ZeroEndedText(const std::vector<uint8_t>& bytes, std::size_t& offset,
+                          std::size_t maxLength) {
     std::string text;
     while (offset < bytes.size() && bytes[offset] != 0) {
         if (text.size() < maxLength) text += static_cast<char>(bytes[offset]);
@@ -54,7 +55,8 @@ std::string DirectoryListingDate(const pc::FileStamp& stamp) {
     char text[32];
     const int hour12 = stamp.hour % 12 == 0 ? 12 : stamp.hour % 12;
     char time[16];
-    std::snprintf(time, sizeof time, "%d:%02d%c", hour12, stamp.minute % 60, stamp.hour < 12 ? 'a' : 'p');
+    std::snprintf(time, sizeof time, "%d:%02d%c", hour12, stamp.minute % 60,
+                  stamp.hour < 12 ? 'a' : 'p');
     std::snprintf(text, sizeof text, "%02d-%02d-%02d  %6s", stamp.month % 100, stamp.day % 100,
                   stamp.year % 100, time);
     return text;
@@ -84,7 +86,8 @@ void ShowDatabaseParameters(std::string_view stem) {
     // The date and time as the directory listing gives them; none when the file has none.
     std::string dated;
     pc::FileStamp stamp;
-    if (pc::GetFileStamp(path, stamp) == pc::kDosOk) dated = " dated " + DirectoryListingDate(stamp);
+    if (pc::GetFileStamp(path, stamp) == pc::kDosOk)
+        dated = " dated " + DirectoryListingDate(stamp);
     pc::Color(ScreenColours.MessageColour);
     PrintCentred(4, "Parameters within database file " + std::string(stem) + dated + ".");
 

@@ -19,9 +19,9 @@ bool Storable(int16_t value) {
     uint8_t byte = 0;
     if (EncodeAnnualTemperature(value, byte)) return true;
     const std::string unit = UnitSign();
-    ShowNotice("NOTICE:- Cannot store " + std::to_string(ShownTemperature(value)) + unit + ": the file holds " +
-               std::to_string(ShownTemperature(kAnnualLowest)) + unit + " to " +
-               std::to_string(ShownTemperature(kAnnualHighest)) + unit + ".");
+    ShowNotice("NOTICE:- Cannot store " + std::to_string(ShownTemperature(value)) + unit +
+               ": the file holds " + std::to_string(ShownTemperature(kAnnualLowest)) + unit +
+               " to " + std::to_string(ShownTemperature(kAnnualHighest)) + unit + ".");
     return false;
 }
 
@@ -62,7 +62,8 @@ void BigSpreadNotice(const EntryCell& cell, int16_t value) {
     if (ShownTemperature(value) - ShownTemperature(day.Low) <= amount) return;
     const EntryCell lowCell{cell.day, kLowColumn};
     DrawValue(lowCell, day.Low, FieldAttribute(ScreenColours.TextColour));
-    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) + UnitSign() + ".");
+    ShowNotice("NOTICE:- These temperatures exceed a spread of" + SignedNumberText(amount) +
+               UnitSign() + ".");
     DrawCell(lowCell);
 }
 
@@ -87,15 +88,18 @@ bool AcceptEnteredValue(int16_t value) {
 
 void LeaveCell(const EntryCell& cell) {
     const int16_t value = CellValue(EntryDays, cell);
-    const bool outside = value != NonTemperature && (value < EntryLowLimit || value > EntryHighLimit);
+    const bool outside =
+        value != NonTemperature && (value < EntryLowLimit || value > EntryHighLimit);
     int16_t& colour = CellColour(EntryDays, cell);
     if (value == NonTemperature) colour = kCellMissing;
     else if (outside || value != CellValue(SavedDays, cell)) colour = kCellChanged;
     else colour = kCellUnchanged;
     const int16_t shown = DrawCell(cell);
     if (!outside) return;
-    ShowNoticeText(SignedNumberText(shown) + pc::Utf8ToCp437("° is outside of the expected range of -40° to ") +
-                   (DataUnit() == TemperatureUnit::Celsius ? "45" : "110") + UnitSign() + ".  Press any key.");
+    ShowNoticeText(SignedNumberText(shown) +
+                   pc::Utf8ToCp437("° is outside of the expected range of -40° to ") +
+                   (DataUnit() == TemperatureUnit::Celsius ? "45" : "110") + UnitSign() +
+                   ".  Press any key.");
 }
 
 }  // namespace zemro

@@ -38,7 +38,8 @@ int16_t LoadedColour(int16_t value) {
 EntryCell StartingCell() {
     int last = 0;
     for (int day = 1; day <= YearLength; ++day) {
-        if (EntryDays[day].Low != NonTemperature || EntryDays[day].High != NonTemperature) last = day;
+        if (EntryDays[day].Low != NonTemperature || EntryDays[day].High != NonTemperature)
+            last = day;
     }
     const int start = last == 0 || last == YearLength ? 1 : last + 1;
     return {static_cast<int16_t>(start), kLowColumn};
@@ -49,7 +50,8 @@ EntryCell StartingCell() {
 // file that may be of any length.
 int WriteYearInPlace() {
     AnnualDayTable days{};
-    for (int day = 1; day <= YearLength; ++day) days[day] = {EntryDays[day].Low, EntryDays[day].High};
+    for (int day = 1; day <= YearLength; ++day)
+        days[day] = {EntryDays[day].Low, EntryDays[day].High};
     int badDay = 0;
     return SaveAnnualFile(EntryState.handle, days, badDay);
 }
@@ -60,12 +62,14 @@ int BuildYearBytes(int64_t length, std::vector<uint8_t>& bytes) {
     bytes.assign(static_cast<std::size_t>(length), 0);
     std::size_t got = 0;
     int error = pc::SeekFile(EntryState.handle, 0);
-    if (error == pc::kDosOk) error = pc::ReadFile(EntryState.handle, bytes.data(), bytes.size(), got);
+    if (error == pc::kDosOk)
+        error = pc::ReadFile(EntryState.handle, bytes.data(), bytes.size(), got);
     if (error != pc::kDosOk) return error;
     bytes.resize(std::max(got, AnnualSize(YearLength)));
     const AnnualView view(bytes);
     for (int day = 1; day <= YearLength; ++day) {
-        if (!view.SetDay(day, {EntryDays[day].Low, EntryDays[day].High})) return kUnstorableTemperature;
+        if (!view.SetDay(day, {EntryDays[day].Low, EntryDays[day].High}))
+            return kUnstorableTemperature;
     }
     return pc::kDosOk;
 }

@@ -22,7 +22,8 @@ constexpr int kColumnJump = 14;
 EntryCell Cell(int day, int16_t column) { return {static_cast<int16_t>(day), column}; }
 
 bool SameMonth(int day, int otherDay) {
-    return otherDay >= 1 && otherDay <= YearLength && EntryDays[day].Month == EntryDays[otherDay].Month;
+    return otherDay >= 1 && otherDay <= YearLength &&
+           EntryDays[day].Month == EntryDays[otherDay].Month;
 }
 
 // The same day of another month (at most its last day), in the same column.
@@ -49,14 +50,16 @@ void MoveDown() {
 void MoveLeft() {
     const EntryCell cursor = EntryState.cursor;
     if (cursor.column == kHighColumn) GoToCell(Cell(cursor.day, kLowColumn));
-    else if (SameMonth(cursor.day, cursor.day - kColumnJump)) GoToCell(Cell(cursor.day - kColumnJump, kHighColumn));
+    else if (SameMonth(cursor.day, cursor.day - kColumnJump))
+        GoToCell(Cell(cursor.day - kColumnJump, kHighColumn));
     else SoundCue(kClick);
 }
 
 void MoveRight() {
     const EntryCell cursor = EntryState.cursor;
     if (cursor.column == kLowColumn) GoToCell(Cell(cursor.day, kHighColumn));
-    else if (SameMonth(cursor.day, cursor.day + kColumnJump)) GoToCell(Cell(cursor.day + kColumnJump, kLowColumn));
+    else if (SameMonth(cursor.day, cursor.day + kColumnJump))
+        GoToCell(Cell(cursor.day + kColumnJump, kLowColumn));
     else SoundCue(kClick);
 }
 
@@ -153,17 +156,17 @@ void AdvanceCursor() {
 
 void EntryKey(int scanCode) {
     switch (scanCode) {
-    case kKeyUp: MoveUp(); break;
-    case kKeyDown: MoveDown(); break;
-    case kKeyLeft: MoveLeft(); break;
-    case kKeyRight: MoveRight(); break;
-    case kKeyPgDn: MoveLater(EntryDays[EntryState.cursor.day].Month + 1); break;
-    case kKeyEnd: MoveLater(12); break;
-    case kKeyPgUp: MoveEarlier(EntryDays[EntryState.cursor.day].Month - 1); break;
-    case kKeyHome: MoveEarlier(1); break;
-    case kKeyF1: SaveOrRestore(); break;
-    case kKeyF10: PrintOrFile(); break;
-    default: SoundCue(kClick); break;
+        case kKeyUp: MoveUp(); break;
+        case kKeyDown: MoveDown(); break;
+        case kKeyLeft: MoveLeft(); break;
+        case kKeyRight: MoveRight(); break;
+        case kKeyPgDn: MoveLater(EntryDays[EntryState.cursor.day].Month + 1); break;
+        case kKeyEnd: MoveLater(12); break;
+        case kKeyPgUp: MoveEarlier(EntryDays[EntryState.cursor.day].Month - 1); break;
+        case kKeyHome: MoveEarlier(1); break;
+        case kKeyF1: SaveOrRestore(); break;
+        case kKeyF10: PrintOrFile(); break;
+        default: SoundCue(kClick); break;
     }
 }
 

@@ -8,8 +8,8 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
-#include "edit/show_temperature.h"
 #include "edit/right_justify.h"
+#include "edit/show_temperature.h"
 #include "elic/entry_tables.h"
 #include "pc/machine/cp437.h"
 #include "pc/machine/text_screen.h"
@@ -31,11 +31,13 @@ constexpr int kFrameLeft = 2;
 struct FrameRow {
     char left, fill, junction, right;
 };
-constexpr FrameRow kTopRow = {pc::kDoubleDownRight, pc::kDoubleHorizontal, pc::kDoubleDownHorizontal,
-                              pc::kDoubleDownLeft};  // ╔═╦╗
+constexpr FrameRow kTopRow = {pc::kDoubleDownRight, pc::kDoubleHorizontal,
+                              pc::kDoubleDownHorizontal, pc::kDoubleDownLeft};  // ╔═╦╗
 constexpr FrameRow kSeparatorRow = {pc::kDoubleVerticalRight, pc::kDoubleHorizontal,
-                                    pc::kDoubleVerticalHorizontal, pc::kDoubleVerticalLeft};  // ╠═╬╣
-constexpr FrameRow kInsideRow = {pc::kDoubleVertical, ' ', pc::kDoubleVertical, pc::kDoubleVertical};  // ║ ║║
+                                    pc::kDoubleVerticalHorizontal,
+                                    pc::kDoubleVerticalLeft};  // ╠═╬╣
+constexpr FrameRow kInsideRow = {pc::kDoubleVertical, ' ', pc::kDoubleVertical,
+                                 pc::kDoubleVertical};  // ║ ║║
 constexpr FrameRow kBottomRow = {pc::kDoubleUpRight, pc::kDoubleHorizontal, pc::kDoubleUpHorizontal,
                                  pc::kDoubleUpLeft};  // ╚═╩╝
 
@@ -82,7 +84,8 @@ std::string MonthTitle(int month) {
 
 void ShowTitle(int month) {
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    if (EntryState.titleLength > 0) PrintAt(2, EntryState.titleColumn, std::string(EntryState.titleLength, ' '));
+    if (EntryState.titleLength > 0)
+        PrintAt(2, EntryState.titleColumn, std::string(EntryState.titleLength, ' '));
     const std::string title = MonthTitle(month);
     EntryState.titleColumn = CentreColumn(static_cast<int>(title.size()));
     EntryState.titleLength = static_cast<int>(title.size());
@@ -141,9 +144,9 @@ void ShowBottomLine() {
 }  // namespace
 
 void ShowEntryTitle() {
-    const std::string title = EntryState.assembling
-                                  ? "Assembling built-up database " + Settings.NewDatabaseFile.Trimmed() + "."
-                                  : std::string(" WEATHER HISTOGRAPH FACILITY ");
+    const std::string title = EntryState.assembling ? "Assembling built-up database " +
+                                                          Settings.NewDatabaseFile.Trimmed() + "."
+                                                    : std::string(" WEATHER HISTOGRAPH FACILITY ");
     PrintAt(1, CentreColumn(static_cast<int>(title.size())), title);
 }
 
@@ -154,7 +157,9 @@ TextAttr CellAttribute(int16_t colour) {
     return {colour, ScreenColours.BackgroundColour};
 }
 
-TextAttr AlertAttribute() { return {ScreenColours.AlertColour + 16, ScreenColours.BackgroundColour}; }
+TextAttr AlertAttribute() {
+    return {ScreenColours.AlertColour + 16, ScreenColours.BackgroundColour};
+}
 
 TextAttr FieldAttribute(int16_t foreground) {
     if (Monochrome) return {ScreenColours.BarTextColour, ScreenColours.BarColour};
@@ -194,7 +199,8 @@ int16_t DrawCell(const EntryCell& cell) {
 }
 
 void ShowSaveHint() {
-    ShowHint(kSaveHintRow, EntryState.revisions ? kHintSave : kHintBlank, ScreenColours.PromptColour);
+    ShowHint(kSaveHintRow, EntryState.revisions ? kHintSave : kHintBlank,
+             ScreenColours.PromptColour);
 }
 
 void EraseSaveHint() { ShowHint(kSaveHintRow, kHintBlank, ScreenColours.TextColour); }

@@ -39,7 +39,9 @@ void ShowNoticeText(std::string_view text) {
     ShowMessage(0, "");
 }
 
-void ShowNotice(std::string_view notice) { ShowNoticeText(std::string(notice) + "  Press any key. "); }
+void ShowNotice(std::string_view notice) {
+    ShowNoticeText(std::string(notice) + "  Press any key. ");
+}
 
 void ShowWithdrawHint(bool shown) {
     const std::string& hint = KeyHints[kHintWithdraw];

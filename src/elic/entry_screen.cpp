@@ -15,9 +15,9 @@
 namespace zemro {
 
 const std::array<std::string, 9> KeyHints = {
-    std::string(23, ' '),      "<PgDn> Next month.",      "<PgUp> Previous month.",
-    "<F10> Print/file ASCII.", "<F10> is disabled.",      "<F1> Save revisions.",
-    "<F> File year's data.",   "<P> Print year's data.",  "<Esc> Withdraw.",
+    std::string(23, ' '),      "<PgDn> Next month.",     "<PgUp> Previous month.",
+    "<F10> Print/file ASCII.", "<F10> is disabled.",     "<F1> Save revisions.",
+    "<F> File year's data.",   "<P> Print year's data.", "<Esc> Withdraw.",
 };
 
 EntryDayTable EntryDays;
@@ -67,8 +67,9 @@ bool EndsWithScratchName(std::string_view path) {
     constexpr std::string_view kScratch = "BA$E.RAW";
     if (path.size() < kScratch.size()) return false;
     const std::string_view end = path.substr(path.size() - kScratch.size());
-    return std::equal(end.begin(), end.end(), kScratch.begin(),
-                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
+    return std::equal(end.begin(), end.end(), kScratch.begin(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 }  // namespace
@@ -86,8 +87,10 @@ void EntryScreen(std::string_view path) {
     // A file of the other calendar's length is edited by this year's calendar; said once.
     if (!EntryState.assembling && !AnnualLengthFitsYear(EntryState.fileLength, WorkingYear)) {
         // A length of many digits leaves out "long", so that the notice keeps to its row.
-        const std::string days = std::to_string(WorkingYear) + " has " + std::to_string(YearLength) + " days.";
-        const std::string file = "NOTICE:- " + FileNameOf(path) + " is " + std::to_string(EntryState.fileLength);
+        const std::string days =
+            std::to_string(WorkingYear) + " has " + std::to_string(YearLength) + " days.";
+        const std::string file =
+            "NOTICE:- " + FileNameOf(path) + " is " + std::to_string(EntryState.fileLength);
         const std::string notice = file + " bytes long; " + days;
         ShowNotice(notice.size() <= kLongestNotice ? notice : file + " bytes; " + days);
     }

@@ -27,7 +27,8 @@ std::string AverageLine(const MonthSummaryEntry& summary) {
     const bool high = summary.HighAverage != kNoAverage;
     const float lowShown = ShownDegrees(summary.LowAverage);
     const float highShown = ShownDegrees(summary.HighAverage);
-    if (low && high) return FormatUsing(pc::Utf8ToCp437("AVERAGE ####.#° ####.#°"), lowShown, highShown);
+    if (low && high)
+        return FormatUsing(pc::Utf8ToCp437("AVERAGE ####.#° ####.#°"), lowShown, highShown);
     if (low) return FormatUsing(pc::Utf8ToCp437("AVERAGE ####.#°    ?   "), lowShown);
     return FormatUsing(pc::Utf8ToCp437("AVERAGE    ?    ####.#°"), highShown);
 }
@@ -77,7 +78,8 @@ void ShowMonthSummary(int month) {
     }
     if (fahrenheit) {
         std::string line = "Degree-days this month:" + SignedNumberText(summary.HeatingDegreeDays) +
-                           " Heating and" + SignedNumberText(summary.CoolingDegreeDays) + " Cooling.";
+                           " Heating and" + SignedNumberText(summary.CoolingDegreeDays) +
+                           " Cooling.";
         if (line.size() < kDegreeDayWidth) line.append(kDegreeDayWidth - line.size(), ' ');
         pc::Print(line);
     }

@@ -14,10 +14,10 @@
 namespace zemro {
 
 // Cell colours of the day table: text attributes drawn on BackgroundColour.
-inline constexpr int16_t kCellUnchanged = 11;    // a value as loaded or saved
-inline constexpr int16_t kCellMissing = 12;      // NonTemperature
-inline constexpr int16_t kCellOutOfRange = 13;   // outside the entry limits when loaded
-inline constexpr int16_t kCellChanged = 14;      // changed, or found outside the limits
+inline constexpr int16_t kCellUnchanged = 11;   // a value as loaded or saved
+inline constexpr int16_t kCellMissing = 12;     // NonTemperature
+inline constexpr int16_t kCellOutOfRange = 13;  // outside the entry limits when loaded
+inline constexpr int16_t kCellChanged = 14;     // changed, or found outside the limits
 
 // The cursor's column.
 inline constexpr int16_t kLowColumn = 0;
@@ -52,26 +52,26 @@ struct TextAttr {
 void SetColours(const TextAttr& attr);
 
 struct EntryCell {
-    int16_t day = 1;                // index into the day table
+    int16_t day = 1;  // index into the day table
     int16_t column = kLowColumn;
     bool operator==(const EntryCell&) const = default;
 };
 
 struct EntryScreenRecord {
-    std::string path;               // the file as the caller named it
-    int handle = 0;                 // the open file, 0 when closed
-    bool assembling = false;        // the scratch file of normal temperatures
-    bool readOnly = false;          // the file can be viewed but not saved
-    int64_t fileLength = 0;         // as opened: 2 bytes a day of its own calendar
-    int16_t revisions = 0;          // -1 once a changed value has been accepted
+    std::string path;         // the file as the caller named it
+    int handle = 0;           // the open file, 0 when closed
+    bool assembling = false;  // the scratch file of normal temperatures
+    bool readOnly = false;    // the file can be viewed but not saved
+    int64_t fileLength = 0;   // as opened: 2 bytes a day of its own calendar
+    int16_t revisions = 0;    // -1 once a changed value has been accepted
     EntryCell cursor;
-    int16_t shownMonth = 0;         // the month on the page, 0 before the first
-    int titleColumn = 0;            // where the month title stands on row 2
+    int16_t shownMonth = 0;  // the month on the page, 0 before the first
+    int titleColumn = 0;     // where the month title stands on row 2
     int titleLength = 0;
 };
 
-extern EntryDayTable EntryDays;        // days 1..YearLength as being edited
-extern EntryDayTable SavedDays;        // the same as last loaded or saved
+extern EntryDayTable EntryDays;  // days 1..YearLength as being edited
+extern EntryDayTable SavedDays;  // the same as last loaded or saved
 extern MonthSummaryTable MonthSummary;
 extern EntryScreenRecord EntryState;
 

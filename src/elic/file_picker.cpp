@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "core/data_file_names.h"
 #include "elic/database_parameters.h"
 #include "elic/localities.h"
 #include "elic/pickers.h"
@@ -29,7 +29,7 @@ constexpr int kDatabaseBoxTop = 5;
 
 // What the caller's mode asks for.
 struct PickerRequest {
-    int kind = 0;              // kTickAnnualFiles .. kChooseDatabase
+    int kind = 0;  // kTickAnnualFiles .. kChooseDatabase
     bool buildingHints = true;
     bool escEntersNewYear = false;
     std::string heading;
@@ -83,7 +83,8 @@ void FillPickerList(const std::vector<std::string>& stems, int rowsPerColumn, in
 std::vector<std::string> SortedStems(const std::vector<std::string>& fileNames, bool descending) {
     NameTable table(fileNames.size() + 1);
     const int n = static_cast<int>(fileNames.size());
-    for (int i = 1; i <= n; ++i) table[i].name = fileNames[static_cast<std::size_t>(i - 1)].substr(0, 8);
+    for (int i = 1; i <= n; ++i)
+        table[i].name = fileNames[static_cast<std::size_t>(i - 1)].substr(0, 8);
     SortNames(table, n);
     std::vector<std::string> stems;
     for (int i = 1; i <= n; ++i) stems.push_back(table[table[i].order].name.Trimmed());
@@ -98,7 +99,8 @@ void ReportNoDatabase(const PickerRequest& request, const std::string& code) {
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     PrintCentred(6, "Database file " + pattern + " not found.");
     if (request.buildingHints) {
-        const int column = PrintCentred(10, "Select \"Build a database\" from the main menu if you wish");
+        const int column =
+            PrintCentred(10, "Select \"Build a database\" from the main menu if you wish");
         PrintAt(11, column, "to assemble a built-up database for this locality.");
         if (request.kind == kChooseAnnualFileNotInDatabase) {
             PrintCentred(13, "- OR -");
@@ -115,7 +117,8 @@ void ReportNoDatabase(const PickerRequest& request, const std::string& code) {
 
 // Shows the databases and runs the picker, with Tab showing a database's parameters,
 // until one is chosen (its stem returned) or Esc (empty).
-std::string ChooseDatabase(const PickerRequest& request, const std::vector<std::string>& fileNames) {
+std::string ChooseDatabase(const PickerRequest& request,
+                           const std::vector<std::string>& fileNames) {
     const int n = static_cast<int>(fileNames.size());
     const int rowsPerColumn = RowsPerColumn(n);
     const int bottom = ShowListFrame(kDatabaseBoxTop, rowsPerColumn);
@@ -151,8 +154,8 @@ bool TakeDatabase(const PickerRequest& request, const std::string& code) {
         ReportNoDatabase(request, code);
         return false;
     }
-    const std::string stem = fileNames.size() == 1 ? fileNames[0].substr(0, 8)
-                                                   : ChooseDatabase(request, fileNames);
+    const std::string stem =
+        fileNames.size() == 1 ? fileNames[0].substr(0, 8) : ChooseDatabase(request, fileNames);
     if (RunFlag == 0 || stem.empty()) return false;
     FileNameText = WithDatabaseExtension(stem);
     DatabaseYearList.clear();
@@ -167,7 +170,8 @@ std::vector<std::string> AnnualFilesToOffer(const PickerRequest& request, const 
     if (request.kind == kChooseAnnualFileNotInDatabase) {
         std::erase_if(fileNames, [](const std::string& name) {
             const int year = ParseAnnualYear(name).value_or(0);
-            return std::find(DatabaseYearList.begin(), DatabaseYearList.end(), year) != DatabaseYearList.end();
+            return std::find(DatabaseYearList.begin(), DatabaseYearList.end(), year) !=
+                   DatabaseYearList.end();
         });
     }
     return fileNames;
@@ -179,7 +183,8 @@ void ShowAnnualHeadings(const PickerRequest& request, int bottom, int rowsPerCol
     switch (request.kind) {
         case kTickAnnualFiles:
             PrintAt(2, 2, "  PRE-SELECTED weather files.  DE-SELECT files to be omitted:-");
-            if (rowsPerColumn < 20) PrintCentred(bottom + 2, "Leave at least two years in the data base.");
+            if (rowsPerColumn < 20)
+                PrintCentred(bottom + 2, "Leave at least two years in the data base.");
             keys = " " + ArrowKeysHint + "BROWSE   <Spacebar>:DE-SELECT/SELECT   " + EnterKeyHint +
                    "PROCEED   <Esc>:WITHDRAW";
             break;
@@ -188,12 +193,14 @@ void ShowAnnualHeadings(const PickerRequest& request, int bottom, int rowsPerCol
             keys = ArrowKeysHint + "BROWSE     " + EnterKeyHint;
             break;
         default:
-            PrintAt(2, 2, "  Select a file to compare against existing database " + FileNameText + ".");
+            PrintAt(2, 2,
+                    "  Select a file to compare against existing database " + FileNameText + ".");
             keys = EnterKeyHint;
             break;
     }
     if (request.kind != kTickAnnualFiles) {
-        keys += request.escEntersNewYear ? "PROCEED     <Esc> ENTER A NEW YEAR" : "PROCEED     <Esc>:WITHDRAW";
+        keys += request.escEntersNewYear ? "PROCEED     <Esc> ENTER A NEW YEAR"
+                                         : "PROCEED     <Esc>:WITHDRAW";
     }
     PrintCentred(bottom + 1, keys);
 }

@@ -63,9 +63,7 @@ int Moved(int position, int code, int n, int rowsPerColumn) {
         case kKeyLeft: return position - rowsPerColumn >= 1 ? position - rowsPerColumn : 1;
         case kKeyHome: return 1;
         case kKeyEnd: return n;
-        default:
-            SoundCue(kClick);
-            return position;
+        default: SoundCue(kClick); return position;
     }
 }
 

@@ -45,7 +45,8 @@ void PickFromList() {
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     DrawBox(3, 1, rows + 4, 80, 2);
     pc::Color(ScreenColours.PromptColour);
-    PrintCentred(rows + 5, ArrowKeysHint + "BROWSE     " + EnterKeyHint + " PROCEED     <Esc>:WITHDRAW");
+    PrintCentred(rows + 5,
+                 ArrowKeysHint + "BROWSE     " + EnterKeyHint + " PROCEED     <Esc>:WITHDRAW");
 
     PickerListRecord list;
     list.names.assign(static_cast<std::size_t>(n) + 1, NameEntry{});
@@ -58,7 +59,8 @@ void PickFromList() {
         entry.row = static_cast<int16_t>(4 + (i - 1) % rows);
         entry.column = static_cast<int16_t>(4 + 7 * ((i - 1) / rows));
         PrintAt(entry.row, entry.column, entry.name.Padded().substr(0, 4));
-        if (LocalityList[static_cast<std::size_t>(i - 1)] == current) list.firstPosition = static_cast<int16_t>(i);
+        if (LocalityList[static_cast<std::size_t>(i - 1)] == current)
+            list.firstPosition = static_cast<int16_t>(i);
     }
     list.rowsPerColumn = static_cast<int16_t>(rows);
     list.shownWidth = 4;
@@ -73,7 +75,8 @@ void ChooseLocality() {
     if (LocalityList.empty()) {
         SoundCue(kAlert);
         pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        PrintCentred(pc::CursorRow() + 2, "Unable to find any existing weather records.  Press any key. ");
+        PrintCentred(pc::CursorRow() + 2,
+                     "Unable to find any existing weather records.  Press any key. ");
         WaitForAnyKey();
     } else if (LocalityList.size() == 1) {
         pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
+#include "core/data_file_names.h"
 #include "core/program_files.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -13,9 +13,9 @@
 #include "edit/year_prompt.h"
 #include "elic/annual_file_creation.h"
 #include "elic/entry_screen.h"
+#include "pc/dos/dos.h"
 #include "pc/machine/clock.h"
 #include "pc/machine/cp437.h"
-#include "pc/dos/dos.h"
 #include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/centre_text.h"
@@ -77,7 +77,8 @@ void ShowValidYears() {
 // A year of 1795..2050 typed for the code; false on Esc (RunFlag clear).
 bool ReadYear(const std::string& code, int& year) {
     ShowValidYears();
-    const std::string prompt = "Enter some year for which you have daily temperatures: " + code + "    ";
+    const std::string prompt =
+        "Enter some year for which you have daily temperatures: " + code + "    ";
     pc::Color(ScreenColours.PromptColour);
     const int fieldColumn = PrintCentred(R + 2, prompt) + static_cast<int>(prompt.size()) - 4;
     YearPrompt field(R + 2, fieldColumn);
@@ -109,19 +110,23 @@ void ShowLocalityCodeScreen(LocalityCodeScreen use) {
 
     pc::Color(ScreenColours.TextColour);
     if (originate) {
-        PrintLines(18, 15, {"Each locality name must:", "   1) be unique.", "   2) be four characters long.",
-                            "   3) begin with a letter.", "   4) consist of letters and numbers only.",
-                            "Locality name USER is reserved for program parameters."});
+        PrintLines(
+            18, 15,
+            {"Each locality name must:", "   1) be unique.", "   2) be four characters long.",
+             "   3) begin with a letter.", "   4) consist of letters and numbers only.",
+             "Locality name USER is reserved for program parameters."});
     } else {
-        PrintLines(19, 9, {"The locality name must:", "   1) be four characters long.",
-                           "   2) begin with a letter.", "   3) consist of letters and numbers only.",
-                           "Filenames beginning with USER are reserved for program parameters."});
+        PrintLines(19, 9,
+                   {"The locality name must:", "   1) be four characters long.",
+                    "   2) begin with a letter.", "   3) consist of letters and numbers only.",
+                    "Filenames beginning with USER are reserved for program parameters."});
         DrawBox(R + 3, 4, R + 8, 77, 1);
         pc::Color(ScreenColours.PromptColour);
-        PrintLines(R + 4, 6, {"Continue this process if you intend to create a built-up database from",
-                              "given historical data.  That is, you have a list of 'normal' highs and",
-                              "lows for each day of the year and you wish to enter it as the database",
-                              "for this locality."});
+        PrintLines(R + 4, 6,
+                   {"Continue this process if you intend to create a built-up database from",
+                    "given historical data.  That is, you have a list of 'normal' highs and",
+                    "lows for each day of the year and you wish to enter it as the database",
+                    "for this locality."});
     }
     pc::Color(ScreenColours.HintColour);
     PrintAt(25, 2, "<Esc>:WITHDRAW");

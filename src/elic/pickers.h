@@ -22,10 +22,10 @@ struct PickerListRecord {
     // negative value also allows Tab. On exit the result: the index of the entry chosen
     // (or highlighted on Tab), -1 after Esc; a tick list keeps its mode.
     int16_t modeResult = 1;
-    int16_t firstPosition = 1;       // display position highlighted first (0 taken as 1);
-                                     // on exit the position highlighted last
-    int16_t filesFound = -1;         // set by FilePicker: how many files its listing found,
-                                     // -1 when it stopped before listing
+    int16_t firstPosition = 1;  // display position highlighted first (0 taken as 1);
+                                // on exit the position highlighted last
+    int16_t filesFound = -1;    // set by FilePicker: how many files its listing found,
+                                // -1 when it stopped before listing
 
     int Count() const { return static_cast<int>(names.size()) - 1; }
 };

@@ -1,8 +1,8 @@
 #include <optional>
 #include <string>
 
-#include "core/data_file_names.h"
 #include "core/calendar.h"
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "edit/year_prompt.h"
@@ -11,13 +11,13 @@
 #include "pc/machine/text_screen.h"
 #include "util/boxes.h"
 #include "util/centre_text.h"
+#include "util/keys.h"
 #include "util/locality_box.h"
 #include "util/screen_colours.h"
 #include "util/screen_text.h"
 #include "util/show_message.h"
 #include "util/sound_cue.h"
 #include "util/yes_no.h"
-#include "util/keys.h"
 
 namespace zemro {
 
@@ -41,7 +41,9 @@ constexpr YearPickerLine kTooEarly = {1, "Too early:-  must be after 1582.  Pres
 constexpr YearPickerLine kWithdrawLine = {5, "<Esc> Withdraw."};
 
 int Row(const YearPickerLine& line) { return kBaseRow + line.offset; }
-int Length(const YearPickerLine& line) { return static_cast<int>(std::string_view(line.text).size()); }
+int Length(const YearPickerLine& line) {
+    return static_cast<int>(std::string_view(line.text).size());
+}
 int StartColumn(const YearPickerLine& line) { return CentreColumn(Length(line)); }
 
 // The two lines that the warnings on the row below the prompt cover.
@@ -90,7 +92,8 @@ ListOutcome OfferExistingFiles(bool firstTime, int& year) {
         FilePicker(kChooseAnnualFile, kListHeading.text);
     }
     const std::optional<int> chosen =
-        RunFlag != 0 ? ParseAnnualYear(PickerList.names[PickerList.modeResult].name.Trimmed()) : std::nullopt;
+        RunFlag != 0 ? ParseAnnualYear(PickerList.names[PickerList.modeResult].name.Trimmed())
+                     : std::nullopt;
     if (chosen) {
         year = *chosen;
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
@@ -151,17 +154,12 @@ void YearPicker() {
     for (;;) {
         if (listWanted) {
             switch (OfferExistingFiles(firstTime, year)) {
-                case ListOutcome::Chosen:
-                    Accept(year);
-                    return;
-                case ListOutcome::NoFiles:
-                    ReportNoYearlyRecords();
-                    break;
+                case ListOutcome::Chosen: Accept(year); return;
+                case ListOutcome::NoFiles: ReportNoYearlyRecords(); break;
                 case ListOutcome::Escaped:
                     if (!firstTime) return;  // withdrawn
                     break;
-                case ListOutcome::Stopped:
-                    return;
+                case ListOutcome::Stopped: return;
             }
             firstTime = false;
             RunFlag = -1;

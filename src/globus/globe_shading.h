@@ -58,7 +58,8 @@ struct ViewLight {
 inline ViewLight TheViewLight() {
     const double tilt = kTiltDegrees / kDegrees;
     const double length = std::hypot(kLight[0], kLight[1], kLight[2]);
-    return {std::cos(tilt), std::sin(tilt), kLight[0] / length, kLight[1] / length, kLight[2] / length};
+    return {std::cos(tilt), std::sin(tilt), kLight[0] / length, kLight[1] / length,
+            kLight[2] / length};
 }
 
 inline int RadiusY(const GlobeGeometry& globe) {

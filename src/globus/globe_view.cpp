@@ -30,7 +30,8 @@ uint32_t NextRandom(uint32_t& state) {
 }  // namespace
 
 void SetGlobePalette() {
-    for (int attribute = 0; attribute < 16; ++attribute) pc::SetPalette(attribute, kPalette[attribute]);
+    for (int attribute = 0; attribute < 16; ++attribute)
+        pc::SetPalette(attribute, kPalette[attribute]);
 }
 
 void DrawBackdrop(const GlobeGeometry& globe) {
@@ -47,7 +48,8 @@ void DrawBackdrop(const GlobeGeometry& globe) {
         if (distance(x, y) > 1.12) pc::PSet(x, y, kStar);
     }
     for (int y = globe.centreY - RadiusY(globe) - 8; y <= globe.centreY + RadiusY(globe) + 8; ++y) {
-        for (int x = globe.centreX - globe.radiusX - 12; x <= globe.centreX + globe.radiusX + 12; ++x) {
+        for (int x = globe.centreX - globe.radiusX - 12; x <= globe.centreX + globe.radiusX + 12;
+             ++x) {
             const double d = distance(x, y);
             if (d > 1.0 && d <= 1.025) pc::PSet(x, y, kHalo);
         }
@@ -57,7 +59,8 @@ void DrawBackdrop(const GlobeGeometry& globe) {
 GlobeView::GlobeView(const GlobeGeometry& globe) {
     const double rx = globe.radiusX, ry = RadiusY(globe);
     const ViewLight view = TheViewLight();
-    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y, lz = view.z;
+    const double cosTilt = view.cosTilt, sinTilt = view.sinTilt, lx = view.x, ly = view.y,
+                 lz = view.z;
 
     land_.resize(kMaskRows * kMaskColumns);
     for (int row = 0; row < kMaskRows; ++row) {
@@ -71,7 +74,8 @@ GlobeView::GlobeView(const GlobeGeometry& globe) {
     for (int y = top; y <= bottom; ++y) {
         const double ny = (globe.centreY - (y + 0.5)) / ry;
         DiscRow row{y, 0, pixels_.size(), 0};
-        for (int x = globe.centreX - globe.radiusX - 1; x <= globe.centreX + globe.radiusX + 1; ++x) {
+        for (int x = globe.centreX - globe.radiusX - 1; x <= globe.centreX + globe.radiusX + 1;
+             ++x) {
             const double nx = (x + 0.5 - globe.centreX) / rx;
             const double r2 = nx * nx + ny * ny;
             if (r2 > 1.0) continue;
@@ -89,16 +93,20 @@ GlobeView::GlobeView(const GlobeGeometry& globe) {
             DiscPixel pixel;
             const long step = std::lround(std::floor((longitude + 180.0) * kStepsPerDegree));
             pixel.longitude = static_cast<uint16_t>(((step % kTurn) + kTurn) % kTurn);
-            pixel.maskRow = static_cast<uint8_t>(std::clamp(static_cast<int>(90.0 - latitude), 0, kMaskRows - 1));
-            const double toParallel = std::abs(latitude - kGridStep * std::round(latitude / kGridStep));
+            pixel.maskRow = static_cast<uint8_t>(
+                std::clamp(static_cast<int>(90.0 - latitude), 0, kMaskRows - 1));
+            const double toParallel =
+                std::abs(latitude - kGridStep * std::round(latitude / kGridStep));
             pixel.onParallel = std::abs(latitude) < 89 && toParallel < kGridHalfWidth;
             // On a meridian when the distance to it, shrunk by cos(latitude), is under the
             // half width: that many longitude steps either side.
-            const double reach = kGridHalfWidth * kStepsPerDegree / std::max(std::cos(latitude / kDegrees), 1e-9);
+            const double reach =
+                kGridHalfWidth * kStepsPerDegree / std::max(std::cos(latitude / kDegrees), 1e-9);
             pixel.meridianReach = static_cast<uint8_t>(std::min(255.0, std::ceil(reach)));
             pixel.ocean = static_cast<uint8_t>(kOcean[ShadeStep(light, 4, x, y)]);
-            pixel.ground = static_cast<uint8_t>(std::abs(latitude) > kIceLatitude ? kIce[ShadeStep(light, 3, x, y)]
-                                                                                  : kLand[ShadeStep(light, 4, x, y)]);
+            pixel.ground = static_cast<uint8_t>(std::abs(latitude) > kIceLatitude
+                                                    ? kIce[ShadeStep(light, 3, x, y)]
+                                                    : kLand[ShadeStep(light, 4, x, y)]);
             pixel.grid = static_cast<uint8_t>(light > 0.2 ? kGridLit : kGridDark);
             pixels_.push_back(pixel);
         }
@@ -113,7 +121,8 @@ void GlobeView::Draw(double centreLongitude) const {
     std::vector<uint8_t> attributes;
     for (const DiscRow& row : rows_) {
         attributes.resize(row.count);
-        for (size_t i = 0; i < row.count; ++i) attributes[i] = Attribute(pixels_[row.first + i], offset);
+        for (size_t i = 0; i < row.count; ++i)
+            attributes[i] = Attribute(pixels_[row.first + i], offset);
         pc::PSetRow(row.x, row.y, attributes);
     }
 }
@@ -125,7 +134,8 @@ uint8_t GlobeView::Attribute(const DiscPixel& pixel, int offset) const {
     const int fromMeridian = step % kMeridianSteps;
     const int toMeridian = std::min(fromMeridian, kMeridianSteps - fromMeridian);
     if (pixel.onParallel || toMeridian < pixel.meridianReach) return pixel.grid;
-    return land_[pixel.maskRow * kMaskColumns + step / kStepsPerDegree] ? pixel.ground : pixel.ocean;
+    return land_[pixel.maskRow * kMaskColumns + step / kStepsPerDegree] ? pixel.ground
+                                                                        : pixel.ocean;
 }
 
 }  // namespace globus

@@ -33,20 +33,21 @@ public:
 
 private:
     struct DiscPixel {
-        uint16_t longitude = 0;    // in 1/8 degree from -180, with longitude 0 facing
-        uint8_t maskRow = 0;       // the land mask's row of its latitude
-        uint8_t meridianReach = 0; // longitude steps from a meridian still on its line
+        uint16_t longitude = 0;     // in 1/8 degree from -180, with longitude 0 facing
+        uint8_t maskRow = 0;        // the land mask's row of its latitude
+        uint8_t meridianReach = 0;  // longitude steps from a meridian still on its line
         bool onParallel = false;
         uint8_t ocean = 0, ground = 0, grid = 0;  // attributes: sea, land or ice, grid line
     };
     struct DiscRow {
-        int y = 0, x = 0;  // the row and its first column
+        int y = 0, x = 0;             // the row and its first column
         size_t first = 0, count = 0;  // its pixels in pixels_
     };
     std::vector<DiscRow> rows_;
     std::vector<DiscPixel> pixels_;  // row by row, left to right
     std::vector<uint8_t> land_;
-    uint8_t Attribute(const DiscPixel& pixel, int offset) const;  // 180 rows from the north, 360 columns from -180
+    uint8_t Attribute(const DiscPixel& pixel,
+                      int offset) const;  // 180 rows from the north, 360 columns from -180
 };
 
 }  // namespace globus

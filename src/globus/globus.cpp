@@ -28,7 +28,8 @@ constexpr std::string_view kTitle = "ZEMRO";
 // or not a number.
 double ShowSeconds(const std::string& tail) {
     for (size_t i = 0; i + 1 < tail.size(); ++i) {
-        if (tail[i] != '/' || std::toupper(static_cast<unsigned char>(tail[i + 1])) != 'T') continue;
+        if (tail[i] != '/' || std::toupper(static_cast<unsigned char>(tail[i + 1])) != 'T')
+            continue;
         double seconds = 0;
         size_t j = i + 2;
         for (; j < tail.size() && std::isdigit(static_cast<unsigned char>(tail[j])); ++j) {
@@ -119,7 +120,8 @@ int Globus3dMain(const std::string& tail) {
     for (int frame = 1;; ++frame) {
         const double elapsed = pc::Uptime() - start;
         // A frame is drawn only when it may be seen before the next one replaces it.
-        if (pc::PictureSeenWithin(kFrameSeconds)) view.Draw(kFirstLongitude - kDegreesPerSecond * elapsed);
+        if (pc::PictureSeenWithin(kFrameSeconds))
+            view.Draw(kFirstLongitude - kDegreesPerSecond * elapsed);
         const double due = std::min(seconds, frame * kFrameSeconds);
         pc::Delay(std::max(0.0, due - (pc::Uptime() - start)));
         if (!pc::InKey().empty()) break;

@@ -27,12 +27,15 @@ void ShowYearLine(int16_t year, int position, int count) {
     GraphText(CentredOnPlot(line), FooterRow + 8, kProgressColour, line, false);
 }
 
-void ClearProgressRows() { pc::FillBox(PlotLeft, FooterRow, PlotRight, FooterRow + kProgressHeight - 1, 0); }
+void ClearProgressRows() {
+    pc::FillBox(PlotLeft, FooterRow, PlotRight, FooterRow + kProgressHeight - 1, 0);
+}
 
 // A year whose file has the other calendar's length goes in by its length; the user is
 // told which before the build goes on.
 void NameMisfitYear(int16_t year) {
-    const std::string text = "  " + std::to_string(year) + ": FILE LENGTH DOES NOT MATCH ITS CALENDAR  ";
+    const std::string text =
+        "  " + std::to_string(year) + ": FILE LENGTH DOES NOT MATCH ITS CALENDAR  ";
     GraphText(CentredOnPlot(text), FooterRow + 8, kProgressColour, text, false);
     Pause(1.5f);
 }
@@ -45,7 +48,9 @@ constexpr int kPlusColumnX = PlotCentre - 68;  // the row of "+" marks
 BuildProgress GraphBuildProgress() {
     GraphText(CentredOnPlot(kThinking), FooterRow, kProgressColour, kThinking, false);
     GraphText(kPlusColumnX, FooterRow + 8, 3, std::string(kBuildProgressSteps, '+'), false);
-    return [](int step) { GraphText(kPlusColumnX + 8 * step, FooterRow + 8, kProgressColour, "*", false); };
+    return [](int step) {
+        GraphText(kPlusColumnX + 8 * step, FooterRow + 8, kProgressColour, "*", false);
+    };
 }
 
 int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t& failedYear) {
@@ -68,8 +73,8 @@ int BuildOnTheSpot(std::span<const int16_t> years, int16_t currentYear, int16_t&
         return GraphBuildProgress();
     };
     AnnualDayTable current{};
-    const int error =
-        BuildDatabaseTables(Settings.Locality.Trimmed(), years, currentYear, progress, current, failedYear);
+    const int error = BuildDatabaseTables(Settings.Locality.Trimmed(), years, currentYear, progress,
+                                          current, failedYear);
     if (error == 0 && RunFlag != 0) FillCurrentYearTable(current);
     return error;
 }

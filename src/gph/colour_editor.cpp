@@ -58,7 +58,9 @@ int Recompose(int colour) {
     return result;
 }
 
-void Write(int x, int y, int colour, std::string_view text) { GraphText(x, y, colour, text, false); }
+void Write(int x, int y, int colour, std::string_view text) {
+    GraphText(x, y, colour, text, false);
+}
 
 int WriteCentred(int y, int colour, std::string_view text) {
     const int x = 320 - 4 * static_cast<int>(text.size());
@@ -114,7 +116,8 @@ void DrawStrip(int item, int top, int attribute, int& valueX) {
     pc::Box(0, top + 1, 639, top + 49, kFrameColour);
     pc::Line(1, top + 14, 638, top + 14, kFrameColour);
     WriteCentred(top + 5, kHelpColour,
-                 std::string("Use keys <r/R>, <g/G> and <b/B> --OR-- enter an EGA color number") + " directly.");
+                 std::string("Use keys <r/R>, <g/G> and <b/B> --OR-- enter an EGA color number") +
+                     " directly.");
 
     const std::string name = RoleName(item);
     const int start = WriteCentred(top + 17, kTextColour, "    Old " + name + "   ");
@@ -133,7 +136,8 @@ void DrawStrip(int item, int top, int attribute, int& valueX) {
     Write(valueX, top + 17, kValueColour, Field3(GraphPalette[attribute] & kWidestNumber));
     const int sample = WriteCentred(top + 39, kTextColour, "    SAMPLE            Range (0-63)");
     pc::FillBox(sample + 88, top + 39, sample + 168, top + 46, attribute);
-    pc::Box(sample + 88, top + 39, sample + 168, top + 46, attribute == GridColour ? HistoricalColour : kFrameColour);
+    pc::Box(sample + 88, top + 39, sample + 168, top + 46,
+            attribute == GridColour ? HistoricalColour : kFrameColour);
 }
 
 void ShowValue(int value, int top, int valueX) {

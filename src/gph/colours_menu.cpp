@@ -54,7 +54,9 @@ constexpr int kSelectedColour = HighlightColour;
 constexpr int kHelpColour = CaptionColour;
 constexpr int kNoticeColour = DegreeDayColour;
 
-void Write(int x, int y, int colour, std::string_view text) { GraphText(x, y, colour, text, false); }
+void Write(int x, int y, int colour, std::string_view text) {
+    GraphText(x, y, colour, text, false);
+}
 
 void WriteCentred(int y, int colour, std::string_view text) {
     Write(320 - 4 * static_cast<int>(text.size()), y, colour, text);
@@ -77,7 +79,9 @@ int ItemRow(int index) {
     return row;
 }
 
-void WriteItem(int index, int colour) { Write(kItemX, ItemRow(index), colour, ColoursMenuText(index).text); }
+void WriteItem(int index, int colour) {
+    Write(kItemX, ItemRow(index), colour, ColoursMenuText(index).text);
+}
 
 void DrawMenu() {
     pc::FillBox(kMenuLeft, kMenuTop, kMenuRight, kMenuBottom, ClearColour);
@@ -85,14 +89,16 @@ void DrawMenu() {
     for (int index = kColoursMenuTitle; index <= kLastColoursMenuText; ++index) {
         WriteItem(index, index > kLastRoleItem ? kHelpColour : kItemColour);
         const int below = ItemRow(index) + 9;
-        if (ColoursMenuText(index).separator) pc::Line(kFrameLeft + 1, below, kFrameRight - 1, below, kFrameColour);
+        if (ColoursMenuText(index).separator)
+            pc::Line(kFrameLeft + 1, below, kFrameRight - 1, below, kFrameColour);
     }
 }
 
 // The keys of the two schemes not in force, then the withdraw key.
 std::string SchemeLine(int scheme) {
     const std::string blanks(12, ' ');
-    const std::string colour = "<C>olor", white = "<W>hite-on-black", black = "<B>lack/white-on-white";
+    const std::string colour = "<C>olor", white = "<W>hite-on-black",
+                      black = "<B>lack/white-on-white";
     std::string line;
     if (scheme <= 0) line = white + blanks + black;
     else if (scheme == 1) line = colour + blanks + black;
@@ -116,7 +122,8 @@ bool ShowNotEnoughMemory(uint64_t need, uint64_t found) {
     GetKey(text, code);
     // The notice reaches outside the footer's width and height: blank it first so none
     // of it stays behind.
-    for (int i = 0; i < 3; ++i) WriteCentred(318 + 10 * i, kNoticeColour, std::string(lines[i].size(), ' '));
+    for (int i = 0; i < 3; ++i)
+        WriteCentred(318 + 10 * i, kNoticeColour, std::string(lines[i].size(), ' '));
     ClearFooter(36);
     return false;
 }
@@ -181,9 +188,12 @@ int MovedItem(int item, int length, int code) {
 // The scheme a letter key sets, or -1.
 int SchemeOfKey(int code) {
     switch (code) {
-        case 'B': case 'b': return 2;
-        case 'C': case 'c': return 0;
-        case 'W': case 'w': return 1;
+        case 'B':
+        case 'b': return 2;
+        case 'C':
+        case 'c': return 0;
+        case 'W':
+        case 'w': return 1;
         default: return -1;
     }
 }
@@ -191,8 +201,9 @@ int SchemeOfKey(int code) {
 }  // namespace
 
 bool RunColoursMenu() {
-    const uint64_t need = static_cast<uint64_t>(AreaBytes(kMenuLeft, kMenuTop, kMenuRight, kMenuBottom) +
-                                                AreaBytes(0, kStripTop, 639, kStripBottom));
+    const uint64_t need =
+        static_cast<uint64_t>(AreaBytes(kMenuLeft, kMenuTop, kMenuRight, kMenuBottom) +
+                              AreaBytes(0, kStripTop, 639, kStripBottom));
     const uint64_t found = pc::FreeMemory();
     if (found < need) return ShowNotEnoughMemory(need, found);
 
@@ -200,14 +211,17 @@ bool RunColoursMenu() {
     const std::string schemeLine = SchemeLine(Settings.ColourScheme);
     WriteCentred(kSchemeRow, kSelectedColour, schemeLine);
 
-    const std::vector<uint8_t> menuArea = pc::GetImage(kMenuLeft, kMenuTop, kMenuRight, kMenuBottom);
+    const std::vector<uint8_t> menuArea =
+        pc::GetImage(kMenuLeft, kMenuTop, kMenuRight, kMenuBottom);
     DrawMenu();
     std::copy(std::begin(GraphPalette), std::end(GraphPalette), ColourCopies.entry);
     std::copy(std::begin(GraphPalette), std::end(GraphPalette), ColourCopies.working);
     const int16_t schemeAtOpening = Settings.ColourScheme;
     // Items past the roles are help lines: a remembered item outside the roles starts
     // at the first.
-    int item = ColoursMenuItem >= kFirstRoleItem && ColoursMenuItem <= kLastRoleItem ? ColoursMenuItem : kFirstRoleItem;
+    int item = ColoursMenuItem >= kFirstRoleItem && ColoursMenuItem <= kLastRoleItem
+                   ? ColoursMenuItem
+                   : kFirstRoleItem;
 
     int shownItem = 0;
     bool marker = false;
@@ -253,8 +267,9 @@ bool RunColoursMenu() {
 
     pc::PutImage(kMenuLeft, kMenuTop, menuArea, pc::PutMode::Replace);
     SetKeyTimeout(0);
-    const bool changed = Settings.ColourScheme != schemeAtOpening ||
-                         !std::equal(std::begin(GraphPalette), std::end(GraphPalette), ColourCopies.entry);
+    const bool changed =
+        Settings.ColourScheme != schemeAtOpening ||
+        !std::equal(std::begin(GraphPalette), std::end(GraphPalette), ColourCopies.entry);
     WriteCentred(kSchemeRow, kSelectedColour, std::string(schemeLine.size(), ' '));
     ApplySchemePalette();
     return changed;

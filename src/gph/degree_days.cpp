@@ -26,7 +26,8 @@ void CurrentDegreeDays(int firstDay, int lastDay, int32_t& heating, int32_t& coo
     for (int day = firstDay; day <= lastDay; ++day) {
         const CurrentYearEntry& rows = CurrentYearTable[LayoutSlot(day)];
         if (rows.low >= ScaleBottomRow || rows.high >= ScaleBottomRow) continue;
-        const float mean = static_cast<float>(RowTemperature(rows.low) + RowTemperature(rows.high)) / 2;
+        const float mean =
+            static_cast<float>(RowTemperature(rows.low) + RowTemperature(rows.high)) / 2;
         AddDegreeDay(65 - RoundHalfEven(mean), heating, cooling);
     }
 }

@@ -31,7 +31,9 @@ const std::string& Degrees() {
     return degrees;
 }
 
-void Write(int x, int y, int colour, std::string_view text) { GraphText(x, y, colour, text, false); }
+void Write(int x, int y, int colour, std::string_view text) {
+    GraphText(x, y, colour, text, false);
+}
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -86,18 +88,20 @@ DegreeDayBlock ComposeDegreeDayBlock(int view) {
 
     DegreeDayBlock block;
     block.current = a + std::string(static_cast<std::size_t>(blanks), ' ') + b;
-    block.historicalHeating =
-        cFigure + " historical" + (year ? " annual" : "") + " " + Degrees() + (year ? "." : " this Qtr.");
+    block.historicalHeating = cFigure + " historical" + (year ? " annual" : "") + " " + Degrees() +
+                              (year ? "." : " this Qtr.");
     block.historicalHeatingX = kTextLeft + AlignUnder(heatingFigure, cFigure, historicalHeating);
     block.historicalCooling = dFigure + " historical " + Degrees() + ".";
-    block.historicalCoolingX = kTextLeft + 8 * (blanks + Length(a)) + AlignUnder(coolingFigure, dFigure, historicalCooling);
+    block.historicalCoolingX = kTextLeft + 8 * (blanks + Length(a)) +
+                               AlignUnder(coolingFigure, dFigure, historicalCooling);
     return block;
 }
 
 void DrawFooter(std::string_view title, int view) {
     SetFooterRow();
     const int row = Footer.row;
-    GraphText(CentredOnPlot(title) + 2, TitleRow, OverlayShown ? OverlayColour : HistoricalColour, title, false);
+    GraphText(CentredOnPlot(title) + 2, TitleRow, OverlayShown ? OverlayColour : HistoricalColour,
+              title, false);
 
     if (Settings.HistoricalOff == 0 && (Settings.DegreeDaysOff != 0 || !OverlayShown)) {
         if (Footer.historicalLine.empty()) Footer.historicalLine = ComposeHistoricalLine(view);
@@ -116,8 +120,10 @@ void DrawFooter(std::string_view title, int view) {
         const DegreeDayBlock block = ComposeDegreeDayBlock(view);
         Write(kTextLeft, row, DegreeDayColour, block.current);
         if (Footer.showHistoricalDegreeDays) {
-            Write(block.historicalHeatingX, row + kHistoricalRowsBelow, DegreeDayColour, block.historicalHeating);
-            Write(block.historicalCoolingX, row + kHistoricalRowsBelow, DegreeDayColour, block.historicalCooling);
+            Write(block.historicalHeatingX, row + kHistoricalRowsBelow, DegreeDayColour,
+                  block.historicalHeating);
+            Write(block.historicalCoolingX, row + kHistoricalRowsBelow, DegreeDayColour,
+                  block.historicalCooling);
         }
     }
 }
@@ -125,7 +131,8 @@ void DrawFooter(std::string_view title, int view) {
 void ForgetHistoricalLine() { Footer.historicalLine.clear(); }
 
 void ClearFooter(int height) {
-    if (height >= 0) pc::FillBox(FrameLeft, Footer.row, FrameRight, Footer.row + height, ClearColour);
+    if (height >= 0)
+        pc::FillBox(FrameLeft, Footer.row, FrameRight, Footer.row + height, ClearColour);
     else pc::FillBox(0, Footer.row, 639, kLowestClearedRow, ClearColour);
     ForgetHistoricalLine();
 }

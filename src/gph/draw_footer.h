@@ -45,7 +45,7 @@ void ClearFooter(int height = -1);
 
 // The CP437 texts of the footer's degree-day block for the view.
 struct DegreeDayBlock {
-    std::string current;     // current heating and cooling, 57 characters wide
+    std::string current;  // current heating and cooling, 57 characters wide
     std::string historicalHeating;
     int historicalHeatingX = 0;
     std::string historicalCooling;

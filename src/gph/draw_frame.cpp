@@ -19,15 +19,15 @@ namespace zemro {
 
 namespace {
 
-constexpr int kFreezingMark = 8;            // the 30 F mark, whose left label is "32°"
-constexpr int kZeroMark = 11;               // 0 F, drawn solid
-constexpr int kFreezingRow = 145;           // 32 F
-constexpr int kCelsiusZeroMark = 8;         // 0 C
+constexpr int kFreezingMark = 8;                 // the 30 F mark, whose left label is "32°"
+constexpr int kZeroMark = 11;                    // 0 F, drawn solid
+constexpr int kFreezingRow = 145;                // 32 F
+constexpr int kCelsiusZeroMark = 8;              // 0 C
 constexpr int kLeftLabelX[3] = {116, 124, 120};  // marks 0-1, 2-10, 11-15
 constexpr int kRightFahrenheitX = 535;
 constexpr int kLeftCelsiusX = 120;
 constexpr int kRightCelsiusX = 536;
-constexpr int kPlotTop = ScaleTopRow - 6;     // the plot frame's top and bottom
+constexpr int kPlotTop = ScaleTopRow - 6;  // the plot frame's top and bottom
 constexpr int kPlotBottom = ScaleBottomRow + 6;
 constexpr int kCaptionRow = 5;
 constexpr int kLine65Left = 153;
@@ -35,11 +35,17 @@ constexpr int kMonthLabelRow = 269;
 constexpr int kSeparatorTop = 15;
 constexpr int kSeparatorBottom = 265;
 
-void Write(int x, int y, int colour, std::string_view text) { GraphText(x, y, colour, text, false); }
+void Write(int x, int y, int colour, std::string_view text) {
+    GraphText(x, y, colour, text, false);
+}
 
-int LeftFahrenheitX(int f) { return f <= 1 ? kLeftLabelX[0] : (f <= 10 ? kLeftLabelX[1] : kLeftLabelX[2]); }
+int LeftFahrenheitX(int f) {
+    return f <= 1 ? kLeftLabelX[0] : (f <= 10 ? kLeftLabelX[1] : kLeftLabelX[2]);
+}
 
-void DrawGridLine(int y, int colour, uint16_t style) { pc::Line(PlotLeft, y, PlotRight, y, colour, style); }
+void DrawGridLine(int y, int colour, uint16_t style) {
+    pc::Line(PlotLeft, y, PlotRight, y, colour, style);
+}
 
 // Writes the label and the two scale marks in the degree-day box, keeps that as the
 // label image and leaves the box as it was.
@@ -51,7 +57,8 @@ void PrepareDegreeDayLabel() {
     Write(124, 78, LabelColour, pc::Utf8ToCp437("70°"));
     Write(116, 88, DegreeDayColour, pc::Utf8ToCp437("°days"));
     Write(124, 99, LabelColour, pc::Utf8ToCp437("60°"));
-    pictures.label = pc::GetImage(DegreeDayBoxLeft, DegreeDayBoxTop, DegreeDayBoxRight, DegreeDayBoxBottom);
+    pictures.label =
+        pc::GetImage(DegreeDayBoxLeft, DegreeDayBoxTop, DegreeDayBoxRight, DegreeDayBoxBottom);
     pc::PutImage(DegreeDayBoxLeft, DegreeDayBoxTop, pictures.label, pc::PutMode::Xor);
     pc::PutImage(DegreeDayBoxLeft, DegreeDayBoxTop, pictures.labelBackground, pc::PutMode::Replace);
 }
@@ -64,7 +71,8 @@ void DrawFahrenheitScale() {
         if (f == kFreezingMark) DrawGridLine(kFreezingRow, FreezingColour, FreezingLineStyle);
         if (f == kZeroMark) DrawGridLine(y, GridColour, SolidLine);
         else DrawGridLine(y, GridColour, GridLineStyle);
-        if (!GraphScales.celsius) Write(kRightFahrenheitX, y - 4, LabelColour, FahrenheitLabel(f, true));
+        if (!GraphScales.celsius)
+            Write(kRightFahrenheitX, y - 4, LabelColour, FahrenheitLabel(f, true));
     }
     if (GraphPictures.label.empty()) PrepareDegreeDayLabel();
 }
@@ -97,7 +105,8 @@ void DrawFrame() {
     if (GraphScales.celsius) DrawCelsiusScale(kRightCelsiusX, false, GraphScales.fahrenheit);
     pc::Box(PlotLeft, kPlotTop, PlotRight, kPlotBottom, GridColour);
     const std::string caption = ShownLine(Settings.Caption);
-    if (!caption.empty() && Settings.CaptionOff == 0) Write(CentredOnPlot(caption), kCaptionRow, CaptionColour, caption);
+    if (!caption.empty() && Settings.CaptionOff == 0)
+        Write(CentredOnPlot(caption), kCaptionRow, CaptionColour, caption);
 }
 
 void Draw65Line() {
@@ -113,7 +122,8 @@ void Draw65Line() {
 void DrawMonthAxis() {
     for (const MonthLabel& month : kMonthLabels) {
         const int x = month.day + PlotLeft;
-        if (month.day != 0) pc::Line(x, kSeparatorTop, x, kSeparatorBottom, GridColour, MonthSeparatorStyle);
+        if (month.day != 0)
+            pc::Line(x, kSeparatorTop, x, kSeparatorBottom, GridColour, MonthSeparatorStyle);
         Write(x - 4, kMonthLabelRow, LabelColour, month.text);
     }
 }

@@ -55,7 +55,8 @@ void DrawOverlay(int view) {
             case MedianRaw:
                 pc::Line(x, current.high, x, current.low, OverlayColour);
                 if (ticks) {
-                    const int mean = RoundHalfEven(static_cast<float>(current.low + current.high) / 2);
+                    const int mean =
+                        RoundHalfEven(static_cast<float>(current.low + current.high) / 2);
                     pc::Line(x - 1, mean, x + 1, mean, DegreeDayColour);
                 }
                 break;

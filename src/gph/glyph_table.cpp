@@ -22,7 +22,8 @@ std::size_t EntryOffset(int colour, int index) {
 }
 
 uint8_t CharacterOfIndex(int index) {
-    return index == kGlyphFirstIndex + kGlyphCharacters - 1 ? kDegreeSign : static_cast<uint8_t>(index);
+    return index == kGlyphFirstIndex + kGlyphCharacters - 1 ? kDegreeSign
+                                                            : static_cast<uint8_t>(index);
 }
 
 // Every entry must be an image of one 8x8 cell, or text written from it would not fit
@@ -60,7 +61,8 @@ std::span<const uint8_t> GlyphEntry(int colour, int index) {
     if (GlyphTable.size() != static_cast<std::size_t>(kGlyphTableBytes)) return {};
     if (colour < 1 || colour > kGlyphColours) return {};
     if (index < kGlyphFirstIndex || index >= kGlyphFirstIndex + kGlyphCharacters) return {};
-    return std::span<const uint8_t>(GlyphTable).subspan(EntryOffset(colour, index), kGlyphEntryBytes);
+    return std::span<const uint8_t>(GlyphTable)
+        .subspan(EntryOffset(colour, index), kGlyphEntryBytes);
 }
 
 int CreateGlyphFile(std::string_view path) {
@@ -78,7 +80,8 @@ int CreateGlyphFile(std::string_view path) {
             pc::Locate(1, 1);
             pc::Print(std::string(1, static_cast<char>(CharacterOfIndex(index))));
             const std::vector<uint8_t> image = pc::GetImage(0, 0, kCellSize - 1, kCellSize - 1);
-            std::copy(image.begin(), image.end(), table.begin() + static_cast<std::ptrdiff_t>(EntryOffset(colour, index)));
+            std::copy(image.begin(), image.end(),
+                      table.begin() + static_cast<std::ptrdiff_t>(EntryOffset(colour, index)));
         }
     }
 

@@ -18,10 +18,10 @@ namespace zemro {
 
 inline constexpr std::string_view GlyphFile = "ZEMRO2D.AGI";
 
-inline constexpr int kGlyphColours = 9;          // colours 1..9
+inline constexpr int kGlyphColours = 9;  // colours 1..9
 inline constexpr int kGlyphFirstIndex = 32;
-inline constexpr int kGlyphCharacters = 97;      // indexes 32..128
-inline constexpr int kGlyphEntryBytes = 36;      // 18 16-bit words
+inline constexpr int kGlyphCharacters = 97;  // indexes 32..128
+inline constexpr int kGlyphEntryBytes = 36;  // 18 16-bit words
 inline constexpr int kGlyphTableBytes = kGlyphColours * kGlyphCharacters * kGlyphEntryBytes;
 inline constexpr int kGlyphFileBytes = 7 + kGlyphTableBytes;  // with the image header
 

@@ -100,7 +100,8 @@ void ToggleCaptionKey() {
         return;
     }
     // Written while hidden, erased (exclusive-or) while shown.
-    GraphText(CentredOnPlot(caption), kCaptionRow, CaptionColour, caption, Settings.CaptionOff == 0);
+    GraphText(CentredOnPlot(caption), kCaptionRow, CaptionColour, caption,
+              Settings.CaptionOff == 0);
     Settings.CaptionOff = Settings.CaptionOff != 0 ? 0 : -1;
     g.modified = true;
     g.menuRedraw = true;

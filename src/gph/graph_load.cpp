@@ -9,11 +9,11 @@
 #include "core/database_check.h"
 #include "core/shared_state.h"
 #include "gph/graph_model.h"
-#include "util/busy_display.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/text_screen.h"
+#include "util/busy_display.h"
 
 namespace zemro {
 
@@ -40,11 +40,12 @@ int ReadCurrentYear(std::string_view path, int progressStep) {
 DatabaseRead LoadDatabaseFile(std::string_view databasePath, int16_t currentYear, int16_t& scaleF,
                               int16_t& scaleC, std::string& fault, bool progressMarks) {
     std::vector<uint8_t> bytes;
-    if (const int error = ReadCheckedDatabase(databasePath, bytes, fault)) fault = pc::DosErrorText(error);
+    if (const int error = ReadCheckedDatabase(databasePath, bytes, fault))
+        fault = pc::DosErrorText(error);
     if (!fault.empty()) return DatabaseRead::Unreadable;
-    const DatabaseRead statistics = progressMarks
-                                        ? DecodeDatabaseStatistics(bytes, kSlotsPerMark, PrintProgressMark)
-                                        : DecodeDatabaseStatistics(bytes, 0);
+    const DatabaseRead statistics =
+        progressMarks ? DecodeDatabaseStatistics(bytes, kSlotsPerMark, PrintProgressMark)
+                      : DecodeDatabaseStatistics(bytes, 0);
     if (statistics != DatabaseRead::Complete) return statistics;
     std::optional<BusyDisplay> busy;
     ProgressStep busyStep;
@@ -52,8 +53,8 @@ DatabaseRead LoadDatabaseFile(std::string_view databasePath, int16_t currentYear
         busy.emplace();
         busyStep = [&busy] { busy->Step(); };
     }
-    const DatabaseRead header =
-        DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), currentYear, scaleF, scaleC, busyStep);
+    const DatabaseRead header = DecodeDatabaseHeader(
+        std::span(bytes).subspan(kDatabaseStatisticsBytes), currentYear, scaleF, scaleC, busyStep);
     // The check let through only files whose year list is whole: a Short header is a line
     // read to the end of the file.
     return header == DatabaseRead::Short ? DatabaseRead::Complete : header;
@@ -67,7 +68,8 @@ DatabaseRead LoadDatabaseGraph(std::string_view databasePath, std::string_view y
     if (ReadCurrentYear(yearPath, kDaysPerMark) != pc::kDosOk) return DatabaseRead::Unreadable;
     pc::ServeTrapKeys();
     if (RunFlag == 0) return DatabaseRead::Withdrawn;
-    const DatabaseRead read = LoadDatabaseFile(databasePath, currentYear, scaleF, scaleC, words, true);
+    const DatabaseRead read =
+        LoadDatabaseFile(databasePath, currentYear, scaleF, scaleC, words, true);
     if (fault) *fault = words;
     return read;
 }

@@ -60,7 +60,9 @@ private:
     int count_ = 0;
 };
 
-void Write(int x, int y, int colour, std::string_view text) { GraphText(x, y, colour, text, false); }
+void Write(int x, int y, int colour, std::string_view text) {
+    GraphText(x, y, colour, text, false);
+}
 
 void WriteItem(int y, int colour, int item) { Write(MenuColumn, y, colour, MenuText(item)); }
 
@@ -161,9 +163,12 @@ void DrawGraphStatus() {
     const GraphScreenRecord& g = GraphScreen;
     switch (g.kind) {
         case GraphKind::SampleGraph: DrawStatusLine(StatusKind::SampleGraph); break;
-        case GraphKind::ExistingDatabase: DrawStatusLine(StatusKind::ExistingDatabase, g.databaseFile); break;
+        case GraphKind::ExistingDatabase:
+            DrawStatusLine(StatusKind::ExistingDatabase, g.databaseFile);
+            break;
         case GraphKind::BuiltOnTheSpot:
-            DrawStatusLine(g.databaseExists ? StatusKind::NewDatabase : StatusKind::TentativeDatabase);
+            DrawStatusLine(g.databaseExists ? StatusKind::NewDatabase
+                                            : StatusKind::TentativeDatabase);
             break;
     }
 }
@@ -178,7 +183,8 @@ void DrawYearMenu() {
     WriteItem(rows.Next(), HighlightColour, kFirstQuarterItem);
     DrawToggleRow(rows, Settings.BasisOff, kBasisItem);
     if (!ShownLine(Settings.Caption).empty()) DrawToggleRow(rows, Settings.CaptionOff, kTitleItem);
-    if (!ShownLine(Settings.CreditLine).empty()) DrawToggleRow(rows, Settings.FootnoteOff, kFootItem);
+    if (!ShownLine(Settings.CreditLine).empty())
+        DrawToggleRow(rows, Settings.FootnoteOff, kFootItem);
     DrawDegreeDayRows(rows);
     DrawMenuRow(rows, sample);
     WriteItem(rows.Next(), LabelColour, kColoursItem);

@@ -29,14 +29,16 @@ int16_t RowTemperature(int16_t row) {
 
 int16_t LayoutSlot(int k) { return DaySlot(k, YearLength); }
 
-void ClearCurrentYearTable() { std::fill(std::begin(CurrentYearTable), std::end(CurrentYearTable), CurrentYearEntry{}); }
+void ClearCurrentYearTable() {
+    std::fill(std::begin(CurrentYearTable), std::end(CurrentYearTable), CurrentYearEntry{});
+}
 
 void FillCurrentYearTable(const AnnualDayTable& slots) {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        CurrentYearTable[slot] = {TemperatureRow(slots[slot].low), TemperatureRow(slots[slot].high)};
+        CurrentYearTable[slot] = {TemperatureRow(slots[slot].low),
+                                  TemperatureRow(slots[slot].high)};
     }
 }
-
 
 void ReleaseGraphTables() {
     ClearDatabaseTables();

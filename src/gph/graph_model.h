@@ -17,17 +17,17 @@
 namespace zemro {
 
 // ---- constants of the layout ----
-inline constexpr float ZeroRow = 196.0f;          // row of 0 F
+inline constexpr float ZeroRow = 196.0f;  // row of 0 F
 inline constexpr float PixelsPerDegree = kPlotScale;
 // Rows of the chart limits, 110 F and -40 F (the products are whole, so the casts
 // are the floor).
 inline constexpr int16_t ScaleTopRow = static_cast<int16_t>(ZeroRow - 110 * PixelsPerDegree);
 inline constexpr int16_t ScaleBottomRow = static_cast<int16_t>(ZeroRow + 40 * PixelsPerDegree);
 inline constexpr float ScaleBottomRowValue = ScaleBottomRow;
-inline constexpr int16_t DayOrigin = 160;         // x of day position 0
-inline constexpr int16_t PlotLeft = 158;          // edges of the plot frame
+inline constexpr int16_t DayOrigin = 160;  // x of day position 0
+inline constexpr int16_t PlotLeft = 158;   // edges of the plot frame
 inline constexpr int16_t PlotRight = 527;
-inline constexpr int16_t FrameLeft = 112;         // edges of the outer frame
+inline constexpr int16_t FrameLeft = 112;  // edges of the outer frame
 inline constexpr int16_t FrameRight = PlotRight + 46;
 inline constexpr int16_t FrameTop = ScaleTopRow - 18;
 inline constexpr int16_t FrameBottom = ScaleBottomRow + 30;
@@ -37,7 +37,7 @@ inline constexpr int16_t Line65Row = ScaleTopRow + 72;  // row of 65 F
 inline constexpr float Line65RowValue = Line65Row;
 inline constexpr int16_t TitleRow = ScaleBottomRow + 20;
 inline constexpr int16_t FooterRow = ScaleBottomRow + 38;
-inline constexpr int16_t StatusRow = 340;         // centred on the screen: 320 - 4 * length
+inline constexpr int16_t StatusRow = 340;  // centred on the screen: 320 - 4 * length
 inline constexpr int16_t MenuColumn = FrameLeft - 104 < 0 ? 0 : FrameLeft - 104;
 inline constexpr int16_t BasisColumn = FrameRight + 16;
 // The box of the degree-day label beside the 65-degree line.
@@ -100,7 +100,8 @@ void ReleaseGraphTables();
 // ---- text on the graph ----
 // Writes CP437 text with its cells' top-left corner at pixel (x, y), x advancing 8 per
 // character, in a palette attribute; exclusiveOr erases a text written before.
-using GraphTextFunction = void (*)(int x, int y, int colour, std::string_view text, bool exclusiveOr);
+using GraphTextFunction = void (*)(int x, int y, int colour, std::string_view text,
+                                   bool exclusiveOr);
 
 // The writer the graph uses; the glyph writer is plugged in here. By default
 // PrintGraphText.

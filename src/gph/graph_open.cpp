@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/data_file_names.h"
 #include "core/annual_file.h"
+#include "core/data_file_names.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
 #include "core/program_files.h"
@@ -92,7 +92,8 @@ bool ChooseCurrentYear(std::vector<int16_t>& years) {
     PickerListRecord list;
     for (int i = 1; i <= PickerList.Count(); ++i) {
         const NameEntry& entry = PickerList.names[static_cast<std::size_t>(i)];
-        const int16_t year = static_cast<int16_t>(ParseAnnualYear(entry.name.Trimmed()).value_or(0));
+        const int16_t year =
+            static_cast<int16_t>(ParseAnnualYear(entry.name.Trimmed()).value_or(0));
         if (entry.chosen == 0 || year == 0) continue;
         years.push_back(year);
         NameEntry name;
@@ -119,7 +120,8 @@ bool ChooseCurrentYear(std::vector<int16_t>& years) {
     }
     const int keyRow = rowsPerColumn + 5;
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-    PrintCentred(keyRow, ArrowKeysHint + "BROWSE      " + EnterKeyHint + "PROCESS      <Esc>:WITHDRAW");
+    PrintCentred(keyRow,
+                 ArrowKeysHint + "BROWSE      " + EnterKeyHint + "PROCESS      <Esc>:WITHDRAW");
 
     list.rowsPerColumn = static_cast<int16_t>(rowsPerColumn);
     list.shownWidth = 8;
@@ -151,9 +153,10 @@ bool LoadGraphFiles() {
         PrintAt(13, column, "\"current year\" file " + std::string(PreferencesYearFile) + ".");
     } else {
         const int entry = PickerList.modeResult;
-        const std::string stem = entry >= 1 && entry <= PickerList.Count()
-                                     ? PickerList.names[static_cast<std::size_t>(entry)].name.Trimmed()
-                                     : std::string();
+        const std::string stem =
+            entry >= 1 && entry <= PickerList.Count()
+                ? PickerList.names[static_cast<std::size_t>(entry)].name.Trimmed()
+                : std::string();
         g.currentYear = static_cast<int16_t>(ParseAnnualYear(stem).value_or(0));
         if (g.currentYear == 0) {
             RunFlag = 0;
@@ -172,7 +175,8 @@ bool LoadGraphFiles() {
     WithdrawOnEsc(true);
     int16_t scaleF = ScaleFlag(GraphScales.fahrenheit), scaleC = ScaleFlag(GraphScales.celsius);
     std::string fault;
-    const DatabaseRead read = LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, scaleF, scaleC, &fault);
+    const DatabaseRead read =
+        LoadDatabaseGraph(g.databasePath, yearPath, g.currentYear, scaleF, scaleC, &fault);
     GraphScales = ScalesOfFlags(scaleF, scaleC);
     WithdrawOnEsc(false);
     if (read == DatabaseRead::Withdrawn || RunFlag == 0) {
@@ -197,7 +201,8 @@ bool BuildGraphTables(const std::vector<int16_t>& years) {
     if (error == pc::kDosOk) return true;
 
     EraseStatusText(kEscWithdrawHint);
-    const std::string text = "Unable to read " + AnnualFileName(Settings.Locality.Trimmed(), failedYear) + ": " +
+    const std::string text = "Unable to read " +
+                             AnnualFileName(Settings.Locality.Trimmed(), failedYear) + ": " +
                              pc::DosErrorText(error) + ".  Press any key. ";
     ShowStatusText(HighlightColour, text);
     pc::Beep();

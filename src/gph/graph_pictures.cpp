@@ -9,7 +9,9 @@ GraphPictureSet GraphPictures;
 
 namespace {
 
-std::vector<uint8_t> TakeFramedArea() { return pc::GetImage(FrameLeft, FrameTop, FrameRight, FrameBottom); }
+std::vector<uint8_t> TakeFramedArea() {
+    return pc::GetImage(FrameLeft, FrameTop, FrameRight, FrameBottom);
+}
 
 void PutFramedArea(const std::vector<uint8_t>& image) {
     if (!image.empty()) pc::PutImage(FrameLeft, FrameTop, image, pc::PutMode::Replace);

@@ -26,7 +26,8 @@ constexpr std::string_view kDots = " ........";
 // The writer stores the scale options of Settings: it is given the graph's own, and
 // the settings' are put back after it.
 void ExchangeScales() {
-    const TemperatureScales settings = ScalesOfFlags(Settings.ScaleFahrenheit, Settings.ScaleCelsius);
+    const TemperatureScales settings =
+        ScalesOfFlags(Settings.ScaleFahrenheit, Settings.ScaleCelsius);
     Settings.ScaleFahrenheit = ScaleFlag(GraphScales.fahrenheit);
     Settings.ScaleCelsius = ScaleFlag(GraphScales.celsius);
     GraphScales = settings;
@@ -56,7 +57,8 @@ bool SaveGraph() {
     if (sample) {
         Settings.ScaleFahrenheit = ScaleFlag(GraphScales.fahrenheit);
         Settings.ScaleCelsius = ScaleFlag(GraphScales.celsius);
-        SetDataUnit(GraphScales.celsius && !GraphScales.fahrenheit ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
+        SetDataUnit(GraphScales.celsius && !GraphScales.fahrenheit ? TemperatureUnit::Celsius
+                                                                   : TemperatureUnit::Fahrenheit);
     }
 
     ExchangeScales();

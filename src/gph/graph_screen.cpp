@@ -28,8 +28,8 @@
 #include "gph/quarter_table.h"
 #include "gph/side_columns.h"
 #include "gph/title_texts.h"
-#include "pc/machine/clock.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/clock.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/text_screen.h"
@@ -147,7 +147,9 @@ void MainLoop() {
     GraphScreenRecord& g = GraphScreen;
     bool firstPass = true;
     while (!g.closing) {
-        DrawGraphPass(g.wholeRedraw ? GraphFrame::Redrawn : firstPass ? GraphFrame::AsDrawn : GraphFrame::PutBack);
+        DrawGraphPass(g.wholeRedraw ? GraphFrame::Redrawn
+                      : firstPass   ? GraphFrame::AsDrawn
+                                    : GraphFrame::PutBack);
 
         const bool enterFirst = firstPass || g.wholeRedraw;
         if (firstPass && Settings.BasisOff == 0) {
@@ -212,7 +214,8 @@ void DrawGraphPass(GraphFrame frame) {
     DrawMonthAxis();
     g.title = HistoricalTitle();
     DrawHistoricalSeries(kFullYear);
-    if (GraphScales.fahrenheit && DegreeDaySums.currentHeating == 0 && DegreeDaySums.currentCooling == 0) {
+    if (GraphScales.fahrenheit && DegreeDaySums.currentHeating == 0 &&
+        DegreeDaySums.currentCooling == 0) {
         ComputeCurrentDegreeDays();
     }
     FinishGraphPass();
@@ -240,9 +243,13 @@ void FinishGraphPass() {
 
 int StatusTextX(std::string_view text) { return kStatusCentre - 4 * static_cast<int>(text.size()); }
 
-void ShowStatusText(int colour, std::string_view text) { GraphText(StatusTextX(text), StatusRow, colour, text, false); }
+void ShowStatusText(int colour, std::string_view text) {
+    GraphText(StatusTextX(text), StatusRow, colour, text, false);
+}
 
-void EraseStatusText(std::string_view text) { ShowStatusText(LabelColour, std::string(text.size(), ' ')); }
+void EraseStatusText(std::string_view text) {
+    ShowStatusText(LabelColour, std::string(text.size(), ' '));
+}
 
 void OpenGraphScreen(std::string_view argument) {
     GraphScreen = GraphScreenRecord{};

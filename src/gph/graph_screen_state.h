@@ -16,13 +16,12 @@ enum class GraphKind {
     SampleGraph,       // USERPREF.ZMS, whose saving sets the options of new graphs
 };
 
-
 struct GraphScreenRecord {
     GraphKind kind = GraphKind::ExistingDatabase;
     std::string databaseFile;  // name of the database file, without directory
     std::string databasePath;  // where it is read from and saved to
     int16_t currentYear = 0;
-    int view = 0;              // kFullYear, or quarter 1..4 while the quarter view runs
+    int view = 0;  // kFullYear, or quarter 1..4 while the quarter view runs
 
     bool menuShown = true;
     bool modified = false;

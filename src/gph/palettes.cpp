@@ -30,7 +30,8 @@ int16_t WhiteOnBlackPalette[kPaletteEntries] = {};
 int16_t BlackOnWhitePalette[kPaletteEntries] = {};
 
 void BuildPalettes(int mode) {
-    if (mode == 0 || mode == 2) std::copy(std::begin(kDefaultGraphPalette), std::end(kDefaultGraphPalette), GraphPalette);
+    if (mode == 0 || mode == 2)
+        std::copy(std::begin(kDefaultGraphPalette), std::end(kDefaultGraphPalette), GraphPalette);
     if (mode == 1 || mode == 2) {
         ReadPaletteDigits(kWhiteOnBlackDigits, WhiteOnBlackPalette);
         ReadPaletteDigits(kBlackOnWhiteDigits, BlackOnWhitePalette);

@@ -8,11 +8,11 @@
 namespace zemro {
 
 struct QuarterRecord {
-    int16_t firstDay = 0;      // day numbers of the current year, from 1
+    int16_t firstDay = 0;  // day numbers of the current year, from 1
     int16_t lastDay = 0;
-    int16_t secondMonthAt = 0; // offsets of the second and third month's first day
-    int16_t thirdMonthAt = 0;  // from the quarter's first day
-    int32_t heating = 0;       // current degree-days of the quarter
+    int16_t secondMonthAt = 0;  // offsets of the second and third month's first day
+    int16_t thirdMonthAt = 0;   // from the quarter's first day
+    int32_t heating = 0;        // current degree-days of the quarter
     int32_t cooling = 0;
     std::string_view months[3];  // "Jan", "Feb", "Mar", ...
     std::string_view next;       // label of the next quarter: "2nd", "3rd", "4th", "1st"

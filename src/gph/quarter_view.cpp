@@ -28,7 +28,8 @@ constexpr int kFirstMonthX = 156;
 void DrawQuarterAxis(const QuarterRecord& quarter) {
     const int x2 = 4 * quarter.secondMonthAt + 159;
     const int x3 = 4 * quarter.thirdMonthAt + 159;
-    for (const int x : {x2, x3}) pc::Line(x, kSeparatorTop, x, kSeparatorBottom, GridColour, QuarterSeparatorStyle);
+    for (const int x : {x2, x3})
+        pc::Line(x, kSeparatorTop, x, kSeparatorBottom, GridColour, QuarterSeparatorStyle);
     GraphText(kFirstMonthX, kMonthRow, LabelColour, quarter.months[0], false);
     GraphText(x2 - 2, kMonthRow, LabelColour, quarter.months[1], false);
     GraphText(x3 - 2, kMonthRow, LabelColour, quarter.months[2], false);
@@ -59,7 +60,8 @@ void HandleQuarterKey(const Key& key) {
     if (key.IsChar(kKeyEnter)) return ToggleOverlay();
     if (const int smoothing = SmoothingKeyOf(key)) return ApplySmoothingKey(smoothing);
     if (key.IsChar(kKeyTimedOut)) return TimeOutKey();
-    if (key.IsChar(kKeyTab) || key.IsExtended(kKeyRight) || KeyLetter(key) == 'Q') return TurnQuarter(1);
+    if (key.IsChar(kKeyTab) || key.IsExtended(kKeyRight) || KeyLetter(key) == 'Q')
+        return TurnQuarter(1);
     if (key.IsExtended(kKeyShiftTab) || key.IsExtended(kKeyLeft)) return TurnQuarter(-1);
     if (key.IsChar(kKeyEsc) || key.IsChar(kKeyBackspace) || key.IsExtended(kKeyKeypad5)) {
         g.leaveView = true;

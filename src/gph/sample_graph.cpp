@@ -22,7 +22,7 @@ constexpr int kFirstGridRow = 34;
 constexpr int kGridStep = 16;
 constexpr int kLine65Row = 74;
 constexpr int kFreezingRow = 127;
-constexpr int kWalkReach = 16;   // how far the median walk may stray from its start
+constexpr int kWalkReach = 16;  // how far the median walk may stray from its start
 constexpr int kFirstHalfHeight = 27;
 
 constexpr std::string_view kWords[] = {"Simulated", "median", "temperatures"};
@@ -34,14 +34,17 @@ public:
     explicit Random(uint32_t seed) : engine_(seed) {}
     float operator()() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine_); }
     // floor(rnd * span + offset)
-    int Floor(float span, float offset) { return static_cast<int>(std::floor((*this)() * span + offset)); }
+    int Floor(float span, float offset) {
+        return static_cast<int>(std::floor((*this)() * span + offset));
+    }
 
 private:
     std::minstd_rand engine_;
 };
 
 uint32_t ClockSeed() {
-    return static_cast<uint32_t>(std::fmod(static_cast<double>(pc::Timer()) * 1000.0, 4294967296.0));
+    return static_cast<uint32_t>(
+        std::fmod(static_cast<double>(pc::Timer()) * 1000.0, 4294967296.0));
 }
 
 // A walk of medians from (3, y0) in steps of 4 pixels, each up to 3 rows up or down
@@ -92,7 +95,8 @@ void DrawSampleGraph(int bottomRow) {
     pc::Box(0, 2, 110, bottomRow - 1, GridColour);
     for (int i = 0; i < 3; ++i) {
         const std::string_view word = kWords[i];
-        GraphText(55 - 4 * static_cast<int>(word.size()), kWordRows[i], HighlightColour, word, false);
+        GraphText(55 - 4 * static_cast<int>(word.size()), kWordRows[i], HighlightColour, word,
+                  false);
     }
     for (int y = kFirstGridRow; y <= bottomRow - 1; y += kGridStep)
         pc::Line(1, y, kColumnRight, y, GridColour, GridLineStyle);

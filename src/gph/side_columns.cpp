@@ -23,7 +23,8 @@ void ToggleBasis() {
             const int row = kBasisTop + 8 * static_cast<int>(i);
             GraphText(BasisColumn, row, LabelColour, texts[i], false);
             if (row > kLastFullRow) {
-                if (i + 1 < texts.size()) GraphText(BasisColumn, row + 8, LabelColour, "& etc", false);
+                if (i + 1 < texts.size())
+                    GraphText(BasisColumn, row + 8, LabelColour, "& etc", false);
                 break;
             }
         }

@@ -35,7 +35,8 @@ void DrawStatusLine(StatusKind kind, std::string_view databaseFile) {
         case StatusKind::TentativeDatabase:
         case StatusKind::NewDatabase: {
             const bool saved = kind == StatusKind::NewDatabase;
-            text = (saved ? "New" : "Tentative") + std::string(" database ") + Settings.NewDatabaseFile.Trimmed() + ".";
+            text = (saved ? "New" : "Tentative") + std::string(" database ") +
+                   Settings.NewDatabaseFile.Trimmed() + ".";
             colour = saved ? LabelColour : HighlightColour;
             break;
         }

@@ -21,8 +21,9 @@ constexpr size_t kMostYears = 134;  // the current year and the pickers' 133
 
 }  // namespace
 
-bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, const std::string& programDirectory,
-                             const GraphLines& lines, std::string& name, std::string& error) {
+bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years,
+                             const std::string& programDirectory, const GraphLines& lines,
+                             std::string& name, std::string& error) {
     std::erase_if(years, [](int y) { return y < kFirstListedYear || y > kLastListedYear; });
     std::sort(years.begin(), years.end(), std::greater<>());
     if (years.size() > kMostYears) years.resize(kMostYears);
@@ -48,8 +49,10 @@ bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, c
 
     const std::vector<int16_t> list(years.begin(), years.end());
     int16_t failedYear = 0;
-    if (const int failure = BuildDatabaseFile(code, list, name, failedYear); failure != pc::kDosOk) {
-        error = (failedYear != 0 ? std::to_string(failedYear) : name) + ": " + pc::DosErrorText(failure);
+    if (const int failure = BuildDatabaseFile(code, list, name, failedYear);
+        failure != pc::kDosOk) {
+        error = (failedYear != 0 ? std::to_string(failedYear) : name) + ": " +
+                pc::DosErrorText(failure);
         return false;
     }
     return true;

@@ -18,7 +18,8 @@ namespace zemro::hostcmd {
 // `lines` given replace that caption and credit line. True with the database's name and
 // `years` cut to those built from, newest first (the first the current year); false
 // with `error`.
-bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years, const std::string& programDirectory,
-                             const GraphLines& lines, std::string& name, std::string& error);
+bool BuildDatabaseFromImport(const std::string& code, std::vector<int>& years,
+                             const std::string& programDirectory, const GraphLines& lines,
+                             std::string& name, std::string& error);
 
 }  // namespace zemro::hostcmd

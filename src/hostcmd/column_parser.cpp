@@ -29,13 +29,14 @@ int FindByNames(const std::vector<std::string>& header, const std::array<const c
 class ColumnParser : public RecordParser {
 public:
     // `header`: the file's header, or empty when its first line is data.
-    ColumnParser(std::array<int, 3> columns, TemperatureUnit unit, DailyRecords& records, bool named,
-                 const std::vector<std::string>& header)
+    ColumnParser(std::array<int, 3> columns, TemperatureUnit unit, DailyRecords& records,
+                 bool named, const std::vector<std::string>& header)
         : columns_(columns), unit_(unit), records_(records), named_(named) {
         if (header.empty()) return;
         for (const int column : columns) parts_.used.push_back(header[column]);
         for (size_t i = 0; i < header.size(); ++i)
-            if (std::find(columns.begin(), columns.end(), static_cast<int>(i)) == columns.end() && !header[i].empty())
+            if (std::find(columns.begin(), columns.end(), static_cast<int>(i)) == columns.end() &&
+                !header[i].empty())
                 parts_.ignored.push_back(header[i]);
     }
     const char* Name() const override {
@@ -100,7 +101,8 @@ bool MissingText(std::string_view text) {
     return lower.empty() || lower == "na" || lower == "nan" || lower == "null";
 }
 
-int ChosenColumn(const std::string& choice, const std::vector<std::string>& header, bool& byNumber) {
+int ChosenColumn(const std::string& choice, const std::vector<std::string>& header,
+                 bool& byNumber) {
     int number = 0;
     if (ParseDigits(choice, number)) {
         byNumber = true;
@@ -124,7 +126,8 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
                                                bool& headerIsData, std::string& error) {
     headerIsData = false;
     if (!columns) {
-        const std::array<int, 3> found = {FindByNames(header, kDateNames), FindByNames(header, kLowNames),
+        const std::array<int, 3> found = {FindByNames(header, kDateNames),
+                                          FindByNames(header, kLowNames),
                                           FindByNames(header, kHighNames)};
         if (found[0] < 0 || found[1] < 0 || found[2] < 0) {
             error = "the header names no date, low and high columns (use --columns)";
@@ -140,7 +143,8 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
         chosen[k] = ChosenColumn(*choices[k], header, byNumber);
         allNumbers = allNumbers && byNumber;
         if (chosen[k] < 0) {
-            error = byNumber ? "column numbers count from 1" : "no column '" + *choices[k] + "' in the header";
+            error = byNumber ? "column numbers count from 1"
+                             : "no column '" + *choices[k] + "' in the header";
             return nullptr;
         }
     }
@@ -150,8 +154,10 @@ std::unique_ptr<RecordParser> MakeColumnParser(const std::vector<std::string>& h
         headerIsData = chosen[0] < static_cast<int>(header.size()) &&
                        ParseDateText(header[chosen[0]], year, month, day);
     }
-    const bool named = !headerIsData && *std::max_element(chosen.begin(), chosen.end()) < static_cast<int>(header.size());
-    return std::make_unique<ColumnParser>(chosen, unit, records, true, named ? header : std::vector<std::string>{});
+    const bool named = !headerIsData && *std::max_element(chosen.begin(), chosen.end()) <
+                                            static_cast<int>(header.size());
+    return std::make_unique<ColumnParser>(chosen, unit, records, true,
+                                          named ? header : std::vector<std::string>{});
 }
 
 }  // namespace zemro::hostcmd

@@ -13,7 +13,8 @@ std::vector<std::string> CommandLine::Values(const std::string& name) const {
 }
 
 bool ParseCommandLine(const std::vector<std::string>& words, const std::set<std::string>& valued,
-                      const std::set<std::string>& flagNames, CommandLine& line, std::string& error) {
+                      const std::set<std::string>& flagNames, CommandLine& line,
+                      std::string& error) {
     bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];

@@ -25,6 +25,7 @@ struct CommandLine {
 // `valued` names the options that take a value, `flagNames` those that stand alone;
 // "-o" is the option "o". False with a one-line `error` for anything else.
 bool ParseCommandLine(const std::vector<std::string>& words, const std::set<std::string>& valued,
-                      const std::set<std::string>& flagNames, CommandLine& line, std::string& error);
+                      const std::set<std::string>& flagNames, CommandLine& line,
+                      std::string& error);
 
 }  // namespace zemro::hostcmd

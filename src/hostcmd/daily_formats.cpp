@@ -16,8 +16,9 @@ constexpr int64_t kProgressEveryLines = 4096;
 // of no known form (outcome and error set). `report.unitsGiven` says whether it reads
 // in the units of `options`.
 std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOptions& options,
-                                           DailyRecords& records, bool& firstIsData, FileReport& report,
-                                           ReadOutcome& outcome, std::string& error) {
+                                           DailyRecords& records, bool& firstIsData,
+                                           FileReport& report, ReadOutcome& outcome,
+                                           std::string& error) {
     firstIsData = true;
     if (!options.columns) {
         if (LooksLikeDlyLine(first)) return MakeDlyParser(records);
@@ -26,8 +27,9 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
     std::vector<std::string> header;
     if (!SplitCsvLine(first, header) || (!options.columns && !HeaderNamesColumns(header))) {
         outcome = ReadOutcome::UnknownFormat;
-        error = "not a known form of daily records (.dly, GHCN-Daily CSV, or a CSV with date, "
-                "low and high columns; see --columns)";
+        error =
+            "not a known form of daily records (.dly, GHCN-Daily CSV, or a CSV with date, "
+            "low and high columns; see --columns)";
         return nullptr;
     }
     if (!options.units) {
@@ -35,7 +37,8 @@ std::unique_ptr<RecordParser> ChooseParser(std::string_view first, const ReadOpt
         error = "a CSV of this form does not say its units: give --units=C or --units=F";
         return nullptr;
     }
-    auto parser = MakeColumnParser(header, options.columns, *options.units, records, firstIsData, error);
+    auto parser =
+        MakeColumnParser(header, options.columns, *options.units, records, firstIsData, error);
     if (!parser) outcome = ReadOutcome::Failed;
     report.unitsGiven = true;
     return parser;
@@ -54,7 +57,8 @@ bool ParseColumnsOption(const std::string& text, ColumnChoice& columns) {
     if (first == std::string::npos || second == std::string::npos ||
         text.find(',', second + 1) != std::string::npos)
         return false;
-    columns = {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+    columns = {text.substr(0, first), text.substr(first + 1, second - first - 1),
+               text.substr(second + 1)};
     return !columns.date.empty() && !columns.low.empty() && !columns.high.empty();
 }
 

@@ -39,10 +39,10 @@ struct ReadOptions {
 };
 
 struct FileReport {
-    std::string format;     // what the file was read as, for the summary
+    std::string format;  // what the file was read as, for the summary
     int64_t lines = 0;
-    int64_t malformed = 0;  // lines reported and skipped
-    int64_t repeated = 0;   // lows or highs of a date already given, by this file or one before
+    int64_t malformed = 0;    // lines reported and skipped
+    int64_t repeated = 0;     // lows or highs of a date already given, by this file or one before
     bool unitsGiven = false;  // read in the units of ReadOptions (the CSV forms)
     // The columns of a CSV's header (the elements of the GHCN forms) read and passed over.
     const char* partsKind = "columns";

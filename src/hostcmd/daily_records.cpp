@@ -15,7 +15,8 @@ std::array<int, 14> MonthStarts(int year) {
     WorkingYear = static_cast<int16_t>(year);
     SetYearCalendar();
     starts[1] = 1;
-    for (int month = 1; month <= 12; ++month) starts[month + 1] = starts[month] + DaysInMonth(month);
+    for (int month = 1; month <= 12; ++month)
+        starts[month + 1] = starts[month] + DaysInMonth(month);
     WorkingYear = savedYear;
     YearLength = savedLength;
     return starts;

@@ -40,9 +40,11 @@ struct YearReadings {
 };
 
 struct DailyRecords {
-    std::map<int, YearReadings> years;   // in year order
+    std::map<int, YearReadings> years;  // in year order
 
-    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit) { years[year].Add(dayOfYear, high, fahrenheit); }
+    void Add(int year, int dayOfYear, bool high, int16_t fahrenheit) {
+        years[year].Add(dayOfYear, high, fahrenheit);
+    }
     void Flagged(int year) { ++years[year].flagged; }
     int64_t Repeated() const {
         int64_t all = 0;

@@ -20,7 +20,8 @@ bool DirectoryExists(std::string dosDirectory) {
     if (dosDirectory.size() > 3 && dosDirectory.back() == '\\') dosDirectory.pop_back();
     pc::ResolvedPath resolved;
     std::error_code ec;
-    return pc::ResolvePath(dosDirectory, resolved) == pc::kDosOk && fs::is_directory(resolved.host, ec);
+    return pc::ResolvePath(dosDirectory, resolved) == pc::kDosOk &&
+           fs::is_directory(resolved.host, ec);
 }
 
 // The data directory ZEMRO2D.INI of the installation names, when it is there.
@@ -28,18 +29,21 @@ std::string InstalledDataDirectory() {
     ProgramDirectory = kInstallationDirectory;
     DataDirectory.clear();
     if (pc::FileExists(ProgramDirectory + std::string(InitializationFile))) ReadInitialization();
-    std::string directory = DataDirectory.empty() ? std::string(kInstallationDirectory) : DataDirectory;
+    std::string directory =
+        DataDirectory.empty() ? std::string(kInstallationDirectory) : DataDirectory;
     if (directory.back() != '\\') directory += '\\';
     return directory;
 }
 
 }  // namespace
 
-bool OpenDataDirectory(const std::string& hostFolder, std::string& dataDirectory, std::string& error) {
+bool OpenDataDirectory(const std::string& hostFolder, std::string& dataDirectory,
+                       std::string& error) {
     pc::ResetDos();
     if (!hostFolder.empty()) {
         std::error_code ec;
-        if (!fs::is_directory(hostFolder, ec) || pc::MapDrive('C', fs::absolute(hostFolder, ec)) != pc::kDosOk) {
+        if (!fs::is_directory(hostFolder, ec) ||
+            pc::MapDrive('C', fs::absolute(hostFolder, ec)) != pc::kDosOk) {
             error = "--data-dir: no such folder " + hostFolder;
             return false;
         }
@@ -62,14 +66,16 @@ bool OpenDataFile(const std::string& argument, const std::string& hostFolder, st
     const fs::path host(argument);
     if (fs::is_regular_file(host, ec)) {
         pc::ResetDos();
-        if (pc::MapDrive(kArgumentDrive, fs::absolute(host, ec).parent_path(), true) != pc::kDosOk) {
+        if (pc::MapDrive(kArgumentDrive, fs::absolute(host, ec).parent_path(), true) !=
+            pc::kDosOk) {
             error = argument + ": cannot open its folder";
             return false;
         }
         directory = std::string(1, kArgumentDrive) + ":\\";
         dosPath = directory + host.filename().string();
         pc::ResolvedPath resolved;
-        if (pc::ResolvePath(dosPath, resolved) != pc::kDosOk || !fs::equivalent(resolved.host, host, ec)) {
+        if (pc::ResolvePath(dosPath, resolved) != pc::kDosOk ||
+            !fs::equivalent(resolved.host, host, ec)) {
             error = argument + ": not a DOS file name (eight letters, a dot and three)";
             return false;
         }

@@ -15,7 +15,8 @@ inline constexpr const char* kInstallationDirectory = "C:\\ZEMRO\\";
 // drives are those of zemro-pc (its config file and default folders) and the directory
 // is the one the installation's ZEMRO2D.INI names, or C:\ZEMRO itself. False with a
 // one-line `error` when the folder or directory does not exist.
-bool OpenDataDirectory(const std::string& hostFolder, std::string& dataDirectory, std::string& error);
+bool OpenDataDirectory(const std::string& hostFolder, std::string& dataDirectory,
+                       std::string& error);
 
 // A data file named on the command line: a host path to an existing file, whose folder
 // is then mapped read-only as drive D: and becomes `directory`; or else a name in the

@@ -19,7 +19,8 @@ constexpr const char* kUsage =
     "usage: zemro-export FILE [--units=F|C] [--json] [-o OUT] [--data-dir=HOSTDIR]\n"
     "  An annual file (CODEyyyy.ZMS) as date,low,high, or a built-up database\n"
     "  (CODEnnZM.DBS) as level,day,low,high,median,low_count,high_count,month_day with its\n"
-    "  years, caption, credit line and a note on each column as # lines. FILE is a host path, or a name in the data\n"
+    "  years, caption, credit line and a note on each column as # lines. FILE is a host path, or "
+    "a name in the data\n"
     "  directory. Degrees F, or C with --units=C; missing values are empty (null in JSON).\n";
 
 int Usage(std::ostream& err, const std::string& problem) {
@@ -32,13 +33,15 @@ int Usage(std::ostream& err, const std::string& problem) {
 int ExportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, bool) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"units", "o", "output", "data-dir"}, {"json", "help"}, line, error))
+    if (!ParseCommandLine(words, {"units", "o", "output", "data-dir"}, {"json", "help"}, line,
+                          error))
         return Usage(err, error);
     if (line.Has("help")) {
         out << kUsage;
         return kExitOk;
     }
-    if (line.arguments.size() != 1) return Usage(err, line.arguments.empty() ? "no file to export" : "one file at a time");
+    if (line.arguments.size() != 1)
+        return Usage(err, line.arguments.empty() ? "no file to export" : "one file at a time");
     const std::optional<TemperatureUnit> unit = ParseTemperatureUnit(line.Value("units", "F"));
     if (!unit) return Usage(err, "--units takes F or C");
     const bool json = line.Has("json");

@@ -14,13 +14,15 @@
 #include "core/temperature.h"
 #include "hostcmd/daily_records.h"
 #include "hostcmd/decimal_text.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro::hostcmd {
 namespace {
 
-std::string BaseName(const std::string& dosPath) { return dosPath.substr(dosPath.find_last_of("\\:") + 1); }
+std::string BaseName(const std::string& dosPath) {
+    return dosPath.substr(dosPath.find_last_of("\\:") + 1);
+}
 
 // One stored whole-degree temperature: as it stands in degrees F, or in degrees C to one
 // decimal (enough for the value to read back to the same whole degree F).
@@ -91,7 +93,8 @@ bool ReadAnnualTable(const std::string& dosPath, AnnualTable& table, std::string
     }
     std::vector<uint8_t> bytes;
     int64_t length = 0;
-    if (const int failure = pc::ReadFileStart(dosPath, kLeapAnnualSize, bytes, length); failure != pc::kDosOk) {
+    if (const int failure = pc::ReadFileStart(dosPath, kLeapAnnualSize, bytes, length);
+        failure != pc::kDosOk) {
         error = table.file + ": " + pc::DosErrorText(failure);
         return false;
     }
@@ -132,11 +135,14 @@ bool ReadDatabaseTable(const std::string& dosPath, DatabaseTable& table, std::st
     table.caption = pc::Cp437ToUtf8(Settings.Caption.Trimmed());
     table.credit = pc::Cp437ToUtf8(Settings.CreditLine.Trimmed());
     table.rows.clear();
-    auto whole = [](float v) { return v == NonTemperature ? std::optional<int>() : std::optional<int>(std::lround(v)); };
+    auto whole = [](float v) {
+        return v == NonTemperature ? std::optional<int>() : std::optional<int>(std::lround(v));
+    };
     for (int level = 0; level < kSmoothingLevels; ++level)
         for (int slot = 1; slot <= 366; ++slot) {
             const HistoricalEntry& e = HistoricalTable[level][slot];
-            table.rows.push_back({level, slot, whole(e.low), whole(e.high), whole(e.median), e.lowCount, e.highCount});
+            table.rows.push_back({level, slot, whole(e.low), whole(e.high), whole(e.median),
+                                  e.lowCount, e.highCount});
         }
     return true;
 }
@@ -144,22 +150,25 @@ bool ReadDatabaseTable(const std::string& dosPath, DatabaseTable& table, std::st
 void WriteAnnualCsv(const AnnualTable& table, TemperatureUnit unit, std::ostream& out) {
     out << "date,low,high\n";
     for (size_t i = 0; i < table.days.size(); ++i)
-        out << DateText(table.year, static_cast<int>(i) + 1) << ',' << AnnualValue(table.days[i].first, unit)
-            << ',' << AnnualValue(table.days[i].second, unit) << '\n';
+        out << DateText(table.year, static_cast<int>(i) + 1) << ','
+            << AnnualValue(table.days[i].first, unit) << ','
+            << AnnualValue(table.days[i].second, unit) << '\n';
 }
 
 void WriteAnnualJson(const AnnualTable& table, TemperatureUnit unit, std::ostream& out) {
-    out << "{\"file\": " << JsonString(table.file) << ", \"year\": " << table.year << ", \"units\": \""
-        << UnitLetter(unit) << "\", \"days\": [";
+    out << "{\"file\": " << JsonString(table.file) << ", \"year\": " << table.year
+        << ", \"units\": \"" << UnitLetter(unit) << "\", \"days\": [";
     for (size_t i = 0; i < table.days.size(); ++i)
-        out << (i == 0 ? "\n" : ",\n") << "  {\"date\": \"" << DateText(table.year, static_cast<int>(i) + 1)
+        out << (i == 0 ? "\n" : ",\n") << "  {\"date\": \""
+            << DateText(table.year, static_cast<int>(i) + 1)
             << "\", \"low\": " << JsonValue(AnnualValue(table.days[i].first, unit))
             << ", \"high\": " << JsonValue(AnnualValue(table.days[i].second, unit)) << '}';
     out << "\n]}\n";
 }
 
 void WriteDatabaseCsv(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out) {
-    out << "# " << table.file << ", degrees " << UnitLetter(unit) << "; day 366 is February 29\n# years:";
+    out << "# " << table.file << ", degrees " << UnitLetter(unit)
+        << "; day 366 is February 29\n# years:";
     for (const int year : table.years) out << ' ' << year;
     out << "\n# caption: " << table.caption << "\n# credit: " << table.credit << "\n# columns:";
     const char* separator = " ";
@@ -176,15 +185,16 @@ void WriteDatabaseCsv(const DatabaseTable& table, TemperatureUnit unit, std::ost
     out << '\n';
     for (const DatabaseRow& row : table.rows)
         out << row.level << ',' << row.day << ',' << PlotValueText(row.low, unit) << ','
-            << PlotValueText(row.high, unit) << ',' << PlotValueText(row.median, unit) << ',' << row.lowCount
-            << ',' << row.highCount << ',' << SlotMonthDay(row.day) << '\n';
+            << PlotValueText(row.high, unit) << ',' << PlotValueText(row.median, unit) << ','
+            << row.lowCount << ',' << row.highCount << ',' << SlotMonthDay(row.day) << '\n';
 }
 
 void WriteDatabaseJson(const DatabaseTable& table, TemperatureUnit unit, std::ostream& out) {
-    out << "{\"file\": " << JsonString(table.file) << ", \"units\": \"" << UnitLetter(unit) << "\", \"years\": [";
+    out << "{\"file\": " << JsonString(table.file) << ", \"units\": \"" << UnitLetter(unit)
+        << "\", \"years\": [";
     for (size_t i = 0; i < table.years.size(); ++i) out << (i == 0 ? "" : ", ") << table.years[i];
-    out << "],\n \"caption\": " << JsonString(table.caption) << ", \"credit\": " << JsonString(table.credit)
-        << ",\n \"columns\": {";
+    out << "],\n \"caption\": " << JsonString(table.caption)
+        << ", \"credit\": " << JsonString(table.credit) << ",\n \"columns\": {";
     const char* separator = "";
     for (const ColumnNote& column : kDatabaseColumns) {
         out << separator << JsonString(column.name) << ": " << JsonString(column.meaning);
@@ -196,8 +206,9 @@ void WriteDatabaseJson(const DatabaseTable& table, TemperatureUnit unit, std::os
         out << (i == 0 ? "\n" : ",\n") << "  {\"level\": " << row.level << ", \"day\": " << row.day
             << ", \"low\": " << JsonValue(PlotValueText(row.low, unit))
             << ", \"high\": " << JsonValue(PlotValueText(row.high, unit))
-            << ", \"median\": " << JsonValue(PlotValueText(row.median, unit)) << ", \"low_count\": " << row.lowCount
-            << ", \"high_count\": " << row.highCount << ", \"month_day\": \"" << SlotMonthDay(row.day) << "\"}";
+            << ", \"median\": " << JsonValue(PlotValueText(row.median, unit))
+            << ", \"low_count\": " << row.lowCount << ", \"high_count\": " << row.highCount
+            << ", \"month_day\": \"" << SlotMonthDay(row.day) << "\"}";
     }
     out << "\n]}\n";
 }

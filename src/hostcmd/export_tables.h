@@ -1,8 +1,8 @@
 // The facility's files as tables for other tools: an annual file as one row per day
 // (date, low, high) and a built-up database as one row per smoothing level and day slot
 // (level, day, low, high, median, low_count, high_count, month_day) with its years,
-// caption, credit line and what each column holds, written as CSV or as JSON. Temperatures in degrees F, or C; a missing
-// value is an empty field (CSV) or null (JSON).
+// caption, credit line and what each column holds, written as CSV or as JSON.
+// Temperatures in degrees F, or C; a missing value is an empty field (CSV) or null (JSON).
 #pragma once
 
 #include <cstdint>

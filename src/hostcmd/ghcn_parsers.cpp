@@ -59,7 +59,9 @@ bool ParseValueField(std::string_view field, int& value) {
 }
 
 // A GHCN value in tenths of a degree Celsius, as the entry screen would store it.
-int16_t StoredFromTenths(int tenths) { return StoredTemperature(static_cast<float>(tenths) / 10.0f, TemperatureUnit::Celsius); }
+int16_t StoredFromTenths(int tenths) {
+    return StoredTemperature(static_cast<float>(tenths) / 10.0f, TemperatureUnit::Celsius);
+}
 
 // The days of a station's .dly lines: the same few hundred values again and again, so
 // each text of a day (its value and quality flag) is read and converted once and kept in
@@ -80,7 +82,8 @@ public:
         uint64_t text = 0;
         std::memcpy(&text, field, sizeof text);
         text &= kTextBytes;
-        for (size_t at = (text * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits);; at = (at + 1) % kSlots) {
+        for (size_t at = (text * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits);;
+             at = (at + 1) % kSlots) {
             Day& slot = slots_[at];
             if (slot.text == text) return slot;
             if (slot.text != kNoText) continue;
@@ -97,8 +100,9 @@ private:
     static constexpr size_t kSlots = size_t{1} << kSlotBits;
     static constexpr size_t kValueWidth = 5, kQualityFlag = 6;
     // Bytes 0..4 and 6 in memory of eight read as one number.
-    static constexpr uint64_t kTextBytes =
-        std::endian::native == std::endian::little ? 0x00FF'00FF'FFFF'FFFFu : 0xFFFF'FFFF'FF00'FF00u;
+    static constexpr uint64_t kTextBytes = std::endian::native == std::endian::little
+                                               ? 0x00FF'00FF'FFFF'FFFFu
+                                               : 0xFFFF'FFFF'FF00'FF00u;
 
     static Day Parsed(uint64_t text, const char* field) {
         Day day;
@@ -200,8 +204,9 @@ private:
     bool seen_[2] = {false, false};  // TMIN, TMAX
     DlyDays days_;
     int year_ = 0;
-    std::array<int, 14> monthStarts_{};  // day of the year of each month's first day; [13] past the end
-    YearReadings* readings_ = nullptr;   // of year_, once a line of it had a value
+    std::array<int, 14>
+        monthStarts_{};  // day of the year of each month's first day; [13] past the end
+    YearReadings* readings_ = nullptr;  // of year_, once a line of it had a value
 };
 
 class GhcnCsvParser : public RecordParser {
@@ -216,7 +221,8 @@ public:
             why = "expected ID,DATE,ELEMENT,VALUE,MFLAG,QFLAG,SFLAG,OBS-TIME";
             return false;
         }
-        if (LowerCase(fields_[0]) == "id" && LowerCase(fields_[1]) == "date") return true;  // header
+        if (LowerCase(fields_[0]) == "id" && LowerCase(fields_[1]) == "date")
+            return true;  // header
         const int kind = ElementKind(fields_[2]);
         if (kind < 0) {
             others_.Note(fields_[2]);
@@ -238,7 +244,8 @@ public:
             return false;
         }
         if (tenths == kGhcnMissing) return true;
-        const bool flagged = fields_.size() > 5 && fields_[5].find_first_not_of(' ') != std::string::npos;
+        const bool flagged =
+            fields_.size() > 5 && fields_[5].find_first_not_of(' ') != std::string::npos;
         if (flagged) {
             records_.Flagged(year);
             return true;
@@ -271,8 +278,8 @@ bool LooksLikeGhcnCsvLine(std::string_view line) {
         LowerCase(fields[2]) == "element")
         return true;
     int year = 0, month = 0, day = 0, value = 0;
-    const bool upperElement = fields[2].size() == 4 && Alphanumeric(fields[2]) &&
-                              LowerCase(fields[2]) != fields[2];
+    const bool upperElement =
+        fields[2].size() == 4 && Alphanumeric(fields[2]) && LowerCase(fields[2]) != fields[2];
     return Alphanumeric(fields[0]) && fields[1].size() == 8 &&
            ParseDateText(fields[1], year, month, day) && upperElement &&
            ParseWholeNumber(fields[3], value);

@@ -14,16 +14,11 @@ bool NextCodePoint(const std::string& text, size_t& i, char32_t& cp) {
     const auto byte = [&](size_t at) { return static_cast<uint8_t>(text[at]); };
     const uint8_t first = byte(i);
     int extra = 0;
-    if (first < 0x80)
-        cp = first;
-    else if ((first & 0xE0) == 0xC0)
-        cp = first & 0x1F, extra = 1;
-    else if ((first & 0xF0) == 0xE0)
-        cp = first & 0x0F, extra = 2;
-    else if ((first & 0xF8) == 0xF0)
-        cp = first & 0x07, extra = 3;
-    else
-        return false;
+    if (first < 0x80) cp = first;
+    else if ((first & 0xE0) == 0xC0) cp = first & 0x1F, extra = 1;
+    else if ((first & 0xF0) == 0xE0) cp = first & 0x0F, extra = 2;
+    else if ((first & 0xF8) == 0xF0) cp = first & 0x07, extra = 3;
+    else return false;
     if (i + extra >= text.size()) return false;
     for (int k = 1; k <= extra; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return false;
@@ -34,8 +29,8 @@ bool NextCodePoint(const std::string& text, size_t& i, char32_t& cp) {
 }
 
 // The CP437 form of one option's text, or false with `error`.
-bool Cp437Line(const std::string& option, const std::string& utf8, size_t longest, std::string& cp437,
-               std::string& error) {
+bool Cp437Line(const std::string& option, const std::string& utf8, size_t longest,
+               std::string& cp437, std::string& error) {
     cp437.clear();
     for (size_t i = 0; i < utf8.size();) {
         const size_t start = i;
@@ -70,11 +65,13 @@ bool TakeGraphLines(const CommandLine& line, GraphLines& lines, std::string& err
         const char* option;
         size_t longest;
         std::optional<std::string>& text;
-    } fields[] = {{kCaptionOption, kCaptionLength, lines.caption}, {kCreditOption, kCreditLineLength, lines.credit}};
+    } fields[] = {{kCaptionOption, kCaptionLength, lines.caption},
+                  {kCreditOption, kCreditLineLength, lines.credit}};
     for (const auto& field : fields) {
         if (line.values.count(field.option) == 0) continue;
         std::string cp437;
-        if (!Cp437Line(field.option, line.Value(field.option), field.longest, cp437, error)) return false;
+        if (!Cp437Line(field.option, line.Value(field.option), field.longest, cp437, error))
+            return false;
         field.text = cp437;
     }
     return true;

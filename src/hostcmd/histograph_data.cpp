@@ -10,13 +10,14 @@
 #include "core/database_check.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
+#include "core/day_records.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "gph/degree_days.h"
 #include "gph/graph_model.h"
 #include "gph/title_texts.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro::hostcmd {
 namespace {
@@ -25,7 +26,11 @@ namespace {
 // tables, however the reading ends.
 class SharedStateKeeper {
 public:
-    SharedStateKeeper() : settings_(Settings), workingYear_(WorkingYear), yearLength_(YearLength), runFlag_(RunFlag) {}
+    SharedStateKeeper()
+        : settings_(Settings),
+          workingYear_(WorkingYear),
+          yearLength_(YearLength),
+          runFlag_(RunFlag) {}
     ~SharedStateKeeper() {
         ReleaseGraphTables();
         Settings = settings_;
@@ -44,35 +49,29 @@ float Degrees(float plotValue) {
     return plotValue == static_cast<float>(NonTemperature) ? plotValue : plotValue / kPlotScale;
 }
 
-std::string FolderOf(const std::string& dosPath) { return dosPath.substr(0, dosPath.find_last_of("\\:") + 1); }
+std::string FolderOf(const std::string& dosPath) {
+    return dosPath.substr(0, dosPath.find_last_of("\\:") + 1);
+}
 
 // The annual file of a year: the caller's, or the file beside the database.
-bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code, int year,
-               AnnualDayTable& slots) {
+bool YearSlots(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
+               int year, AnnualDayTable& slots) {
     if (request.annualSlots) return request.annualSlots(year, slots);
     const std::string path = folder + AnnualFileName(code, year);
     return pc::FileExists(path) && ReadAnnualBySlots(path, slots) == pc::kDosOk;
 }
 
-// The lowest low and highest high of each slot over the basis years that have a file,
-// only values a database would take (ChartLowLimit..ChartHighLimit). The number of
-// years found.
+// The records of each slot over the basis years that have a file (core's day records:
+// the band runs from their lowest low to their highest high). The number of years found.
 int RecordBand(const VectorPlotRequest& request, const std::string& folder, const std::string& code,
-               const std::vector<int16_t>& years, AnnualDayTable& records) {
-    records.fill({NonTemperature, NonTemperature});
+               const std::vector<int16_t>& years, DayRecordTable& records) {
+    records = {};
     int found = 0;
     for (const int16_t year : years) {
         AnnualDayTable slots;
         if (!YearSlots(request, folder, code, year, slots)) continue;
         ++found;
-        for (int slot = 1; slot <= kSlotCount; ++slot) {
-            const auto take = [](int16_t t, int16_t& record, bool lower) {
-                if (t < ChartLowLimit || t > ChartHighLimit) return;
-                if (record == NonTemperature || (lower ? t < record : t > record)) record = t;
-            };
-            take(slots[slot].low, records[slot].low, true);
-            take(slots[slot].high, records[slot].high, false);
-        }
+        AddYearToRecords(year, slots, records);
     }
     return found;
 }
@@ -90,10 +89,12 @@ void ApplyTexts(const VectorPlotRequest& request, HistographData& data) {
 
 int LayoutYear(const std::vector<int16_t>& basisYears) {
     constexpr int kCommonYear = 2001;
-    return basisYears.empty() ? kCommonYear : *std::max_element(basisYears.begin(), basisYears.end()) + 1;
+    return basisYears.empty() ? kCommonYear
+                              : *std::max_element(basisYears.begin(), basisYears.end()) + 1;
 }
 
-bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, std::string& error) {
+bool ReadHistographData(const VectorPlotRequest& request, HistographData& data,
+                        std::string& error) {
     SharedStateKeeper keeper;
     data = {};
     data.databaseName = request.databasePath.substr(request.databasePath.find_last_of("\\:") + 1);
@@ -117,7 +118,8 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     // Any working year makes the reader keep the year list (entry 0 stands for it).
     DecodeDatabaseHeader(std::span(bytes).subspan(kDatabaseStatisticsBytes), 1, scaleF, scaleC);
     data.basisYears.assign(BasisYears.years.begin() + 1, BasisYears.years.end());
-    const TemperatureScales scales = WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
+    const TemperatureScales scales =
+        WithAScale(request.scales.value_or(ScalesOfFlags(scaleF, scaleC)));
     data.fahrenheit = scales.fahrenheit;
     data.celsius = scales.celsius;
     ApplyTexts(request, data);
@@ -133,7 +135,7 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
     current.fill({NonTemperature, NonTemperature});
     if (request.year) data.overlay = YearSlots(request, folder, code, data.year, current);
     if (!data.overlay) current.fill({NonTemperature, NonTemperature});
-    AnnualDayTable records;
+    DayRecordTable records;
     data.recordYears = RecordBand(request, folder, code, data.basisYears, records);
 
     // Degree-days as the graph screen counts them: the current year's from its rows, the
@@ -149,8 +151,8 @@ bool ReadHistographData(const VectorPlotRequest& request, HistographData& data, 
                             Degrees(entry.low),
                             Degrees(entry.high),
                             Degrees(entry.median),
-                            records[slot].low,
-                            records[slot].high,
+                            records[slot].lowestLow.value,
+                            records[slot].highestHigh.value,
                             current[slot].low,
                             current[slot].high};
         const CurrentYearEntry& rows = CurrentYearTable[slot];

@@ -19,12 +19,12 @@
 namespace zemro::hostcmd {
 
 struct VectorPlotRequest {
-    std::string databasePath;       // DOS path of the database
-    std::optional<int> year;        // the current year, its annual file beside the database
-    int level = 1;                  // 0 raw, 1..3 the 3-, 5- and 7-day averages
+    std::string databasePath;  // DOS path of the database
+    std::optional<int> year;   // the current year, its annual file beside the database
+    int level = 1;             // 0 raw, 1..3 the 3-, 5- and 7-day averages
     std::optional<TemperatureScales> scales;  // none: the database's stored options
-    GraphLines lines;  // caption and credit instead of the database's
-    int width = 960;   // of the picture, in pixels (SVG) or points (PDF)
+    GraphLines lines;                         // caption and credit instead of the database's
+    int width = 960;                          // of the picture, in pixels (SVG) or points (PDF)
     // The annual file of a year by day slots, as ReadAnnualBySlots reads it, for a caller
     // that holds the files already (a site drawing many pictures of one locality); false
     // for a year that has none. Empty: the files beside the database are read.
@@ -43,12 +43,12 @@ struct HistographData {
     int year = 0;              // the year whose calendar lays out the days
     bool overlay = false;      // the current year's file was there
     int level = 1;
-    bool fahrenheit = true, celsius = false;               // the scales drawn (at least one)
-    std::vector<HistographDay> days;                       // day 1 .. 365 or 366 of the year, in order
-    std::array<int, 13> monthStarts{};                     // day of the year of each month's first, 1..12
-    std::vector<int16_t> basisYears;                       // the years the database represents
-    int recordYears = 0;                                   // basis years whose annual file was read
-    std::string caption, credit;                           // UTF-8; empty when none is shown
+    bool fahrenheit = true, celsius = false;  // the scales drawn (at least one)
+    std::vector<HistographDay> days;          // day 1 .. 365 or 366 of the year, in order
+    std::array<int, 13> monthStarts{};        // day of the year of each month's first, 1..12
+    std::vector<int16_t> basisYears;          // the years the database represents
+    int recordYears = 0;                      // basis years whose annual file was read
+    std::string caption, credit;              // UTF-8; empty when none is shown
     int32_t historicalHeating = 0, historicalCooling = 0;  // degree-days against 65 F
     int32_t currentHeating = 0, currentCooling = 0;
     int currentDays = 0;  // days of the current year with both values

@@ -43,7 +43,8 @@ void DrawLayer(cairo_t* cr, const Layer& layer) {
         cairo_stroke(cr);
     }
     for (const Label& label : layer.labels) {
-        cairo_select_font_face(cr, kFontFamily, label.italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+        cairo_select_font_face(cr, kFontFamily,
+                               label.italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
                                label.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, label.size);
         cairo_text_extents_t extents;
@@ -61,9 +62,11 @@ void DrawLayer(cairo_t* cr, const Layer& layer) {
 
 bool HistographPdf(const HistographPicture& picture, std::string& pdf, std::string& error) {
     pdf.clear();
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, picture.width, picture.height);
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(AppendBytes, &pdf, picture.width, picture.height);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, picture.title.c_str());
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT, picture.description.c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_SUBJECT,
+                                   picture.description.c_str());
     cairo_t* cr = cairo_create(surface);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (const Layer& layer : picture.layers) DrawLayer(cr, layer);

@@ -46,7 +46,8 @@ std::string Degrees(int value) { return std::to_string(value) + "\u00B0"; }
 
 // Code points of a UTF-8 text.
 size_t Characters(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::string SmoothingText(int level) {
@@ -58,7 +59,8 @@ std::string YearsText(const std::vector<int16_t>& years) {
     if (years.empty()) return "";
     const auto [first, last] = std::minmax_element(years.begin(), years.end());
     if (years.size() == 1) return "1 year, " + std::to_string(*first);
-    return std::to_string(years.size()) + " years from " + std::to_string(*first) + " to " + std::to_string(*last);
+    return std::to_string(years.size()) + " years from " + std::to_string(*first) + " to " +
+           std::to_string(*last);
 }
 
 std::vector<Point> Rectangle(float left, float top, float right, float bottom) {
@@ -76,7 +78,8 @@ Label Text(float x, float y, std::string text, float size, Anchor anchor, Rgb co
     return label;
 }
 
-Stroke Line(float x1, float y1, float x2, float y2, Rgb colour, float width, std::vector<float> dashes = {}) {
+Stroke Line(float x1, float y1, float x2, float y2, Rgb colour, float width,
+            std::vector<float> dashes = {}) {
     return {{{x1, y1}, {x2, y2}}, colour, width, std::move(dashes)};
 }
 
@@ -88,7 +91,8 @@ void Scale(HistographPicture& picture, float s) {
     PlotFrame& f = picture.frame;
     f.left *= s, f.right *= s, f.top *= s, f.bottom *= s;
     for (Layer& layer : picture.layers) {
-        for (FilledArea& area : layer.areas) std::for_each(area.outline.begin(), area.outline.end(), point);
+        for (FilledArea& area : layer.areas)
+            std::for_each(area.outline.begin(), area.outline.end(), point);
         for (Bar& bar : layer.bars) bar = {bar.x * s, bar.y * s, bar.width * s, bar.height * s};
         for (Stroke& stroke : layer.strokes) {
             std::for_each(stroke.points.begin(), stroke.points.end(), point);
@@ -154,13 +158,16 @@ private:
             FilledArea area{{}, kRecordColour, 1};
             if (first == last) {  // a day alone: a column of its width
                 const float x = f_.DayX(first), half = DayWidth() / 2;
-                area.outline = Rectangle(x - half, f_.TemperatureY(data_.days[first - 1].recordHigh), x + half,
-                                         f_.TemperatureY(data_.days[first - 1].recordLow));
+                area.outline =
+                    Rectangle(x - half, f_.TemperatureY(data_.days[first - 1].recordHigh), x + half,
+                              f_.TemperatureY(data_.days[first - 1].recordLow));
             } else {
                 for (int d = first; d <= last; ++d)
-                    area.outline.push_back({f_.DayX(d), f_.TemperatureY(data_.days[d - 1].recordHigh)});
+                    area.outline.push_back(
+                        {f_.DayX(d), f_.TemperatureY(data_.days[d - 1].recordHigh)});
                 for (int d = last; d >= first; --d)
-                    area.outline.push_back({f_.DayX(d), f_.TemperatureY(data_.days[d - 1].recordLow)});
+                    area.outline.push_back(
+                        {f_.DayX(d), f_.TemperatureY(data_.days[d - 1].recordLow)});
             }
             layer.areas.push_back(std::move(area));
             first = last;
@@ -174,7 +181,8 @@ private:
             for (int t = -40; t <= 110; t += 10) {
                 const float y = f_.TemperatureY(static_cast<float>(t));
                 const bool zero = t == 0;
-                layer.strokes.push_back(Line(f_.left, y, f_.right, y, zero ? kFrameGrey : kGridGrey, zero ? 1 : 0.8f));
+                layer.strokes.push_back(
+                    Line(f_.left, y, f_.right, y, zero ? kFrameGrey : kGridGrey, zero ? 1 : 0.8f));
             }
         } else {
             for (int c = -40; c <= kTopCelsiusMark; c += 5) {
@@ -192,13 +200,18 @@ private:
     void ReferenceLines() {
         Layer& layer = Add("reference-lines");
         const float freezing = f_.TemperatureY(32), base = f_.TemperatureY(65);
-        layer.strokes.push_back(Line(f_.left, freezing, f_.right, freezing, kFreezingColour, 1.2f, {6, 3}));
-        layer.strokes.push_back(Line(f_.left, base, f_.right, base, kDegreeDayColour, 1.2f, {2, 3}));
+        layer.strokes.push_back(
+            Line(f_.left, freezing, f_.right, freezing, kFreezingColour, 1.2f, {6, 3}));
+        layer.strokes.push_back(
+            Line(f_.left, base, f_.right, base, kDegreeDayColour, 1.2f, {2, 3}));
         const std::string freezingText = data_.fahrenheit ? "32 \u00B0F" : "0 \u00B0C";
-        const std::string baseText =
-            data_.fahrenheit ? "65 \u00B0F, degree-day base" : "18.3 \u00B0C (65 \u00B0F), degree-day base";
-        layer.labels.push_back(Text(f_.left + 4, freezing - 3, freezingText, 10, Anchor::Start, kFreezingColour));
-        layer.labels.push_back(Text(f_.left + 4, base - 3, baseText, 10, Anchor::Start, kDegreeDayColour));
+        const std::string baseText = data_.fahrenheit
+                                         ? "65 \u00B0F, degree-day base"
+                                         : "18.3 \u00B0C (65 \u00B0F), degree-day base";
+        layer.labels.push_back(
+            Text(f_.left + 4, freezing - 3, freezingText, 10, Anchor::Start, kFreezingColour));
+        layer.labels.push_back(
+            Text(f_.left + 4, base - 3, baseText, 10, Anchor::Start, kDegreeDayColour));
     }
 
     // The current year's range of each day as a translucent bar of 0.8 of the day.
@@ -214,13 +227,15 @@ private:
             const float top = f_.TemperatureY(std::max(v.currentLow, v.currentHigh));
             const float bottom = f_.TemperatureY(std::min(v.currentLow, v.currentHigh));
             // A day whose low is its high still shows, one unit high.
-            layer.bars.push_back({f_.DayX(day) - width / 2, top, width, std::max(bottom - top, 1.0f)});
+            layer.bars.push_back(
+                {f_.DayX(day) - width / 2, top, width, std::max(bottom - top, 1.0f)});
         }
     }
 
     // One historical series as a polyline, broken where a day has no value; a day alone
     // is a dash of its day's width (a line of no length would not show).
-    void Series(const char* name, float HistographDay::*value, Rgb colour, float width, std::vector<float> dashes) {
+    void Series(const char* name, float HistographDay::*value, Rgb colour, float width,
+                std::vector<float> dashes) {
         Layer& layer = Add(name);
         Stroke piece{{}, colour, width, std::move(dashes)};
         const auto end = [&] {
@@ -233,10 +248,8 @@ private:
         };
         for (int day = 1; day <= f_.days; ++day) {
             const float t = data_.days[day - 1].*value;
-            if (t == static_cast<float>(NonTemperature))
-                end();
-            else
-                piece.points.push_back({f_.DayX(day), f_.TemperatureY(t)});
+            if (t == static_cast<float>(NonTemperature)) end();
+            else piece.points.push_back({f_.DayX(day), f_.TemperatureY(t)});
         }
         end();
     }
@@ -252,7 +265,8 @@ private:
         }
         if (data_.fahrenheit) {
             Layer& layer = Add(kFahrenheitLayer);
-            for (int t = -40; t <= 110; t += 10) ScaleMark(layer, false, static_cast<float>(t), Degrees(t));
+            for (int t = -40; t <= 110; t += 10)
+                ScaleMark(layer, false, static_cast<float>(t), Degrees(t));
             ScaleUnit(layer, false, "\u00B0F");
         }
         if (data_.celsius) {
@@ -267,13 +281,16 @@ private:
     }
     // A tick outside the frame at a temperature and its label beyond it.
     void ScaleMark(Layer& layer, bool right, float fahrenheit, const std::string& text) {
-        const float edge = right ? f_.right : f_.left, out = right ? 1 : -1, y = f_.TemperatureY(fahrenheit);
+        const float edge = right ? f_.right : f_.left, out = right ? 1 : -1,
+                    y = f_.TemperatureY(fahrenheit);
         layer.strokes.push_back(Line(edge, y, edge + 4 * out, y, kFrameGrey, 1));
-        layer.labels.push_back(Text(edge + 7 * out, y + 4, text, 12, right ? Anchor::Start : Anchor::End, kInk));
+        layer.labels.push_back(
+            Text(edge + 7 * out, y + 4, text, 12, right ? Anchor::Start : Anchor::End, kInk));
     }
     void ScaleUnit(Layer& layer, bool right, const std::string& text) {
         const float x = right ? f_.right + 7 : f_.left - 7;
-        layer.labels.push_back(Text(x, f_.top - 10, text, 12, right ? Anchor::Start : Anchor::End, kInk));
+        layer.labels.push_back(
+            Text(x, f_.top - 10, text, 12, right ? Anchor::Start : Anchor::End, kInk));
         layer.labels.back().bold = true;
     }
 
@@ -285,19 +302,22 @@ private:
         for (int month = 1; month <= 12; ++month) {
             const float x = f_.DayEdge(data_.monthStarts[month]);
             layer.strokes.push_back(Line(x, f_.bottom, x, f_.bottom + 5, kFrameGrey, 1));
-            layer.labels.push_back(
-                Text(x, f_.bottom + 18, std::string(kNames[month]) + " 1", 11, Anchor::Middle, kInk));
+            layer.labels.push_back(Text(x, f_.bottom + 18, std::string(kNames[month]) + " 1", 11,
+                                        Anchor::Middle, kInk));
         }
     }
 
     // The caption over the plot with a line saying what it shows; the credit line last.
     void Texts() {
         const float centre = (f_.left + f_.right) / 2;
-        std::string series = "istorical lows, highs and medians (" + SmoothingText(data_.level) + ")";
-        if (const std::string years = YearsText(data_.basisYears); !years.empty()) series += " of " + years;
+        std::string series =
+            "istorical lows, highs and medians (" + SmoothingText(data_.level) + ")";
+        if (const std::string years = YearsText(data_.basisYears); !years.empty())
+            series += " of " + years;
         const std::string subtitle =
             data_.overlay ? std::to_string(data_.year) + " against the h" + series : "H" + series;
-        picture_.title = data_.caption.empty() ? "Histograph of " + data_.databaseName : data_.caption;
+        picture_.title =
+            data_.caption.empty() ? "Histograph of " + data_.databaseName : data_.caption;
         picture_.description = subtitle + ".";
         if (!data_.caption.empty()) {
             Layer& layer = Add("caption");
@@ -318,12 +338,14 @@ private:
         Layer& layer = Add("legend");
         float x = f_.left;
         const auto name = [&](const std::string& text) {
-            layer.labels.push_back(Text(x + kSample + 6, kBaseline, text, kTextSize, Anchor::Start, kInk));
+            layer.labels.push_back(
+                Text(x + kSample + 6, kBaseline, text, kTextSize, Anchor::Start, kInk));
             // Room for the text at a little more than DejaVu Sans' average advance.
             x += kSample + 6 + static_cast<float>(Characters(text)) * 0.6f * kTextSize + 18;
         };
         if (data_.recordYears > 0) {
-            layer.areas.push_back({Rectangle(x, kBaseline - 9, x + kSample, kBaseline), kRecordColour, 1});
+            layer.areas.push_back(
+                {Rectangle(x, kBaseline - 9, x + kSample, kBaseline), kRecordColour, 1});
             name("Record range (" + std::to_string(data_.recordYears) +
                  (data_.recordYears == 1 ? " year)" : " years)"));
         }
@@ -336,13 +358,13 @@ private:
                      {"Historical low", kLowColour, kSeriesWidth, {}},
                      {"Historical median", kMedianColour, kMedianWidth, kMedianDashes}};
         for (const auto& line : lines) {
-            layer.strokes.push_back(
-                Line(x, kBaseline - 4, x + kSample, kBaseline - 4, line.colour, line.width, line.dashes));
+            layer.strokes.push_back(Line(x, kBaseline - 4, x + kSample, kBaseline - 4, line.colour,
+                                         line.width, line.dashes));
             name(line.text);
         }
         if (data_.overlay) {
-            layer.areas.push_back(
-                {Rectangle(x, kBaseline - 10, x + kSample, kBaseline + 1), kCurrentColour, kCurrentOpacity});
+            layer.areas.push_back({Rectangle(x, kBaseline - 10, x + kSample, kBaseline + 1),
+                                   kCurrentColour, kCurrentOpacity});
             name(std::to_string(data_.year) + " daily range");
         }
     }
@@ -350,18 +372,20 @@ private:
     // Heating and cooling degree-days of the historical medians and of the current year.
     void DegreeDays() {
         Layer& layer = Add("degree-days");
-        layer.labels.push_back(
-            Text(f_.left, 532,
-                 "Historical degree-days a year (base 65 \u00B0F): " + Figure(data_.historicalHeating) + " heating, " +
-                     Figure(data_.historicalCooling) + " cooling.",
-                 11.5f, Anchor::Start, kDegreeDayColour));
+        layer.labels.push_back(Text(
+            f_.left, 532,
+            "Historical degree-days a year (base 65 \u00B0F): " + Figure(data_.historicalHeating) +
+                " heating, " + Figure(data_.historicalCooling) + " cooling.",
+            11.5f, Anchor::Start, kDegreeDayColour));
         if (!data_.overlay) return;
-        std::string line = std::to_string(data_.year) + " degree-days: " + Figure(data_.currentHeating) + " heating, " +
+        std::string line = std::to_string(data_.year) +
+                           " degree-days: " + Figure(data_.currentHeating) + " heating, " +
                            Figure(data_.currentCooling) + " cooling";
         if (data_.currentDays < f_.days)
-            line += " (from the " + std::to_string(data_.currentDays) + " of " + std::to_string(f_.days) +
-                    " days recorded)";
-        layer.labels.push_back(Text(f_.left, 550, line + ".", 11.5f, Anchor::Start, kDegreeDayColour));
+            line += " (from the " + std::to_string(data_.currentDays) + " of " +
+                    std::to_string(f_.days) + " days recorded)";
+        layer.labels.push_back(
+            Text(f_.left, 550, line + ".", 11.5f, Anchor::Start, kDegreeDayColour));
     }
 
     const HistographData& data_;

@@ -44,7 +44,8 @@ std::string Escaped(const std::string& text) {
 
 std::string Points(const std::vector<Point>& points) {
     std::string text;
-    for (const Point& p : points) text += (text.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
+    for (const Point& p : points)
+        text += (text.empty() ? "" : " ") + Number(p.x) + "," + Number(p.y);
     return text;
 }
 
@@ -60,7 +61,8 @@ const char* AnchorName(Anchor anchor) {
 void WriteLayer(const Layer& layer, std::string& svg) {
     svg += "<g class=\"" + layer.name + "\">\n";
     for (const FilledArea& area : layer.areas) {
-        svg += "<polygon points=\"" + Points(area.outline) + "\" fill=\"" + Colour(area.colour) + "\"";
+        svg +=
+            "<polygon points=\"" + Points(area.outline) + "\" fill=\"" + Colour(area.colour) + "\"";
         if (area.opacity < 1) svg += " fill-opacity=\"" + Number(area.opacity) + "\"";
         svg += "/>\n";
     }
@@ -69,13 +71,14 @@ void WriteLayer(const Layer& layer, std::string& svg) {
         if (layer.barOpacity < 1) svg += " fill-opacity=\"" + Number(layer.barOpacity) + "\"";
         svg += ">\n";
         for (const Bar& bar : layer.bars)
-            svg += "<rect x=\"" + Number(bar.x) + "\" y=\"" + Number(bar.y) + "\" width=\"" + Number(bar.width) +
-                   "\" height=\"" + Number(bar.height) + "\"/>\n";
+            svg += "<rect x=\"" + Number(bar.x) + "\" y=\"" + Number(bar.y) + "\" width=\"" +
+                   Number(bar.width) + "\" height=\"" + Number(bar.height) + "\"/>\n";
         svg += "</g>\n";
     }
     for (const Stroke& stroke : layer.strokes) {
-        svg += "<polyline points=\"" + Points(stroke.points) + "\" fill=\"none\" stroke=\"" + Colour(stroke.colour) +
-               "\" stroke-width=\"" + Number(stroke.width) + "\" stroke-linejoin=\"round\"";
+        svg += "<polyline points=\"" + Points(stroke.points) + "\" fill=\"none\" stroke=\"" +
+               Colour(stroke.colour) + "\" stroke-width=\"" + Number(stroke.width) +
+               "\" stroke-linejoin=\"round\"";
         if (!stroke.dashes.empty()) {
             std::string dashes;
             for (const float d : stroke.dashes) dashes += (dashes.empty() ? "" : " ") + Number(d);
@@ -84,9 +87,10 @@ void WriteLayer(const Layer& layer, std::string& svg) {
         svg += "/>\n";
     }
     for (const Label& label : layer.labels) {
-        svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\" font-size=\"" + Number(label.size) +
-               "\" fill=\"" + Colour(label.colour) + "\"";
-        if (label.anchor != Anchor::Start) svg += std::string(" text-anchor=\"") + AnchorName(label.anchor) + "\"";
+        svg += "<text x=\"" + Number(label.x) + "\" y=\"" + Number(label.y) + "\" font-size=\"" +
+               Number(label.size) + "\" fill=\"" + Colour(label.colour) + "\"";
+        if (label.anchor != Anchor::Start)
+            svg += std::string(" text-anchor=\"") + AnchorName(label.anchor) + "\"";
         if (label.bold) svg += " font-weight=\"bold\"";
         if (label.italic) svg += " font-style=\"italic\"";
         svg += ">" + Escaped(label.text) + "</text>\n";
@@ -98,10 +102,13 @@ void WriteLayer(const Layer& layer, std::string& svg) {
 
 std::string HistographSvg(const HistographPicture& picture) {
     const std::string width = Number(picture.width), height = Number(picture.height);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
-                      "\" viewBox=\"0 0 " + width + " " + height +
-                      "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\" xml:space=\"preserve\">\n";
-    svg += "<title>" + Escaped(picture.title) + "</title>\n<desc>" + Escaped(picture.description) + "</desc>\n";
+    std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+        "\" viewBox=\"0 0 " + width + " " + height +
+        "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\" xml:space=\"preserve\">"
+        "\n";
+    svg += "<title>" + Escaped(picture.title) + "</title>\n<desc>" + Escaped(picture.description) +
+           "</desc>\n";
     for (const Layer& layer : picture.layers) WriteLayer(layer, svg);
     return svg + "</svg>\n";
 }

@@ -9,10 +9,10 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "hostcmd/build_from_years.h"
-#include "hostcmd/graph_lines.h"
 #include "hostcmd/command_line.h"
 #include "hostcmd/daily_formats.h"
 #include "hostcmd/data_location.h"
+#include "hostcmd/graph_lines.h"
 #include "hostcmd/import_years.h"
 #include "hostcmd/normals_command.h"
 #include "hostcmd/unit_check.h"
@@ -68,14 +68,17 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
                   std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "data-dir", "dos-fault", kCaptionOption, kCreditOption},
-                          {"replace", "dry-run", "build", "force", "help"}, line, error))
+    if (!ParseCommandLine(
+            words,
+            {"code", "units", "columns", "data-dir", "dos-fault", kCaptionOption, kCreditOption},
+            {"replace", "dry-run", "build", "force", "help"}, line, error))
         return Usage(err, error);
     help = line.Has("help");
     if (help) return true;
     std::string code;
     if (!LocalityCodeOption(line, "the records", code, error)) return Usage(err, error);
-    if (!ParseUnitsOption(line.Value("units"), request.read.units)) return Usage(err, "--units takes C or F");
+    if (!ParseUnitsOption(line.Value("units"), request.read.units))
+        return Usage(err, "--units takes C or F");
     if (line.values.count("columns") != 0) {
         ColumnChoice columns;
         if (!ParseColumnsOption(line.Value("columns"), columns))
@@ -88,14 +91,16 @@ bool ParseRequest(const std::vector<std::string>& words, ImportRequest& request,
     request.plan.dryRun = line.Has("dry-run");
     request.build = line.Has("build");
     request.force = line.Has("force");
-    if (request.build && request.plan.dryRun) return Usage(err, "--build writes a database; it cannot go with --dry-run");
+    if (request.build && request.plan.dryRun)
+        return Usage(err, "--build writes a database; it cannot go with --dry-run");
     if (!TakeGraphLines(line, request.lines, error)) return Usage(err, error);
     if ((request.lines.caption || request.lines.credit) && !request.build)
         return Usage(err, "--caption and --credit are for the database --build writes");
     request.hostDataDir = line.Value("data-dir");
     if (line.values.count("dos-fault") != 0) {
         pc::HostSettings host;
-        if (!pc::ApplyHostOption("dos-fault", line.Value("dos-fault"), host, error)) return Usage(err, error);
+        if (!pc::ApplyHostOption("dos-fault", line.Value("dos-fault"), host, error))
+            return Usage(err, error);
         request.fault = host.dosFault;
     }
     request.files = line.arguments;
@@ -109,8 +114,9 @@ ProgressFunction ProgressBar(const std::string& name, std::ostream& err, bool sh
         if (size < kProgressBarBytes) return;
         const int percent = static_cast<int>(std::min<int64_t>(100, consumed * 100 / size));
         const int filled = percent * kBarWidth / 100;
-        err << "\r  " << name << "  [" << std::string(filled, '#') << std::string(kBarWidth - filled, ' ')
-            << "] " << percent << "%" << (percent == 100 ? "\n" : "") << std::flush;
+        err << "\r  " << name << "  [" << std::string(filled, '#')
+            << std::string(kBarWidth - filled, ' ') << "] " << percent << "%"
+            << (percent == 100 ? "\n" : "") << std::flush;
     };
 }
 
@@ -128,16 +134,18 @@ const char* StateText(YearOutcome::State state, bool dryRun) {
 std::string Row(const char* year, const std::string& file, int stored, int missing, int refused,
                 int flagged, int kept) {
     char text[128];
-    std::snprintf(text, sizeof text, "%-5s %-12s %7d %8d %8d %8d %5d", year, file.c_str(), stored, missing,
-                  refused, flagged, kept);
+    std::snprintf(text, sizeof text, "%-5s %-12s %7d %8d %8d %8d %5d", year, file.c_str(), stored,
+                  missing, refused, flagged, kept);
     return text;
 }
 
 // Whether the values read in the units given can be in them; a doubt stops the import
 // unless --force imports them anyway.
-bool CheckUnits(const ImportRequest& request, const std::vector<std::pair<std::string, FileReport>>& reports,
+bool CheckUnits(const ImportRequest& request,
+                const std::vector<std::pair<std::string, FileReport>>& reports,
                 const DailyRecords& records, std::ostream& err) {
-    const bool unitsGiven = std::any_of(reports.begin(), reports.end(), [](const auto& r) { return r.second.unitsGiven; });
+    const bool unitsGiven = std::any_of(reports.begin(), reports.end(),
+                                        [](const auto& r) { return r.second.unitsGiven; });
     if (!unitsGiven) return true;
     const std::optional<UnitDoubt> doubt = DoubtUnits(records, request.read.units);
     if (!doubt) return true;
@@ -155,12 +163,14 @@ bool CheckUnits(const ImportRequest& request, const std::vector<std::pair<std::s
 void ListDisagreements(const std::vector<std::string>& days, bool replace, std::ostream& out) {
     if (days.empty()) return;
     out << "Days on which the file and the import differ ("
-        << (replace ? "the imported values replaced the file's" : "the file's values kept; --replace takes the imported ones")
+        << (replace ? "the imported values replaced the file's"
+                    : "the file's values kept; --replace takes the imported ones")
         << "):\n";
     const size_t listed = std::min(days.size(), kListedDisagreements);
     for (size_t k = 0; k < listed; ++k) out << "  " << days[k] << '\n';
     if (days.size() > listed)
-        out << "  ... and " << days.size() - listed << " more day" << (days.size() - listed == 1 ? "" : "s") << '\n';
+        out << "  ... and " << days.size() - listed << " more day"
+            << (days.size() - listed == 1 ? "" : "s") << '\n';
 }
 
 }  // namespace
@@ -171,7 +181,8 @@ std::string JoinedNames(const std::vector<std::string>& names) {
     return text;
 }
 
-bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code, std::string& problem) {
+bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code,
+                        std::string& problem) {
     code = line.Value("code");
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -180,7 +191,8 @@ bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& 
         return false;
     }
     if (!IsLocalityCode(code) || code == ReservedLocality) {
-        problem = "'" + line.Value("code") + "' is not a locality code (four letters or digits, a letter first; not USER)";
+        problem = "'" + line.Value("code") +
+                  "' is not a locality code (four letters or digits, a letter first; not USER)";
         return false;
     }
     return true;
@@ -188,7 +200,8 @@ bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& 
 
 int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
                bool errIsTerminal) {
-    if (std::find(words.begin(), words.end(), "--normals") != words.end()) return ImportNormalsMain(words, out, err);
+    if (std::find(words.begin(), words.end(), "--normals") != words.end())
+        return ImportNormalsMain(words, out, err);
     ImportRequest request;
     bool help = false;
     if (!ParseRequest(words, request, help, err)) return kExitUsage;
@@ -211,8 +224,8 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         const ReadOutcome outcome = ReadDailyFile(file, request.read, records, report, err, error,
                                                   ProgressBar(file, err, errIsTerminal));
         if (outcome != ReadOutcome::Read) {
-            err << "zemro-import: " << error << (request.files.size() > 1 ? "; nothing was imported" : "")
-                << '\n';
+            err << "zemro-import: " << error
+                << (request.files.size() > 1 ? "; nothing was imported" : "") << '\n';
             return outcome == ReadOutcome::NeedsUnits ? kExitUsage : kExitFailure;
         }
         report.repeated = records.Repeated() - repeatedBefore;
@@ -221,8 +234,9 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
     if (!CheckUnits(request, reports, records, err)) return kExitFailure;
 
     out << request.plan.code << ": " << reports.size() << (reports.size() == 1 ? " file" : " files")
-        << " into " << (request.hostDataDir.empty() ? request.plan.dataDirectory : request.hostDataDir) << (request.plan.replace ? " (replacing)" : " (merging)")
-        << '\n';
+        << " into "
+        << (request.hostDataDir.empty() ? request.plan.dataDirectory : request.hostDataDir)
+        << (request.plan.replace ? " (replacing)" : " (merging)") << '\n';
     for (const auto& [file, report] : reports) {
         out << "  " << file << ": " << report.format << ", " << report.lines << " lines";
         if (report.malformed > 0) out << ", " << report.malformed << " malformed (skipped)";
@@ -254,11 +268,12 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         const YearOutcome outcome = ImportYear(year, readings, request.plan, listed);
         written.push_back(year);
         const std::string yearText = std::to_string(year);
-        if (outcome.state == YearOutcome::State::Damaged || outcome.state == YearOutcome::State::Failed) {
+        if (outcome.state == YearOutcome::State::Damaged ||
+            outcome.state == YearOutcome::State::Failed) {
             status = kExitFailure;
             written.pop_back();
-            out << yearText << "  " << outcome.file << "  " << StateText(outcome.state, false) << ": "
-                << outcome.error << '\n';
+            out << yearText << "  " << outcome.file << "  " << StateText(outcome.state, false)
+                << ": " << outcome.error << '\n';
             continue;
         }
         out << Row(yearText.c_str(), outcome.file, outcome.stored, outcome.missing, outcome.refused,
@@ -269,22 +284,26 @@ int ImportMain(const std::vector<std::string>& words, std::ostream& out, std::os
         total.refused += outcome.refused;
         total.flagged += outcome.flagged;
         total.kept += outcome.kept;
-        disagreements.insert(disagreements.end(), outcome.disagreements.begin(), outcome.disagreements.end());
+        disagreements.insert(disagreements.end(), outcome.disagreements.begin(),
+                             outcome.disagreements.end());
     }
-    out << Row("total", "", total.stored, total.missing, total.refused, total.flagged, total.kept) << '\n';
+    out << Row("total", "", total.stored, total.missing, total.refused, total.flagged, total.kept)
+        << '\n';
     ListDisagreements(disagreements, request.plan.replace, out);
     if (request.plan.dryRun) out << "Dry run: nothing was written.\n";
     if (request.build && status == kExitOk) {
         DataDirectory = request.plan.dataDirectory;
-        const std::string programDirectory =
-            request.hostDataDir.empty() ? std::string(kInstallationDirectory) : request.plan.dataDirectory;
+        const std::string programDirectory = request.hostDataDir.empty()
+                                                 ? std::string(kInstallationDirectory)
+                                                 : request.plan.dataDirectory;
         std::string name;
-        if (!BuildDatabaseFromImport(request.plan.code, written, programDirectory, request.lines, name, error)) {
+        if (!BuildDatabaseFromImport(request.plan.code, written, programDirectory, request.lines,
+                                     name, error)) {
             err << "zemro-import: --build: " << error << '\n';
             return kExitFailure;
         }
-        out << "Built " << name << " from the " << written.size() - 1 << " years " << written.back() << " to "
-            << written[1] << ", with " << written.front() << " as its current year.\n";
+        out << "Built " << name << " from the " << written.size() - 1 << " years " << written.back()
+            << " to " << written[1] << ", with " << written.front() << " as its current year.\n";
     }
     return status;
 }

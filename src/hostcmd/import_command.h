@@ -16,7 +16,8 @@ inline constexpr int kExitUsage = 2;
 
 // The locality of --code, in capitals; false with `problem` when it is missing or no
 // locality code. `what` names what is for the locality ("the records").
-bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code, std::string& problem);
+bool LocalityCodeOption(const CommandLine& line, const char* what, std::string& code,
+                        std::string& problem);
 
 // "a, b, c": names for the summary.
 std::string JoinedNames(const std::vector<std::string>& names);

@@ -47,13 +47,13 @@ bool MergeValue(uint8_t& byte, bool present, int16_t imported, bool replace, boo
 }
 
 std::string Difference(const char* which, uint8_t inFile, int16_t imported) {
-    return std::string(which) + " " + Shown(DecodeAnnualTemperature(inFile)) + " in the file, " + Shown(imported) +
-           " imported";
+    return std::string(which) + " " + Shown(DecodeAnnualTemperature(inFile)) + " in the file, " +
+           Shown(imported) + " imported";
 }
 
 // "1992-01-05: low 20 in the file, 30 imported".
-std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, int16_t low, bool highDiffers,
-                         uint8_t fileHigh, int16_t high) {
+std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, int16_t low,
+                         bool highDiffers, uint8_t fileHigh, int16_t high) {
     std::string note = lowDiffers ? Difference("low", fileLow, low) : "";
     if (highDiffers) note += (lowDiffers ? ", " : "") + Difference("high", fileHigh, high);
     return DateText(year, day) + ": " + note;
@@ -63,10 +63,12 @@ std::string Disagreement(int year, int day, bool lowDiffers, uint8_t fileLow, in
 
 std::optional<std::set<int>> ListedYears(const ImportPlan& plan) {
     std::vector<pc::DirEntry> entries;
-    if (pc::ListFiles(plan.dataDirectory + AnnualFilePattern(plan.code), entries) != pc::kDosOk) return std::nullopt;
+    if (pc::ListFiles(plan.dataDirectory + AnnualFilePattern(plan.code), entries) != pc::kDosOk)
+        return std::nullopt;
     std::set<int> years;
     for (const pc::DirEntry& entry : entries)
-        if (!entry.directory && IsAnnualFileName(entry.name, plan.code)) years.insert(*ParseAnnualYear(entry.name));
+        if (!entry.directory && IsAnnualFileName(entry.name, plan.code))
+            years.insert(*ParseAnnualYear(entry.name));
     return years;
 }
 
@@ -88,7 +90,8 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
             outcome.error = error != pc::kDosOk
                                 ? pc::DosErrorText(error)
                                 : std::to_string(length) + " bytes where a year of " +
-                                      std::to_string(days) + " days has " + std::to_string(AnnualSize(days));
+                                      std::to_string(days) + " days has " +
+                                      std::to_string(AnnualSize(days));
             return outcome;
         }
         outcome.state = YearOutcome::State::Merged;
@@ -114,10 +117,13 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
         const DayReading reading = Accepted(readings.days[day], refused);
         if (reading.hasLow || reading.hasHigh) {
             bool lowDiffers = false, highDiffers = false;
-            const bool lowStored = MergeValue(lowByte, reading.hasLow, reading.low, replace, lowDiffers);
-            const bool highStored = MergeValue(highByte, reading.hasHigh, reading.high, replace, highDiffers);
+            const bool lowStored =
+                MergeValue(lowByte, reading.hasLow, reading.low, replace, lowDiffers);
+            const bool highStored =
+                MergeValue(highByte, reading.hasHigh, reading.high, replace, highDiffers);
             stored += lowStored || highStored;
-            if (lowDiffers || highDiffers) differing[differingDays++] = {day, lowDiffers, highDiffers};
+            if (lowDiffers || highDiffers)
+                differing[differingDays++] = {day, lowDiffers, highDiffers};
         }
         missing += lowByte == kAnnualMissingByte || highByte == kAnnualMissingByte;
     }
@@ -128,7 +134,8 @@ YearOutcome ImportYear(int year, const YearReadings& readings, const ImportPlan&
     const ConstAnnualView old(before);
     for (size_t k = 0; k < differingDays; ++k) {
         const auto [day, low, high] = differing[k];
-        outcome.disagreements.push_back(Disagreement(year, day, low, old.LowByte(day), readings.days[day].low, high,
+        outcome.disagreements.push_back(Disagreement(year, day, low, old.LowByte(day),
+                                                     readings.days[day].low, high,
                                                      old.HighByte(day), readings.days[day].high));
     }
 

@@ -30,11 +30,11 @@ struct YearOutcome {
     int year = 0;
     std::string file;  // the annual file's name
     State state = State::New;
-    int stored = 0;    // days holding an imported value
-    int missing = 0;   // days still without a low or a high
-    int refused = 0;   // values refused: out of -98..156 degrees F, or a low above its high
-    int flagged = 0;   // values dropped for their quality flag
-    int kept = 0;      // days on which the file's differing value was kept (merge)
+    int stored = 0;   // days holding an imported value
+    int missing = 0;  // days still without a low or a high
+    int refused = 0;  // values refused: out of -98..156 degrees F, or a low above its high
+    int flagged = 0;  // values dropped for their quality flag
+    int kept = 0;     // days on which the file's differing value was kept (merge)
     std::vector<std::string> disagreements;  // days where the file and the import differ
     std::string error;                       // for Damaged and Failed
 };

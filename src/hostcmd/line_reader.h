@@ -43,7 +43,7 @@ private:
 
     void* file_ = nullptr;  // gzFile
     std::string buffer_;
-    size_t start_ = 0;      // first byte of buffer_ not yet given out
+    size_t start_ = 0;  // first byte of buffer_ not yet given out
     bool atEnd_ = false;
     bool tooLong_ = false;
     int64_t lineNumber_ = 0;

@@ -53,8 +53,9 @@ bool ParseYears(const std::string& text, int& first, int& last) {
 int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
     CommandLine line;
     std::string error;
-    if (!ParseCommandLine(words, {"code", "units", "columns", "years", "data-dir", kCaptionOption, kCreditOption},
-                          {"normals", "help"}, line, error))
+    if (!ParseCommandLine(
+            words, {"code", "units", "columns", "years", "data-dir", kCaptionOption, kCreditOption},
+            {"normals", "help"}, line, error))
         return Usage(err, error);
     if (line.Has("help")) {
         out << kNormalsUsage;
@@ -63,7 +64,8 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     std::string code;
     if (!LocalityCodeOption(line, "the normals", code, error)) return Usage(err, error);
     ReadOptions options;
-    if (!ParseUnitsOption(line.Value("units"), options.units)) return Usage(err, "--units takes C or F");
+    if (!ParseUnitsOption(line.Value("units"), options.units))
+        return Usage(err, "--units takes C or F");
     if (line.values.count("columns") != 0) {
         ColumnChoice columns;
         if (!ParseColumnsOption(line.Value("columns"), columns))
@@ -76,7 +78,8 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     GraphLines lines;
     if (!TakeGraphLines(line, lines, error)) return Usage(err, error);
     if (line.arguments.size() != 1)
-        return Usage(err, line.arguments.empty() ? "no file of normals" : "one file of normals at a time");
+        return Usage(
+            err, line.arguments.empty() ? "no file of normals" : "one file of normals at a time");
     const std::string& file = line.arguments[0];
 
     std::string dataDirectory;
@@ -99,7 +102,8 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
         lows += normals.days[day].low != NonTemperature;
         highs += normals.days[day].high != NonTemperature;
     }
-    out << code << ": normals from " << file << " (" << normals.format << ", " << normals.lines << " lines";
+    out << code << ": normals from " << file << " (" << normals.format << ", " << normals.lines
+        << " lines";
     if (normals.badRows > 0) out << ", " << normals.badRows << " bad (skipped)";
     out << ") into " << (hostFolder.empty() ? dataDirectory : hostFolder) << '\n';
     if (!normals.used.empty()) {
@@ -109,7 +113,8 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     }
     out << "  " << lows << " of 365 days with a normal low, " << highs << " with a normal high\n";
     if (normals.leapDay)
-        out << "  February 29 left out: its slot is the mean of February 28 and March 1, as on the normals screen\n";
+        out << "  February 29 left out: its slot is the mean of February 28 and March 1, as on "
+               "the normals screen\n";
     if (lows == 0 && highs == 0) {
         err << "zemro-import: " << file << ": no normal lows or highs; no database was built\n";
         return kExitFailure;
@@ -118,14 +123,15 @@ int ImportNormalsMain(const std::vector<std::string>& words, std::ostream& out, 
     DataDirectory = dataDirectory;
     std::vector<int16_t> years;
     for (int year = last; year >= first; --year) years.push_back(static_cast<int16_t>(year));
-    const std::string programDirectory = hostFolder.empty() ? std::string(kInstallationDirectory) : dataDirectory;
+    const std::string programDirectory =
+        hostFolder.empty() ? std::string(kInstallationDirectory) : dataDirectory;
     std::string name;
     if (!WriteNormalsDatabase(code, normals, years, programDirectory, lines, name, error)) {
         err << "zemro-import: " << error << '\n';
         return kExitFailure;
     }
-    out << "Built " << name << " from the normals of the " << years.size() << " years " << first << " to " << last
-        << ".\n";
+    out << "Built " << name << " from the normals of the " << years.size() << " years " << first
+        << " to " << last << ".\n";
     return kExitOk;
 }
 

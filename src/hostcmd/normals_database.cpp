@@ -14,9 +14,9 @@
 
 namespace zemro::hostcmd {
 
-bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, std::span<const int16_t> years,
-                          const std::string& programDirectory, const GraphLines& lines, std::string& name,
-                          std::string& error) {
+bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals,
+                          std::span<const int16_t> years, const std::string& programDirectory,
+                          const GraphLines& lines, std::string& name, std::string& error) {
     const std::optional<std::string> next = NextDatabaseFileName(code);
     if (!next) {
         error = "the locality has databases 00 to 99 already; none is free";

@@ -19,8 +19,8 @@ namespace zemro::hostcmd {
 // newest first; the preferences file is sought in `programDirectory`; `lines` given
 // replace the default caption and credit line. True with the database's name; false
 // with `error`.
-bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals, std::span<const int16_t> years,
-                          const std::string& programDirectory, const GraphLines& lines, std::string& name,
-                          std::string& error);
+bool WriteNormalsDatabase(const std::string& code, const NormalsTable& normals,
+                          std::span<const int16_t> years, const std::string& programDirectory,
+                          const GraphLines& lines, std::string& name, std::string& error);
 
 }  // namespace zemro::hostcmd

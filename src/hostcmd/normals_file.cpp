@@ -52,11 +52,12 @@ struct Layout {
 };
 
 // The layout the first line starts; false with outcome and error set.
-bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& options, NormalsTable& table,
-                  Layout& layout, ReadOutcome& outcome, std::string& error) {
+bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& options,
+                  NormalsTable& table, Layout& layout, ReadOutcome& outcome, std::string& error) {
     layout.units = options.units;
     if (options.columns) {
-        const std::string* choices[3] = {&options.columns->date, &options.columns->low, &options.columns->high};
+        const std::string* choices[3] = {&options.columns->date, &options.columns->low,
+                                         &options.columns->high};
         bool allNumbers = true;
         for (int k = 0; k < 3; ++k) {
             bool byNumber = false;
@@ -64,7 +65,8 @@ bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& opti
             allNumbers = allNumbers && byNumber;
             if (layout.columns[k] < 0) {
                 outcome = ReadOutcome::Failed;
-                error = byNumber ? "column numbers count from 1" : "no column '" + *choices[k] + "' in the header";
+                error = byNumber ? "column numbers count from 1"
+                                 : "no column '" + *choices[k] + "' in the header";
                 return false;
             }
         }
@@ -73,11 +75,14 @@ bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& opti
                               ParseMonthDay(first[layout.columns[0]], month, day);
         table.format = "normals CSV with named columns";
     } else {
-        layout.columns = {FindColumn(first, kNoaaDate), FindColumn(first, kNoaaLow), FindColumn(first, kNoaaHigh)};
+        layout.columns = {FindColumn(first, kNoaaDate), FindColumn(first, kNoaaLow),
+                          FindColumn(first, kNoaaHigh)};
         if (layout.columns[0] < 0 || layout.columns[1] < 0 || layout.columns[2] < 0) {
             outcome = ReadOutcome::UnknownFormat;
-            error = "not NOAA daily normals (DATE, DLY-TMIN-NORMAL and DLY-TMAX-NORMAL columns); name the "
-                    "columns of another layout with --columns=DATE,LOW,HIGH";
+            error =
+                "not NOAA daily normals (DATE, DLY-TMIN-NORMAL and DLY-TMAX-NORMAL columns); name "
+                "the "
+                "columns of another layout with --columns=DATE,LOW,HIGH";
             return false;
         }
         if (!layout.units) layout.units = TemperatureUnit::Fahrenheit;
@@ -91,8 +96,8 @@ bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& opti
     if (!layout.headerIsData) {
         table.used = {first[layout.columns[0]], first[layout.columns[1]], first[layout.columns[2]]};
         for (size_t i = 0; i < first.size(); ++i) {
-            const bool used = std::find(layout.columns.begin(), layout.columns.end(), static_cast<int>(i)) !=
-                              layout.columns.end();
+            const bool used = std::find(layout.columns.begin(), layout.columns.end(),
+                                        static_cast<int>(i)) != layout.columns.end();
             if (!used && !first[i].empty()) table.ignored.push_back(first[i]);
         }
     }
@@ -100,8 +105,9 @@ bool ChooseLayout(const std::vector<std::string>& first, const ReadOptions& opti
 }
 
 // One row into the table; false with `why` for a bad row.
-bool ReadRow(const std::vector<std::string>& fields, const Layout& layout, std::array<int64_t, 366>& lineOf,
-             int64_t line, NormalsTable& table, std::string& why) {
+bool ReadRow(const std::vector<std::string>& fields, const Layout& layout,
+             std::array<int64_t, 366>& lineOf, int64_t line, NormalsTable& table,
+             std::string& why) {
     const int needed = *std::max_element(layout.columns.begin(), layout.columns.end()) + 1;
     if (static_cast<int>(fields.size()) < needed) {
         why = "only " + std::to_string(fields.size()) + " columns";
@@ -123,7 +129,8 @@ bool ReadRow(const std::vector<std::string>& fields, const Layout& layout, std::
         return false;
     }
     if (lineOf[dayOfYear] != 0) {
-        why = "a second row for " + date + " (the first is line " + std::to_string(lineOf[dayOfYear]) + ")";
+        why = "a second row for " + date + " (the first is line " +
+              std::to_string(lineOf[dayOfYear]) + ")";
         return false;
     }
     int16_t values[2] = {NonTemperature, NonTemperature};
@@ -150,8 +157,8 @@ bool ReadRow(const std::vector<std::string>& fields, const Layout& layout, std::
 
 }  // namespace
 
-ReadOutcome ReadNormalsFile(const std::string& path, const ReadOptions& options, NormalsTable& table,
-                            std::ostream& warnings, std::string& error) {
+ReadOutcome ReadNormalsFile(const std::string& path, const ReadOptions& options,
+                            NormalsTable& table, std::ostream& warnings, std::string& error) {
     table = {};
     table.days.fill({NonTemperature, NonTemperature});
     LineReader reader;

@@ -22,18 +22,18 @@ struct NormalsTable {
     // By day of a common year, 1..365 (entry 0 unused); NonTemperature where the file
     // has none. February 29 has no place: the normals screen has no such day.
     std::array<DayPair, 366> days;
-    std::string format;                     // what the file was read as
+    std::string format;                      // what the file was read as
     std::vector<std::string> used, ignored;  // the header's columns (none without a header)
     int64_t lines = 0;
-    int64_t rows = 0;     // rows read into days
-    int64_t badRows = 0;  // rows reported and skipped
+    int64_t rows = 0;      // rows read into days
+    int64_t badRows = 0;   // rows reported and skipped
     bool leapDay = false;  // a February 29 row was there, and left out
 };
 
 // Reads the file. Each bad row is written to `warnings` as "FILE:LINE: what is wrong".
 // NeedsUnits for a layout other than NOAA's without units, UnknownFormat for a header
 // that is not NOAA's and no columns given, Failed with `error` otherwise.
-ReadOutcome ReadNormalsFile(const std::string& path, const ReadOptions& options, NormalsTable& table,
-                            std::ostream& warnings, std::string& error);
+ReadOutcome ReadNormalsFile(const std::string& path, const ReadOptions& options,
+                            NormalsTable& table, std::ostream& warnings, std::string& error);
 
 }  // namespace zemro::hostcmd

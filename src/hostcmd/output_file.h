@@ -8,6 +8,7 @@
 namespace zemro::hostcmd {
 
 // Writes `text` to `path`, or to `out` when path is empty or "-". False with `error`.
-bool WriteOutput(const std::string& path, const std::string& text, std::ostream& out, std::string& error);
+bool WriteOutput(const std::string& path, const std::string& text, std::ostream& out,
+                 std::string& error);
 
 }  // namespace zemro::hostcmd

@@ -86,15 +86,18 @@ std::string TakeOptions(const CommandLine& line, PlotOptions& options) {
     else return "--format takes png, ega, svg or pdf";
     const bool vector = options.format != PlotFormat::Ega;
 
-    if (line.arguments.size() != 1) return line.arguments.empty() ? "no database to plot" : "one database at a time";
+    if (line.arguments.size() != 1)
+        return line.arguments.empty() ? "no database to plot" : "one database at a time";
     options.database = line.arguments[0];
     options.dataDir = line.Value("data-dir");
     options.output = line.Value("o", line.Value("output"));
-    if (options.output.empty()) return std::string("-o FILE.") + (format == "ega" ? "png" : format) + " is needed";
+    if (options.output.empty())
+        return std::string("-o FILE.") + (format == "ega" ? "png" : format) + " is needed";
 
     int number = 0;
     if (line.values.count("year") != 0) {
-        if (!NumberIn(line.Value("year"), 1583, 9999, number)) return "--year takes a year from 1583";
+        if (!NumberIn(line.Value("year"), 1583, 9999, number))
+            return "--year takes a year from 1583";
         options.year = number;
     }
     if (line.values.count("level") != 0) {
@@ -130,15 +133,17 @@ std::string TakeOptions(const CommandLine& line, PlotOptions& options) {
 }
 
 // The current year's file beside the database, or empty with a word on `err`.
-std::string YearFileBeside(const std::string& directory, const std::string& databaseName, int year, std::ostream& err) {
+std::string YearFileBeside(const std::string& directory, const std::string& databaseName, int year,
+                           std::ostream& err) {
     std::string yearPath = directory + AnnualFileName(databaseName.substr(0, 4), year);
     if (pc::FileExists(yearPath)) return yearPath;
-    err << "zemro-plot: no " << yearPath.substr(directory.size()) << " beside the database; no overlay\n";
+    err << "zemro-plot: no " << yearPath.substr(directory.size())
+        << " beside the database; no overlay\n";
     return "";
 }
 
-int PlotEga(const PlotOptions& options, const std::string& databasePath, const std::string& directory,
-            std::ostream& out, std::ostream& err) {
+int PlotEga(const PlotOptions& options, const std::string& databasePath,
+            const std::string& directory, std::ostream& out, std::ostream& err) {
     PlotRequest request;
     request.databasePath = databasePath;
     request.databaseName = databasePath.substr(directory.size());
@@ -180,7 +185,9 @@ int PlotEga(const PlotOptions& options, const std::string& databasePath, const s
     if (options.output == "-") {
         std::vector<uint8_t> png;
         if (!pc::EncodePng(picture, png, error)) return Failure(err, error);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())) << std::flush;
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()))
+            << std::flush;
         if (!out) return Failure(err, "cannot write to standard output");
         return kExitOk;
     }
@@ -188,15 +195,16 @@ int PlotEga(const PlotOptions& options, const std::string& databasePath, const s
     return kExitOk;
 }
 
-int PlotVector(const PlotOptions& options, const std::string& databasePath, const std::string& directory,
-               std::ostream& out, std::ostream& err) {
+int PlotVector(const PlotOptions& options, const std::string& databasePath,
+               const std::string& directory, std::ostream& out, std::ostream& err) {
     constexpr int kSvgWidth = 960, kPdfWidth = 842;  // a screen's width, A4 landscape
     VectorPlotRequest request;
     request.databasePath = databasePath;
     request.level = options.level.value_or(1);
     request.scales = options.scales;
     request.lines = options.lines;
-    request.width = options.width.value_or(options.format == PlotFormat::Pdf ? kPdfWidth : kSvgWidth);
+    request.width =
+        options.width.value_or(options.format == PlotFormat::Pdf ? kPdfWidth : kSvgWidth);
     if (options.year) {
         // Without its file the year's calendar still lays out the days.
         YearFileBeside(directory, databasePath.substr(directory.size()), *options.year, err);
@@ -227,8 +235,8 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     CommandLine line;
     std::string error;
     if (!ParseCommandLine(words,
-                          {"year", "level", "units", "scale", "o", "output", "data-dir", "format", "width", "aspect",
-                           kCaptionOption, kCreditOption},
+                          {"year", "level", "units", "scale", "o", "output", "data-dir", "format",
+                           "width", "aspect", kCaptionOption, kCreditOption},
                           {"help"}, line, error))
         return Usage(err, error);
     if (line.Has("help")) {
@@ -236,12 +244,15 @@ int PlotMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
         return kExitOk;
     }
     PlotOptions options;
-    if (const std::string problem = TakeOptions(line, options); !problem.empty()) return Usage(err, problem);
+    if (const std::string problem = TakeOptions(line, options); !problem.empty())
+        return Usage(err, problem);
 
     pc::ResetMachine();
     std::string databasePath, directory;
-    if (!OpenDataFile(options.database, options.dataDir, databasePath, directory, error)) return Failure(err, error);
-    if (options.format == PlotFormat::Ega) return PlotEga(options, databasePath, directory, out, err);
+    if (!OpenDataFile(options.database, options.dataDir, databasePath, directory, error))
+        return Failure(err, error);
+    if (options.format == PlotFormat::Ega)
+        return PlotEga(options, databasePath, directory, out, err);
     return PlotVector(options, databasePath, directory, out, err);
 }
 

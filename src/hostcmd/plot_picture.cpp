@@ -88,7 +88,8 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
     const int16_t year = static_cast<int16_t>(request.year);
     if (!overlay) ClearCurrentYearTable();
     const DatabaseRead read =
-        overlay ? LoadDatabaseGraph(request.databasePath, request.yearPath, year, scaleF, scaleC, &fault)
+        overlay ? LoadDatabaseGraph(request.databasePath, request.yearPath, year, scaleF, scaleC,
+                                    &fault)
                 : LoadDatabaseFile(request.databasePath, year, scaleF, scaleC, fault, false);
     if (read != DatabaseRead::Complete) {
         if (!fault.empty()) error = request.databaseName + ": damaged: " + fault;
@@ -119,7 +120,9 @@ bool DrawPlot(const PlotRequest& request, pc::RgbImage& picture, std::string& er
     return true;
 }
 
-pc::RgbImage ScaledPicture(const pc::RgbImage& picture, int scale) { return Blocks(picture, scale, scale); }
+pc::RgbImage ScaledPicture(const pc::RgbImage& picture, int scale) {
+    return Blocks(picture, scale, scale);
+}
 
 pc::RgbImage ScreenAspectPicture(const pc::RgbImage& picture, int scale) {
     if (picture.width <= 0 || picture.height <= 0) return picture;
@@ -138,7 +141,8 @@ pc::RgbImage ScreenAspectPicture(const pc::RgbImage& picture, int scale) {
         const double share = std::clamp(at - upper, 0.0, 1.0);
         const uint32_t* above = &middle.pixels[static_cast<size_t>(upper) * width];
         const uint32_t* below = &middle.pixels[static_cast<size_t>(lower) * width];
-        for (int x = 0; x < width; ++x) shown.pixels[static_cast<size_t>(y) * width + x] = Blend(above[x], below[x], share);
+        for (int x = 0; x < width; ++x)
+            shown.pixels[static_cast<size_t>(y) * width + x] = Blend(above[x], below[x], share);
     }
     return shown;
 }

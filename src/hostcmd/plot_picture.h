@@ -15,12 +15,12 @@
 namespace zemro::hostcmd {
 
 struct PlotRequest {
-    std::string databasePath;       // DOS path of the database
-    std::string databaseName;       // for the status line
-    std::string yearPath;           // DOS path of the current year's annual file; empty: none
-    int year = 0;                   // the current year (its calendar lays out the days)
-    std::optional<int> level;       // 0 raw, 1..3 the 3-, 5- and 7-day averages; none: the
-                                    // graph's opening view (3-day highs and lows)
+    std::string databasePath;  // DOS path of the database
+    std::string databaseName;  // for the status line
+    std::string yearPath;      // DOS path of the current year's annual file; empty: none
+    int year = 0;              // the current year (its calendar lays out the days)
+    std::optional<int> level;  // 0 raw, 1..3 the 3-, 5- and 7-day averages; none: the
+                               // graph's opening view (3-day highs and lows)
     std::optional<TemperatureScales> scales;  // none: the database's stored options
     GraphLines lines;                         // caption and credit instead of the database's
 };

@@ -36,7 +36,8 @@ public:
     void Note(std::string_view element) {
         if (element == last_) return;
         last_ = element;
-        if (std::find(seen_.begin(), seen_.end(), element) == seen_.end()) seen_.emplace_back(element);
+        if (std::find(seen_.begin(), seen_.end(), element) == seen_.end())
+            seen_.emplace_back(element);
     }
     const std::vector<std::string>& Seen() const { return seen_; }
 

@@ -16,14 +16,15 @@ namespace zemro::hostcmd {
 
 struct UnitDoubt {
     int year = 0;
-    double meanHigh = 0;          // degrees F as read
+    double meanHigh = 0;  // degrees F as read
     int lowestLow = 0, highestLow = 0;
     TemperatureUnit looksLike = TemperatureUnit::Fahrenheit;  // the units the values seem to be in
 };
 
 // The first year of `records` (values already in degrees F as read with `given`) that
 // the given units cannot explain; nullopt when every judged year fits.
-std::optional<UnitDoubt> DoubtUnits(const DailyRecords& records, std::optional<TemperatureUnit> given);
+std::optional<UnitDoubt> DoubtUnits(const DailyRecords& records,
+                                    std::optional<TemperatureUnit> given);
 
 // In the given units: "1999: the highs average 14.6 F and the lows lie within -8..21 F:
 // these look like degrees C", or "2001: the highs average 66.0 C: these look like degrees F".

@@ -18,8 +18,8 @@ std::string PageFill(int pageDepth, int pageLineCount) {
 }
 
 std::string PageNumberLine(int page, int leadingSpaces) {
-    return std::string(leadingSpaces > 0 ? leadingSpaces : 0, ' ') + "- " +
-           std::to_string(page) + " -";
+    return std::string(leadingSpaces > 0 ? leadingSpaces : 0, ' ') + "- " + std::to_string(page) +
+           " -";
 }
 
 void AddLine(std::string& text, std::string_view line) {

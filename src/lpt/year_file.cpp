@@ -6,13 +6,13 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "core/temperature.h"
 #include "lpt/page_conventions.h"
 #include "lpt/program_notice.h"
 #include "lpt/year_printout.h"
-#include "core/temperature.h"
 #include "lpt/year_values.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/speaker.h"
 #include "pc/machine/text_screen.h"
 #include "util/get_key.h"
@@ -47,8 +47,7 @@ void AddMonth(std::string& text, int month, int year, const EntryDayTable& days,
                                   ShownTemperature(day.High)));
     }
     AddLine(text, FormatUsing("  \\ \\ AVERAGES: ###.# ####.#", abbreviation,
-                              ShownDegrees(summary.LowAverage),
-                              ShownDegrees(summary.HighAverage)));
+                              ShownDegrees(summary.LowAverage), ShownDegrees(summary.HighAverage)));
     if (DataUnit() == TemperatureUnit::Fahrenheit) {
         AddLine(text, FormatUsing(degreeDays, summary.HeatingDegreeDays, "Heat"));
         AddLine(text, FormatUsing(degreeDays, summary.CoolingDegreeDays, "Cool"));
@@ -95,11 +94,11 @@ bool ConfirmFiling(const std::string& outputName, const std::string& path) {
 
 }  // namespace
 
-void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary,
-              std::string_view path) {
+void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary, std::string_view path) {
     const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
-    const std::string outputName = fileName.substr(0, 8) + (DataUnit() == TemperatureUnit::Celsius ? ".ZMC" : ".ZMF");
+    const std::string outputName =
+        fileName.substr(0, 8) + (DataUnit() == TemperatureUnit::Celsius ? ".ZMC" : ".ZMF");
     const std::string outputPath = DataDirectory + outputName;
     if (!ConfirmFiling(outputName, outputPath)) return;
 

@@ -49,8 +49,8 @@ std::string ValueText(int16_t shown) {
 // One day in a column: day of the year, weekday, day of the month, low and high.
 std::string DayColumn(const EntryDay& day, int dayOfYear) {
     return std::string(10, ' ') + RightAligned(std::to_string(dayOfYear), 3) + "   " +
-           std::string(WeekdayNames[day.Weekday < 1 || day.Weekday > 7 ? 0 : day.Weekday]) +
-           " " + RightAligned(std::to_string(day.DayOfMonth), 2) + "   " +
+           std::string(WeekdayNames[day.Weekday < 1 || day.Weekday > 7 ? 0 : day.Weekday]) + " " +
+           RightAligned(std::to_string(day.DayOfMonth), 2) + "   " +
            RightAligned(ValueText(ShownTemperature(day.Low)), 3) + "   " +
            RightAligned(ValueText(ShownTemperature(day.High)), 4);
 }
@@ -82,7 +82,7 @@ std::array<std::string, 10> FirstPageHeader(std::string_view fileName, int year)
         CentrePrintedText(Settings.CreditLine.Trimmed()),
         " ",
         CentrePrintedText(std::to_string(year) + " data for " + Settings.Locality.Trimmed() +
-                " in degrees " + UnitWord() + "."),
+                          " in degrees " + UnitWord() + "."),
         "\n",
     };
 }
@@ -104,7 +104,10 @@ class YearPrintout {
 public:
     YearPrintout(const EntryDayTable& days, const MonthSummaryTable& summary,
                  std::string_view fileName, int year, int16_t channel)
-        : days_(days), summary_(summary), year_(year), channel_(channel),
+        : days_(days),
+          summary_(summary),
+          year_(year),
+          channel_(channel),
           header_(FirstPageHeader(fileName, year)) {}
 
     // Sends the twelve months; false when the user withdrew.
@@ -122,9 +125,7 @@ private:
     bool SendText(std::string_view text, std::string_view lineEnd = kLineEnd) {
         return Send(PrinterText(text) + std::string(lineEnd));
     }
-    bool Send(std::string_view bytes) {
-        return SendOrWithdraw(bytes, channel_, kFailureRow);
-    }
+    bool Send(std::string_view bytes) { return SendOrWithdraw(bytes, channel_, kFailureRow); }
 
     bool SendPageHeader() {
         int empty = 0;
@@ -259,8 +260,7 @@ bool ConfirmPrinting(int year) {
 
 }  // namespace
 
-void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
-               std::string_view path) {
+void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary, std::string_view path) {
     const std::string fileName = FileNameOfPath(path);
     const int year = TakeYearOfAnnualFile(fileName);
     if (!ConfirmPrinting(year)) return;

@@ -11,12 +11,10 @@ namespace zemro {
 // Prints the year of the annual file at `path` (its last twelve characters are the file
 // name, e.g. MNOQ1992.ZMS) on the printer of Settings after asking the user. The file's
 // year becomes the working year. Leaves the screen for the caller to redraw.
-void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary,
-               std::string_view path);
+void PrintYear(const EntryDayTable& days, const MonthSummaryTable& summary, std::string_view path);
 
 // Writes the same year as a text file DataDirectory + code + year + ".ZMF" (degrees F)
 // or ".ZMC" (degrees C) after asking the user, asking again before replacing one.
-void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary,
-              std::string_view path);
+void FileYear(const EntryDayTable& days, const MonthSummaryTable& summary, std::string_view path);
 
 }  // namespace zemro

@@ -23,8 +23,9 @@ namespace {
 // pressed. The old file, if any, stays as it was.
 void ReportSettingsNotSaved(int error) {
     pc::Color(ScreenColours.AlertColour, ScreenColours.BackgroundColour);
-    ShowMessage(DescriptionRow, std::string(InitializationFile) + " NOT SAVED:- " + pc::DosErrorText(error) +
-                                    " (error #" + std::to_string(error) + ").  Press any key. ");
+    ShowMessage(DescriptionRow, std::string(InitializationFile) + " NOT SAVED:- " +
+                                    pc::DosErrorText(error) + " (error #" + std::to_string(error) +
+                                    ").  Press any key. ");
     pc::Beep();
     WaitForAnyKey();
     ShowMessage(0, "");

@@ -26,7 +26,7 @@ constexpr int kUpperRows = 7;
 constexpr int kUpperWidth = 33;
 constexpr int kLowerRows = 5;
 constexpr int kLowerWidth = 55;
-constexpr int kCells = 76;   // 21 upper cells and 55 lower ones
+constexpr int kCells = 76;  // 21 upper cells and 55 lower ones
 constexpr int kUpperCells = 21;
 
 // clang-format off
@@ -81,7 +81,8 @@ void RevealPass(const Logo& logo) {
     std::array<bool, kCells> shown{};
     int count = 0;
     while (count < 72) {
-        const int e = static_cast<int>(static_cast<double>(std::rand()) / (RAND_MAX + 1.0) * kCells);
+        const int e =
+            static_cast<int>(static_cast<double>(std::rand()) / (RAND_MAX + 1.0) * kCells);
         if (shown[e]) continue;
         shown[e] = true;
         ++count;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "core/data_file_names.h"
 #include "elic/pickers.h"
 #include "menu/submenus.h"
 #include "pc/dos/dos.h"

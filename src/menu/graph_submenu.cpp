@@ -39,7 +39,9 @@ const MenuDefinition& GraphMenuDefinition() {
 void ReportNoYearOutside(const std::string& database) {
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintAt(23, 1, "Cannot graph " + database + ".");
-    PrintAt(24, 1, "Found no " + AnnualFilePattern(Settings.Locality.Trimmed()) + " file not already incorporated");
+    PrintAt(24, 1,
+            "Found no " + AnnualFilePattern(Settings.Locality.Trimmed()) +
+                " file not already incorporated");
     PrintAt(25, 1, "in built-up database " + database + "  Press any key. ");
     pc::Beep();
     WaitForAnyKey();
@@ -85,11 +87,8 @@ void GraphWhichDatabase() {
                 BuildDatabaseFromNormals();
                 if (RunFlag != 0) return;
                 break;
-            case 3:
-                return;
-            default:
-                SoundCue(kClick);
-                break;
+            case 3: return;
+            default: SoundCue(kClick); break;
         }
     }
 }

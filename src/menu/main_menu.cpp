@@ -4,8 +4,8 @@
 #include <string>
 
 #include "build/build_database.h"
-#include "core/data_file_names.h"
 #include "core/calendar.h"
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/entry_screen.h"
@@ -15,8 +15,8 @@
 #include "menu/options_menu.h"
 #include "menu/seek_file.h"
 #include "menu/submenus.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/text_screen.h"
 #include "show/monthly_comparison.h"
 #include "util/check_drive.h"
@@ -31,11 +31,11 @@ namespace {
 void ComputeRecallEntryPossible() {
     const std::string name = Settings.LastAnnualFile.Trimmed();
     const std::optional<std::string> code = DataFileLocality(name);
-    RecallEntryPossible = code && IsAnnualFileName(name, *code) && pc::FileExists(DataDirectory + name);
+    RecallEntryPossible =
+        code && IsAnnualFileName(name, *code) && pc::FileExists(DataDirectory + name);
 }
 
 void ComputeRecallDatabasePossible() { RecallDatabasePossible = RecallLastDatabase(false); }
-
 
 // "Record daily temperatures.": the year (unless a recall already named the file), the
 // file found or created, then the data-entry screen.
@@ -106,9 +106,7 @@ int MainMenu(int& defaultItem, MenuMode& mode) {
                 GraphWhichDatabase();
                 if (RunFlag != 0) Settings.LastMenuItem = kGraphItem;
                 break;
-            case kBuildItem:
-                BuildDatabaseFromYears();
-                break;
+            case kBuildItem: BuildDatabaseFromYears(); break;
             case kLocalityItem:
                 CheckDrive(1);
                 if (RunFlag != 0) LocalitySubmenu();
@@ -123,20 +121,11 @@ int MainMenu(int& defaultItem, MenuMode& mode) {
                 if (RunFlag != 0) CompareMonths();
                 Settings.LastMenuItem = kCompareItem;
                 break;
-            case kDeleteItem:
-                DeleteFiles();
-                break;
-            case kOptionsItem:
-                OptionsMenu();
-                break;
-            case kDocumentationItem:
-                DocumentationSubmenu();
-                break;
-            case kAccessDosItem:
-                AccessDos();
-                break;
-            case kQuitItem:
-                return defaultItem == kQuitItem ? -1 : 0;
+            case kDeleteItem: DeleteFiles(); break;
+            case kOptionsItem: OptionsMenu(); break;
+            case kDocumentationItem: DocumentationSubmenu(); break;
+            case kAccessDosItem: AccessDos(); break;
+            case kQuitItem: return defaultItem == kQuitItem ? -1 : 0;
             case kKeyF1:
                 ComputeRecallEntryPossible();
                 if (RecallEntryPossible) {

@@ -58,15 +58,18 @@ const MenuDefinition& OptionsMenuDefinition() {
     // clang-format off
     static const MenuDefinition menu = {
         8, 16, 27, 1, 'M', "  SELECT PROGRAM OPTIONS",
-        {"Graphic parameters.", "Compose a caption.", "Compose a credits line.", "Printer parameters.",
-         "Default temperature units.", "Range-alert setting.", "Toggle opening logo.",
-         "Toggle closing 3-D demo.", "Main menu."},
+        {"Graphic parameters.", "Compose a caption.", "Compose a credits line.",
+         "Printer parameters.", "Default temperature units.", "Range-alert setting.",
+         "Toggle opening logo.", "Toggle closing 3-D demo.", "Main menu."},
         {"Using a sample graph, select colors and other options for all new graphs.",
          "Compose/revise a caption for use on new weather histographs.",
-         "Compose/revise a credits line for use on new weather histographs.", "Select printer parameters.",
+         "Compose/revise a credits line for use on new weather histographs.",
+         "Select printer parameters.",
          pc::Utf8ToCp437("Select this program's default temperature units in °F, °C or both."),
-         "Set the range for the unlikely-range-of-temperatures alert.", "Turn the opening logo off or on.",
-         "Turn the closing globus 3-D demonstration, if any, off or on.", "Return to the main menu."}};
+         "Set the range for the unlikely-range-of-temperatures alert.",
+         "Turn the opening logo off or on.",
+         "Turn the closing globus 3-D demonstration, if any, off or on.",
+         "Return to the main menu."}};
     // clang-format on
     return menu;
 }
@@ -91,7 +94,9 @@ void OptionsMenu() {
             case kUnitsItem: SelectParameters(ParameterScreen::Units); break;
             case kRangeItem: SetRangeAlert(); break;
             case kLogoItem: Toggle("The opening logo is turned ", Settings.LogoOff); break;
-            case kDemoItem: Toggle("The closing globus 3-D demo is turned ", Settings.DemoOff); break;
+            case kDemoItem:
+                Toggle("The closing globus 3-D demo is turned ", Settings.DemoOff);
+                break;
             case kMainMenuItem: return;
         }
     }

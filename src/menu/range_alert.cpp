@@ -49,11 +49,14 @@ void SetRangeAlert() {
     int row = 3;
     for (std::string_view line : kExplanation) PrintAt(row++, 10, line);
 
-    const std::string prompt = WithUnit("Sound an alert when the temperature range exceeds   & .", sign);
+    const std::string prompt =
+        WithUnit("Sound an alert when the temperature range exceeds   & .", sign);
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     const int fieldColumn = PrintCentred(R, prompt) + static_cast<int>(prompt.size()) - 5;
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-    PrintCentred(R + 2, "The limits are " + std::string(unit == TemperatureUnit::Celsius ? "5 to 40" : "9 to 72") + sign + ".");
+    PrintCentred(R + 2, "The limits are " +
+                            std::string(unit == TemperatureUnit::Celsius ? "5 to 40" : "9 to 72") +
+                            sign + ".");
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
     PrintCentred(R + 4, WithUnit("Enter 0&  to turn off the big-spread alert.", sign));
     pc::Color(ScreenColours.HintColour, ScreenColours.BackgroundColour);

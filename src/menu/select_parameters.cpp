@@ -56,19 +56,26 @@ ParameterGrid UnitsGrid() {
     ParameterGrid grid{4, 77, {}};
     const int scale = s.ScaleCelsius == 0 ? 0 : (s.ScaleFahrenheit != 0 ? 2 : 1);
     grid.groups.push_back({pc::Utf8ToCp437("Units for scales appearing on weather histographs:"),
-                           {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), " Both"}, scale});
+                           {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), " Both"},
+                           scale});
     grid.groups.push_back({pc::Utf8ToCp437("Units used to input, view, print and file data:"),
-                           {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), ""}, DataUnit() == TemperatureUnit::Celsius ? 1 : 0});
+                           {pc::Utf8ToCp437("  °F"), pc::Utf8ToCp437("  °C"), ""},
+                           DataUnit() == TemperatureUnit::Celsius ? 1 : 0});
     return grid;
 }
 
 ParameterGrid PrinterGrid() {
     const SettingsRecord& s = Settings;
     ParameterGrid grid{10, 71, {}};
-    grid.groups.push_back({"Dot-matrix printer emulation expected:", {" IBM", " Epson", " Other"},
+    grid.groups.push_back({"Dot-matrix printer emulation expected:",
+                           {" IBM", " Epson", " Other"},
                            Chosen(s.PrinterEpson != 0, s.PrinterOther != 0)});
-    grid.groups.push_back({"Send data to port:", {" LPT1", " LPT2", " PRN"}, Chosen(s.PortLPT2 != 0, s.PortPRN != 0)});
-    grid.groups.push_back({"Print quality (IBM or Epson only):", {" Best", " Draft", ""}, s.DraftQuality != 0 ? 1 : 0});
+    grid.groups.push_back({"Send data to port:",
+                           {" LPT1", " LPT2", " PRN"},
+                           Chosen(s.PortLPT2 != 0, s.PortPRN != 0)});
+    grid.groups.push_back({"Print quality (IBM or Epson only):",
+                           {" Best", " Draft", ""},
+                           s.DraftQuality != 0 ? 1 : 0});
     return grid;
 }
 
@@ -80,7 +87,8 @@ void Store(ParameterScreen which, const ParameterGrid& grid) {
         const int scale = grid.groups[0].selected;
         s.ScaleFahrenheit = Flag(scale == 0 || scale == 2);
         s.ScaleCelsius = Flag(scale == 1 || scale == 2);
-        SetDataUnit(grid.groups[1].selected == 1 ? TemperatureUnit::Celsius : TemperatureUnit::Fahrenheit);
+        SetDataUnit(grid.groups[1].selected == 1 ? TemperatureUnit::Celsius
+                                                 : TemperatureUnit::Fahrenheit);
         ComputeEntryLimits();
         return;
     }
@@ -93,7 +101,8 @@ void Store(ParameterScreen which, const ParameterGrid& grid) {
     s.DraftQuality = Flag(grid.groups[kQualityGroup].selected == 1);
 }
 
-void DrawChoice(const ParameterGrid& grid, int group, int choice, int16_t foreground, int16_t background) {
+void DrawChoice(const ParameterGrid& grid, int group, int choice, int16_t foreground,
+                int16_t background) {
     std::string label = grid.groups[group].choices[choice];
     label.resize(kLabelWidth, ' ');
     pc::Color(foreground, background);
@@ -103,7 +112,8 @@ void DrawChoice(const ParameterGrid& grid, int group, int choice, int16_t foregr
 // A choice as it stands when the cursor is elsewhere.
 void DrawResting(const ParameterGrid& grid, int group, int choice) {
     const bool selected = grid.groups[group].selected == choice;
-    DrawChoice(grid, group, choice, selected ? ScreenColours.HotLetterColour : ScreenColours.TextColour,
+    DrawChoice(grid, group, choice,
+               selected ? ScreenColours.HotLetterColour : ScreenColours.TextColour,
                ScreenColours.BackgroundColour);
 }
 
@@ -113,13 +123,15 @@ void DrawFrames(const ParameterGrid& grid) {
     const int groups = static_cast<int>(grid.groups.size());
     const int last = grid.LastRow();
     DrawBox(kTopRow, grid.left, kTopRow + 2, grid.right, 2);
-    for (int g = 1; g < groups; ++g) DrawBox(kTopRow + 2 * g, grid.left, kTopRow + 2 * g + 2, grid.right, 4);
+    for (int g = 1; g < groups; ++g)
+        DrawBox(kTopRow + 2 * g, grid.left, kTopRow + 2 * g + 2, grid.right, 4);
     for (const int column : {grid.right - 21, grid.right - 14, grid.right - 7}) {
         for (int row = kTopRow; row <= last + 1; ++row) {
             char junction = pc::kDoubleVertical;  // a group row
             if (row == kTopRow) junction = pc::kDoubleDownHorizontal;
             else if (row == last + 1) junction = pc::kDoubleUpHorizontal;
-            else if ((row - kTopRow) % 2 == 0) junction = pc::kDoubleVerticalHorizontal;  // between groups
+            else if ((row - kTopRow) % 2 == 0)
+                junction = pc::kDoubleVerticalHorizontal;  // between groups
             PrintAt(row, column, std::string(1, junction));
         }
     }
@@ -129,7 +141,8 @@ void DrawScreen(ParameterScreen which, const ParameterGrid& grid) {
     const int last = grid.LastRow();
     ShowTitleScreen();
     DrawFrames(grid);
-    if (which == ParameterScreen::Printer) PrintCentred(last + 4, "(When in doubt, try Epson emulation first.)");
+    if (which == ParameterScreen::Printer)
+        PrintCentred(last + 4, "(When in doubt, try Epson emulation first.)");
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     PrintCentred(9, which == ParameterScreen::Units ? "Select default units of temperature."
                                                     : "Select default printer parameters.");
@@ -180,7 +193,8 @@ bool Browse(ParameterScreen which, ParameterGrid& grid) {
         const Key key = GetKey();
         int nextGroup = group;
         if (key.IsChar(kKeyEnter) || key.IsChar(kKeyEsc)) {
-            DrawChoice(grid, group, choice, ScreenColours.HotLetterColour, ScreenColours.BackgroundColour);
+            DrawChoice(grid, group, choice, ScreenColours.HotLetterColour,
+                       ScreenColours.BackgroundColour);
             return key.IsChar(kKeyEnter);
         } else if (key.IsExtended(kKeyDown)) {
             nextGroup = (group + 1) % groups;

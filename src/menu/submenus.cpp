@@ -80,20 +80,15 @@ void LocalitySubmenu() {
         const int item = RunMenu(LocalityMenuDefinition(), MenuMode::Subtitled, defaultItem);
         defaultItem = 3;
         switch (item) {
-            case 1:
-                FindLocalities(true);
-                break;
+            case 1: FindLocalities(true); break;
             case 2:
                 SubtitleText = "ORIGINATE A LOCALITY";
                 pc::ShowCursor(false);
                 pc::Locate(10, 1);
                 OriginateLocality();
                 break;
-            case 3:
-                return;
-            default:
-                SoundCue(kClick);
-                break;
+            case 3: return;
+            default: SoundCue(kClick); break;
         }
     }
 }

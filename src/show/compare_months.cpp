@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file_names.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
+#include "core/data_file_names.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/pickers.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/text_screen.h"
 #include "show/comparison_table.h"
@@ -75,7 +75,8 @@ bool ReadComparisonFiles(const std::vector<std::string>& stems, std::vector<std:
         if (error != pc::kDosOk) {
             leftOut.push_back(WithAnnualExtension(stem) + " (" + pc::DosErrorText(error) + ")");
         } else if (!IsAnnualSize(static_cast<std::size_t>(length))) {
-            leftOut.push_back(WithAnnualExtension(stem) + " (" + std::to_string(length) + " bytes)");
+            leftOut.push_back(WithAnnualExtension(stem) + " (" + std::to_string(length) +
+                              " bytes)");
         } else {
             ComparisonYear year;
             year.Stem = stem;
@@ -107,12 +108,12 @@ void ShowLeftOut(const std::vector<std::string>& leftOut) {
     const std::size_t shown = leftOut.size() <= kRows ? leftOut.size() : kRows - 1;
     for (std::size_t i = 0; i < shown; ++i) PrintCentred(7 + static_cast<int>(i), leftOut[i]);
     if (shown < leftOut.size())
-        PrintCentred(7 + static_cast<int>(shown), "... and " + std::to_string(leftOut.size() - shown) + " more.");
+        PrintCentred(7 + static_cast<int>(shown),
+                     "... and " + std::to_string(leftOut.size() - shown) + " more.");
     SoundCue(kClick);
     PrintCentred(23, "Press any key to continue. ");
     WaitForAnyKey();
 }
-
 
 std::string DegreeDayField(int16_t figure) {
     return figure < 1 ? std::string("   -") : FormatUsing("####", figure);
@@ -121,8 +122,12 @@ std::string DegreeDayField(int16_t figure) {
 class ComparisonScreen {
 public:
     explicit ComparisonScreen(int years)
-        : n_(years), rows_(std::clamp(years, 3, 10)), scroll_(years > 10 ? years - 10 : 0),
-          top_(16 - rows_ / 2), bottom_(top_ + rows_ - 1), unit_(DataUnit()) {}
+        : n_(years),
+          rows_(std::clamp(years, 3, 10)),
+          scroll_(years > 10 ? years - 10 : 0),
+          top_(16 - rows_ / 2),
+          bottom_(top_ + rows_ - 1),
+          unit_(DataUnit()) {}
 
     void Run() {
         DrawFrame();
@@ -156,8 +161,9 @@ private:
         DrawBox(R - 6, 11, U + 1, 70, 2);
         PrintAt(R - 3, kGroupHeadingColumn, kGroupHeading);
         PrintAt(R - 2, kTableLeft, "YEAR    HIGH    LOW     HIGH    LOW    ");
-        const std::string rule =
-            pc::kVerticalDoubleRightSingle + std::string(58, pc::kSingleHorizontal) + pc::kVerticalDoubleLeftSingle;
+        const std::string rule = pc::kVerticalDoubleRightSingle +
+                                 std::string(58, pc::kSingleHorizontal) +
+                                 pc::kVerticalDoubleLeftSingle;
         PrintAt(R - 4, 11, rule);
         PrintAt(R - 1, 11, rule);
         for (const int column : {19, 35, 51}) {
@@ -182,7 +188,8 @@ private:
     // The degree-day headings (grey in degrees C) and the units key.
     void ShowUnits() {
         const int R = top_, U = bottom_;
-        pc::Color(unit_ == TemperatureUnit::Celsius ? kGrey : ScreenColours.TextColour, ScreenColours.BackgroundColour);
+        pc::Color(unit_ == TemperatureUnit::Celsius ? kGrey : ScreenColours.TextColour,
+                  ScreenColours.BackgroundColour);
         PrintAt(R - 3, kGroupHeadingColumn + static_cast<int>(kGroupHeading.size()), "DEGREE DAYS");
         PrintAt(R - 2, kTableLeft + 39, "COOLING  HEATING");
         pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
@@ -211,13 +218,17 @@ private:
         const ComparisonMonth& m = year.Months[month_];
         const int cutoff = Settings.CutoffDays;
         std::string row = year.YearText() + "   ";
-        row += m.ExtremeHigh < -98 ? "    " : FormatUsing("####", ShownTemperature(m.ExtremeHigh, unit_));
+        row += m.ExtremeHigh < -98 ? "    "
+                                   : FormatUsing("####", ShownTemperature(m.ExtremeHigh, unit_));
         row += "   ";
-        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownTemperature(m.ExtremeLow, unit_)) : "    ";
+        row += m.ExtremeLow < 212 ? FormatUsing("####", ShownTemperature(m.ExtremeLow, unit_))
+                                  : "    ";
         row += "    ";
         const bool highs = m.HighCount >= cutoff, lows = m.LowCount >= cutoff;
-        row += highs ? FormatUsing("####.#&", ShownDegrees(m.HighAverage, unit_), "  ") : std::string(8, ' ');
-        row += lows ? FormatUsing("####.#&", ShownDegrees(m.LowAverage, unit_), "    ") : std::string(10, ' ');
+        row += highs ? FormatUsing("####.#&", ShownDegrees(m.HighAverage, unit_), "  ")
+                     : std::string(8, ' ');
+        row += lows ? FormatUsing("####.#&", ShownDegrees(m.LowAverage, unit_), "    ")
+                    : std::string(10, ' ');
         if (highs && lows && unit_ == TemperatureUnit::Fahrenheit) {
             row += DegreeDayField(m.CoolingDegreeDays) + std::string(6, ' ') +
                    DegreeDayField(m.HeatingDegreeDays);
@@ -231,23 +242,28 @@ private:
     bool Act(const Key& key) {
         const auto nextMonth = [this] { month_ = month_ % 12 + 1; };
         const auto previousMonth = [this] { month_ = (month_ + 10) % 12 + 1; };
-        const int letter = key.length == 1 && key.code >= 'a' && key.code <= 'z' ? key.code - 32 : key.code;
+        const int letter =
+            key.length == 1 && key.code >= 'a' && key.code <= 'z' ? key.code - 32 : key.code;
         if (key.IsExtended(kKeyRight) || key.IsChar(kKeySpace)) {
             nextMonth();
         } else if (key.IsExtended(kKeyLeft) || key.IsChar(kKeyEnter)) {
             previousMonth();
         } else if (key.IsExtended(kKeyDown)) {
-            if (scroll_ > 0) ++first_; else nextMonth();
+            if (scroll_ > 0) ++first_;
+            else nextMonth();
         } else if (key.IsExtended(kKeyUp)) {
-            if (scroll_ > 0) --first_; else previousMonth();
+            if (scroll_ > 0) --first_;
+            else previousMonth();
         } else if (key.IsExtended(kKeyPgDn)) {
             first_ += rows_ - 2;
         } else if (key.IsExtended(kKeyPgUp)) {
             first_ -= rows_ - 2;
         } else if (key.IsExtended(kKeyHome)) {
-            if (month_ == 1) first_ = 0; else month_ = 1;
+            if (month_ == 1) first_ = 0;
+            else month_ = 1;
         } else if (key.IsExtended(kKeyEnd)) {
-            if (month_ == 12) first_ = scroll_; else month_ = 12;
+            if (month_ == 12) first_ = scroll_;
+            else month_ = 12;
         } else if (key.IsChar('+')) {
             if (Settings.CutoffDays >= kMostCutoff) return false;
             ++Settings.CutoffDays;
@@ -266,12 +282,12 @@ private:
         return true;
     }
 
-    int n_;        // years in the table
-    int rows_;     // O: table rows shown
-    int scroll_;   // S: how far the years scroll
-    int top_;      // R: the first table row
-    int bottom_;   // U: the last table row
-    TemperatureUnit unit_; // the screen's units
+    int n_;                 // years in the table
+    int rows_;              // O: table rows shown
+    int scroll_;            // S: how far the years scroll
+    int top_;               // R: the first table row
+    int bottom_;            // U: the last table row
+    TemperatureUnit unit_;  // the screen's units
     int first_ = 0;
     int month_ = 1;
 };

@@ -30,7 +30,7 @@ const std::string kLineEnd = "\r\n";
 // How the twelve months go onto pages: months per page, or pages per month with the
 // years each of them holds.
 struct PagePlan {
-    int monthsPerPage = 0;   // 0 when a month takes several pages
+    int monthsPerPage = 0;  // 0 when a month takes several pages
     int pagesPerMonth = 1;
     int yearsPerPage = 0;
     int pages = 0;
@@ -97,9 +97,7 @@ public:
     int16_t& channel() { return channel_; }
 
 private:
-    bool Send(const std::string& bytes) {
-        return SendOrWithdraw(bytes, channel_, kFailureRow);
-    }
+    bool Send(const std::string& bytes) { return SendOrWithdraw(bytes, channel_, kFailureRow); }
     // The text as the emulation prints it, then the line end; one counted line.
     bool SendLine(const std::string& text) {
         ++lines_;
@@ -109,7 +107,8 @@ private:
     bool SendPageHeader() {
         ++page_;
         lines_ = 3;
-        if (!Send("\r\n\n\n") || !SendLine(CentreText(" WEATHER HISTOGRAPH FACILITY "))) return false;
+        if (!Send("\r\n\n\n") || !SendLine(CentreText(" WEATHER HISTOGRAPH FACILITY ")))
+            return false;
         if (page_ == 1 && !SendLine(CentreText(ProgramNoticeLine))) return false;
         const std::string stem = ComparisonTable.empty() ? "" : ComparisonTable.front().Stem;
         return SendLine(" ") && SendLine(CentreText("Locality: " + stem.substr(0, 4))) &&
@@ -126,8 +125,10 @@ private:
         if (!SendLine(margin + std::string(59, pc::kSingleHorizontal)) ||
             !SendLine(CentreText(MonthCapitals(month) + " " + UnitSign())) ||
             !SendLine(margin + lines[0]) ||
-            !SendLine(margin + lines[1] + (unit_ == TemperatureUnit::Celsius ? "" : "    DEGREE DAYS")) ||
-            !SendLine(margin + lines[2] + (unit_ == TemperatureUnit::Celsius ? "" : "  COOLING  HEATING")) ||
+            !SendLine(margin + lines[1] +
+                      (unit_ == TemperatureUnit::Celsius ? "" : "    DEGREE DAYS")) ||
+            !SendLine(margin + lines[2] +
+                      (unit_ == TemperatureUnit::Celsius ? "" : "  COOLING  HEATING")) ||
             !SendLine(margin + lines[3]))
             return false;
         return true;
@@ -135,7 +136,8 @@ private:
 
     bool SendYears(int month, int first, int last) {
         for (int y = first; y <= last; ++y) {
-            if (!SendLine(YearRow(ComparisonTable[static_cast<std::size_t>(y - 1)], month))) return false;
+            if (!SendLine(YearRow(ComparisonTable[static_cast<std::size_t>(y - 1)], month)))
+                return false;
         }
         return true;
     }
@@ -144,14 +146,19 @@ private:
         const ComparisonMonth& m = year.Months[month];
         std::string row = std::string(13, ' ') + year.YearText();
         if (m.HighCount > 0 && m.LowCount > 0) {
-            row += "   " + RightAligned(ShownTemperature(m.ExtremeHigh, unit_), 4) + "   " + RightAligned(ShownTemperature(m.ExtremeLow, unit_), 4);
+            row += "   " + RightAligned(ShownTemperature(m.ExtremeHigh, unit_), 4) + "   " +
+                   RightAligned(ShownTemperature(m.ExtremeLow, unit_), 4);
         }
         const int cutoff = Settings.CutoffDays;
         if (m.HighCount >= cutoff && m.LowCount >= cutoff) {
-            row += "    " + Tenths(ShownDegrees(m.HighAverage, unit_)) + "  " + Tenths(ShownDegrees(m.LowAverage, unit_));
-            if (unit_ == TemperatureUnit::Fahrenheit && (m.CoolingDegreeDays > 0 || m.HeatingDegreeDays > 0)) {
-                row += "    " + (m.CoolingDegreeDays < 1 ? "    -" : RightAligned(m.CoolingDegreeDays, 5));
-                row += m.HeatingDegreeDays < 1 ? "         -" : "     " + RightAligned(m.HeatingDegreeDays, 5);
+            row += "    " + Tenths(ShownDegrees(m.HighAverage, unit_)) + "  " +
+                   Tenths(ShownDegrees(m.LowAverage, unit_));
+            if (unit_ == TemperatureUnit::Fahrenheit &&
+                (m.CoolingDegreeDays > 0 || m.HeatingDegreeDays > 0)) {
+                row += "    " +
+                       (m.CoolingDegreeDays < 1 ? "    -" : RightAligned(m.CoolingDegreeDays, 5));
+                row += m.HeatingDegreeDays < 1 ? "         -"
+                                               : "     " + RightAligned(m.HeatingDegreeDays, 5);
             }
         }
         return row;

@@ -45,7 +45,8 @@ std::string DayColumn(int s, int d) {
 
 class DatabasePrintout {
 public:
-    DatabasePrintout(std::string name, int16_t channel) : name_(std::move(name)), channel_(channel) {}
+    DatabasePrintout(std::string name, int16_t channel)
+        : name_(std::move(name)), channel_(channel) {}
 
     // Sends the seventeen pages; false when the user withdrew after a fault.
     bool Run() {
@@ -62,16 +63,20 @@ public:
     int16_t& channel() { return channel_; }
 
 private:
-    bool Send(const std::string& bytes) {
-        return SendOrWithdraw(bytes, channel_, kFailureRow);
-    }
+    bool Send(const std::string& bytes) { return SendOrWithdraw(bytes, channel_, kFailureRow); }
     bool SendLine(const std::string& line) { return Send(line + kLineEnd); }
 
-    std::string Contents() const { return CentrePrintedText("Contents of database file " + name_ + " follows."); }
+    std::string Contents() const {
+        return CentrePrintedText("Contents of database file " + name_ + " follows.");
+    }
 
     bool SendFirstPage() {
-        const std::string header[] = {"\n\n\n", CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "),
-                                      CentrePrintedText(ProgramNoticeLine), "", Contents(), "",
+        const std::string header[] = {"\n\n\n",
+                                      CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "),
+                                      CentrePrintedText(ProgramNoticeLine),
+                                      "",
+                                      Contents(),
+                                      "",
                                       "Years represented in this database:"};
         for (const std::string& line : header) {
             if (!SendLine(line)) return false;
@@ -87,11 +92,10 @@ private:
             if (!SendLine(line)) return false;
         }
         if (!Send(std::string(10, ' ') + "\n\n" + kLineEnd)) return false;
-        const char* const note[] = {
-            "In the tables that follow, Day 366 values are to be plugged",
-            "in as February 29th (Day 60) on leap years only.  And then",
-            "Days 60 through 365 become Days 61 through 366.  Day 366 is",
-            "to be ignored on non-leap years."};
+        const char* const note[] = {"In the tables that follow, Day 366 values are to be plugged",
+                                    "in as February 29th (Day 60) on leap years only.  And then",
+                                    "Days 60 through 365 become Days 61 through 366.  Day 366 is",
+                                    "to be ignored on non-leap years."};
         for (const char* line : note) {
             if (!SendLine(std::string(10, ' ') + line)) return false;
         }
@@ -101,9 +105,13 @@ private:
     bool SendSectionPage(int s, int first, int page) {
         const std::string columns = "DAY    LOW     HIGH   MEDIAN";
         const std::string header[] = {
-            "\n\n\n", CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "), Contents(), "",
+            "\n\n\n",
+            CentrePrintedText(" WEATHER HISTOGRAPH FACILITY "),
+            Contents(),
+            "",
             CentrePrintedText(SectionLabel(s) + " AVERAGES in DEGREES " +
-                    (DataUnit() == TemperatureUnit::Celsius ? "CELSIUS" : "FAHRENHEIT") + "."),
+                              (DataUnit() == TemperatureUnit::Celsius ? "CELSIUS" : "FAHRENHEIT") +
+                              "."),
             std::string(6, ' ') + columns + std::string(12, ' ') + columns};
         for (const std::string& line : header) {
             if (!SendLine(line)) return false;
@@ -120,7 +128,8 @@ private:
             if (d + 50 <= 366) line += std::string(12, ' ') + DayColumn(s, d + 50);
             if (!SendLine(line)) return false;
             pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-            PrintAt(kLinesRow, lineMarksColumn + k - 1, std::string(1, page % 2 == 0 ? kSent : kToSend));
+            PrintAt(kLinesRow, lineMarksColumn + k - 1,
+                    std::string(1, page % 2 == 0 ? kSent : kToSend));
         }
         return EndPage(page, 59);
     }

@@ -23,11 +23,11 @@ namespace {
 
 constexpr int kSections = 4;
 constexpr int kDaysPerBox = 17;
-constexpr int kLastFirstDay = 358;   // the first day of a section's last box
+constexpr int kLastFirstDay = 358;  // the first day of a section's last box
 constexpr int kBoxesPerSection = 22;
 constexpr int kFirstDayRow = 6;
 constexpr int kLastDayRow = 22;
-constexpr int kYearsShown = 119;     // seven columns of 17
+constexpr int kYearsShown = 119;  // seven columns of 17
 
 // Line 1..8 of the note after day 366 of section s, 30 characters.
 std::string SectionEndNote(int s, int line) {
@@ -79,7 +79,8 @@ void ShowSectionHeading(int s) {
 
 void ShowBox(int s, int f) {
     pc::Color(ScreenColours.MessageColour, ScreenColours.BackgroundColour);
-    PrintAt(23, 12, "Box " + std::to_string((f - 1) / kDaysPerBox + kBoxesPerSection * s + 1) + " of 88");
+    PrintAt(23, 12,
+            "Box " + std::to_string((f - 1) / kDaysPerBox + kBoxesPerSection * s + 1) + " of 88");
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
     pc::Print(pc::Utf8ToCp437("╞═"));
     int note = 0;
@@ -87,7 +88,8 @@ void ShowBox(int s, int f) {
         const int d = f + row - kFirstDayRow;
         if (d <= 366) {
             const DayValues& day = DayTable[s][d];
-            PrintAt(row, 3, FormatUsing(" ###   ###.#   ###.#   ###.# ", d, day.Low, day.High, day.Median));
+            PrintAt(row, 3,
+                    FormatUsing(" ###   ###.#   ###.#   ###.# ", d, day.Low, day.High, day.Median));
         } else if (++note <= 8) {
             PrintAt(row, 3, SectionEndNote(s, note));
         }
@@ -102,14 +104,23 @@ struct ViewPlace {
 
 // Moves the place for a key; false for a key the view does not take.
 bool Move(ViewPlace& v, const Key& key) {
-    const auto next = [&v](int f) { v.s = (v.s + 1) % kSections; v.f = f; };
-    const auto previous = [&v](int f) { v.s = (v.s + kSections - 1) % kSections; v.f = f; };
+    const auto next = [&v](int f) {
+        v.s = (v.s + 1) % kSections;
+        v.f = f;
+    };
+    const auto previous = [&v](int f) {
+        v.s = (v.s + kSections - 1) % kSections;
+        v.f = f;
+    };
     if (key.IsExtended(kKeyDown)) {
-        if (v.f < kLastFirstDay) ++v.f; else next(1);
+        if (v.f < kLastFirstDay) ++v.f;
+        else next(1);
     } else if (key.IsExtended(kKeyUp)) {
-        if (v.f >= 2) --v.f; else previous(kLastFirstDay);
+        if (v.f >= 2) --v.f;
+        else previous(kLastFirstDay);
     } else if (key.IsExtended(kKeyPgDn)) {
-        if (v.f + kDaysPerBox <= kLastFirstDay) v.f += kDaysPerBox; else next(1);
+        if (v.f + kDaysPerBox <= kLastFirstDay) v.f += kDaysPerBox;
+        else next(1);
     } else if (key.IsExtended(kKeyPgUp)) {
         if (v.f >= kDaysPerBox + 1) v.f -= kDaysPerBox;
         else if (v.f == 1) previous(kLastFirstDay);

@@ -12,8 +12,8 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "elic/pickers.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/text_screen.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"
@@ -37,7 +37,8 @@ void PrintReadMark() { pc::Print(std::string(1, kReadMark)); }
 
 // A stored PlotValue as degrees F; NonTemperature stays.
 float Degrees(float plotValue) {
-    return plotValue == NonTemperature ? static_cast<float>(NonTemperature) : plotValue / kPlotScale;
+    return plotValue == NonTemperature ? static_cast<float>(NonTemperature)
+                                       : plotValue / kPlotScale;
 }
 
 // The mid-point of low and high to a tenth of a degree F, halves of a tenth to even.

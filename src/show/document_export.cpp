@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/temperature.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/text_screen.h"
 #include "show/documents.h"
 #include "util/screen_colours.h"
@@ -20,7 +20,8 @@ constexpr int kBlack = 0;
 constexpr int kLightGrey = 7;
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The file's lines: a blank, the 78 characters with the triangle 16 as ">" and the empty
@@ -31,7 +32,9 @@ std::vector<uint8_t> ExportText(int lineCount, const ManuscriptDocument& doc) {
     for (int i = 1; i <= lineCount; ++i) {
         bytes.push_back(' ');
         for (const char c : doc.lines[static_cast<std::size_t>(i)].text)
-            bytes.push_back(c == pc::kBlackRightPointer ? '>' : c == '\0' ? ' ' : static_cast<uint8_t>(c));
+            bytes.push_back(c == pc::kBlackRightPointer ? '>'
+                            : c == '\0'                 ? ' '
+                                                        : static_cast<uint8_t>(c));
         bytes.push_back('\r');
         bytes.push_back('\n');
     }
@@ -78,7 +81,8 @@ void ExportDocument(const std::string& stem, int lineCount, const ManuscriptDocu
 
     const std::string question = "   Create text file " + name + "? [Y/N]:    ";
     ShowOnBottomRow(question);
-    pc::Locate(25, 41 - static_cast<int>(question.size()) / 2 + static_cast<int>(question.size()) - 4);
+    pc::Locate(25,
+               41 - static_cast<int>(question.size()) / 2 + static_cast<int>(question.size()) - 4);
     int16_t escAllowed = -1;
     if (AskYesNo(escAllowed) == 0) return;
 

@@ -62,7 +62,8 @@ bool ConfirmPrintout(int pageCount) {
     PrintCentred(25, "<Esc=withdraw>");
 
     pc::Color(ScreenColours.TextColour, ScreenColours.BackgroundColour);
-    const std::string words = pages >= 1 && pages <= 99 ? NumberInWords(pages, false) : std::to_string(pages);
+    const std::string words =
+        pages >= 1 && pages <= 99 ? NumberInWords(pages, false) : std::to_string(pages);
     PrintCentred(22, pages == 1 ? "The printout will be one page long."
                                 : "The printout will be " + words + " pages long.");
     if (pageCount > 0) PrintCentred(23, "The table of contents will be renumbered accordingly.");
@@ -70,7 +71,8 @@ bool ConfirmPrintout(int pageCount) {
 
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     const std::string question = "Continue? [Y/N] : ";
-    pc::Locate(kQuestionRow, PrintCentred(kQuestionRow, question) + static_cast<int>(question.size()));
+    pc::Locate(kQuestionRow,
+               PrintCentred(kQuestionRow, question) + static_cast<int>(question.size()));
     pc::ShowCursor(true);
     int16_t escAllowed = -1;
     const bool yes = AskYesNo(escAllowed) != 0;
@@ -124,9 +126,7 @@ public:
     int16_t& channel() { return channel_; }
 
 private:
-    bool Send(const std::string& bytes) {
-        return SendOrWithdraw(bytes, channel_, kQuestionRow);
-    }
+    bool Send(const std::string& bytes) { return SendOrWithdraw(bytes, channel_, kQuestionRow); }
 
     void ShowProgress() const {
         if (sent_ <= toSend_) ShowLinesToSend(toSend_ - sent_);
@@ -178,7 +178,8 @@ void PrintDocument(int pageCount, const ManuscriptDocument& doc) {
            Blank(doc.lines[static_cast<std::size_t>(last)].text))
         --last;
     int toSend = 0;
-    for (int i = 1; i <= last; ++i) toSend += LinesToSend(doc.lines[static_cast<std::size_t>(i)].code);
+    for (int i = 1; i <= last; ++i)
+        toSend += LinesToSend(doc.lines[static_cast<std::size_t>(i)].code);
     ShowLinesToSend(toSend);
     while (Deadline(0) == 0) Pause(0.05f);
 

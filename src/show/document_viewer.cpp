@@ -4,8 +4,8 @@
 
 #include "core/shared_state.h"
 #include "pc/machine/cp437.h"
-#include "show/document_list.h"
 #include "pc/machine/text_screen.h"
+#include "show/document_list.h"
 #include "show/documents.h"
 #include "util/get_key.h"
 #include "util/screen_colours.h"
@@ -27,8 +27,9 @@ std::string Trimmed(const std::string& text) {
 
 void ShowKeyLine() {
     pc::Color(kBlack, kLightGrey);
-    PrintAt(25, 3, pc::Utf8ToCp437("<↓↑> <PgDn PgUp> <End Home> <P=Printout> <F=File>") +
-                       std::string(17, ' ') + "<Esc=EXIT>");
+    PrintAt(25, 3,
+            pc::Utf8ToCp437("<↓↑> <PgDn PgUp> <End Home> <P=Printout> <F=File>") +
+                std::string(17, ' ') + "<Esc=EXIT>");
 }
 
 void BlankKeyRow() {
@@ -78,9 +79,8 @@ void RunViewer(const std::string& stem, ManuscriptDocument& doc) {
                 case kKeyUp: --first; break;
                 case kKeyPgDn: first = kScreenPageLines * page + 1; break;
                 case kKeyPgUp:
-                    first = (first - 1) % kScreenPageLines == 0
-                                ? kScreenPageLines * (page - 2) + 1
-                                : kScreenPageLines * (page - 1) + 1;
+                    first = (first - 1) % kScreenPageLines == 0 ? kScreenPageLines * (page - 2) + 1
+                                                                : kScreenPageLines * (page - 1) + 1;
                     break;
                 case kKeyHome: first = 1; break;
                 case kKeyEnd: first = lastFirst; break;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/text_screen.h"
 #include "show/manuscript.h"
 #include "util/number_format.h"
@@ -35,9 +35,10 @@ void ReportShortMemory(uint64_t freeBytes, uint64_t neededBytes) {
     SoundCue(kClick);
     pc::Color(ScreenColours.BrightColour, ScreenColours.BackgroundColour);
     PrintAt(11, 18, "Not enough memory to display the documentation.");
-    PrintAt(13, 18, FormatUsing("Found ###.#K bytes available. Need  ###.#K bytes.",
-                                static_cast<double>(freeBytes) / 1000,
-                                static_cast<double>(neededBytes) / 1000));
+    PrintAt(13, 18,
+            FormatUsing("Found ###.#K bytes available. Need  ###.#K bytes.",
+                        static_cast<double>(freeBytes) / 1000,
+                        static_cast<double>(neededBytes) / 1000));
     PrintAt(15, 18, "Can you remove some TSR utilities from memory? ");
     PrintAt(17, 18, "         Press any key to withdraw. ");
     pc::ShowCursor(true);

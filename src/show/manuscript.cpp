@@ -38,9 +38,12 @@ std::string ManuscriptFaultText(const ManuscriptCheck& check) {
             return "The blank lines at " + where + " run past the last line.";
         case ManuscriptFault::MissingTrailer:
             return "The trailer after the last line is missing or damaged.";
-        case ManuscriptFault::Oversized: return "The file is longer than a manuscript of its lines can be.";
-        case ManuscriptFault::BadIndentation: return "The indentation of " + where + " is not valid.";
-        case ManuscriptFault::BadContents: return "The table of contents in the trailer is damaged.";
+        case ManuscriptFault::Oversized:
+            return "The file is longer than a manuscript of its lines can be.";
+        case ManuscriptFault::BadIndentation:
+            return "The indentation of " + where + " is not valid.";
+        case ManuscriptFault::BadContents:
+            return "The table of contents in the trailer is damaged.";
     }
     return {};
 }
@@ -48,8 +51,8 @@ std::string ManuscriptFaultText(const ManuscriptCheck& check) {
 // Un-bunching takes the bytes in order: a code's c and n are the two bytes just before
 // its 255 in the text as expanded so far, which is what searching for the first 255 again
 // from the start of the string would find, without its quadratic cost.
-ManuscriptFault UnbunchLine(std::string_view bunched, std::string& out, int& counter,
-                            bool textPart, std::size_t limit) {
+ManuscriptFault UnbunchLine(std::string_view bunched, std::string& out, int& counter, bool textPart,
+                            std::size_t limit) {
     out.clear();
     for (const char ch : bunched) {
         const auto byte = static_cast<uint8_t>(ch);
@@ -213,7 +216,8 @@ ManuscriptCheck ReadContents(const std::string& trailer, ManuscriptDocument& doc
 
 ManuscriptCheck Parse(const std::vector<uint8_t>& bytes, ManuscriptDocument& doc) {
     const int q = ManuscriptLineCount(bytes);
-    if (ManuscriptCheck check = CheckManuscriptLength(bytes.size(), q); check.fault != ManuscriptFault::None)
+    if (ManuscriptCheck check = CheckManuscriptLength(bytes.size(), q);
+        check.fault != ManuscriptFault::None)
         return check;
     doc.lineCount = q;
     doc.progressStep = ProgressStep(q);

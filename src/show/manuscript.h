@@ -24,8 +24,8 @@
 
 namespace zemro {
 
-inline constexpr int kManuscriptWidth = 78;   // characters of a document line
-inline constexpr int kScreenPageLines = 23;   // document lines on one screen page
+inline constexpr int kManuscriptWidth = 78;  // characters of a document line
+inline constexpr int kScreenPageLines = 23;  // document lines on one screen page
 inline constexpr int kContentsMaxEntries = 24;
 inline constexpr int kContentsLastLine = 31;  // entries are looked for in lines 1..31
 // Longest line that un-bunching may produce: the era's longest string.
@@ -49,9 +49,9 @@ struct TocEntry {
 };
 
 struct ManuscriptDocument {
-    int lineCount = 0;                   // q
-    std::vector<ManuscriptLine> lines;   // records 1..q rounded up to 23; index 0 unused
-    std::vector<TocEntry> contents;      // entries 1..; index 0 unused
+    int lineCount = 0;                  // q
+    std::vector<ManuscriptLine> lines;  // records 1..q rounded up to 23; index 0 unused
+    std::vector<TocEntry> contents;     // entries 1..; index 0 unused
     int printedPages = 0;
     // For the progress row: lines per mark, the marks the text part gave (a mark for
     // every stored line whose number is a multiple of the step) and the trailer's size.
@@ -94,8 +94,8 @@ std::string ManuscriptFaultText(const ManuscriptCheck& check);
 // Un-bunches one physical line (textPart) or the trailer into `out`. A blank-lines code
 // makes `out` a blank line and advances `counter` by n - 128; the records of those lines
 // are left blank. `limit` is the longest result allowed (RunOverflow beyond it).
-ManuscriptFault UnbunchLine(std::string_view bunched, std::string& out, int& counter,
-                            bool textPart, std::size_t limit = kLongestBunchedLine);
+ManuscriptFault UnbunchLine(std::string_view bunched, std::string& out, int& counter, bool textPart,
+                            std::size_t limit = kLongestBunchedLine);
 
 // q from the last two bytes; -1 when the file has fewer than two bytes.
 int ManuscriptLineCount(const std::vector<uint8_t>& bytes);

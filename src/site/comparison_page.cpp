@@ -14,7 +14,8 @@ std::string MonthName(int month) {
     return name.substr(0, name.find_last_not_of(' ') + 1);
 }
 
-std::string YearRow(const SiteYear& year, const ComparisonMonth& month, const UnitPages& pages, int cutoff) {
+std::string YearRow(const SiteYear& year, const ComparisonMonth& month, const UnitPages& pages,
+                    int cutoff) {
     const TemperatureUnit unit = pages.unit;
     std::string row = "<tr><th scope=\"row\"><a href=\"" + YearPageName(year.year, pages) + "\">" +
                       std::to_string(year.year) + "</a></th>";
@@ -23,7 +24,9 @@ std::string YearRow(const SiteYear& year, const ComparisonMonth& month, const Un
     const bool highShown = month.HighCount >= cutoff, lowShown = month.LowCount >= cutoff;
     row += Cell(highShown ? TenthDegrees(month.HighAverage, unit) : "");
     row += Cell(lowShown ? TenthDegrees(month.LowAverage, unit) : "");
-    if (highShown && lowShown) row += Cell(std::to_string(month.CoolingDegreeDays)) + Cell(std::to_string(month.HeatingDegreeDays));
+    if (highShown && lowShown)
+        row += Cell(std::to_string(month.CoolingDegreeDays)) +
+               Cell(std::to_string(month.HeatingDegreeDays));
     else row += Cell("") + Cell("");
     return row + "</tr>\n";
 }
@@ -38,18 +41,23 @@ std::string ComparisonPage(const SiteLocality& locality, const UnitPages& pages,
                                   {locality.code, LocalityPageName(pages)},
                                   {"Comparison", ""}});
     page += UnitSwitch(ComparisonPageName(other), pages);
-    page += "<p>Averages and degree-days are shown for a month with at least " + std::to_string(cutoff) + " day" +
-            (cutoff == 1 ? "" : "s") + " of lows and of highs (the cutoff). Degree-days are counted against 65 °F "
+    page += "<p>Averages and degree-days are shown for a month with at least " +
+            std::to_string(cutoff) + " day" + (cutoff == 1 ? "" : "s") +
+            " of lows and of highs (the cutoff). Degree-days are counted against 65 °F "
             "from each day's mean rounded to a whole degree.</p>\n";
     std::vector<ComparisonYear> tallies(locality.years.size());
-    for (size_t i = 0; i < locality.years.size(); ++i) TallyAnnualFile(locality.years[i].bytes, tallies[i]);
+    for (size_t i = 0; i < locality.years.size(); ++i)
+        TallyAnnualFile(locality.years[i].bytes, tallies[i]);
     for (int m = 1; m <= 12; ++m) {
-        page += "<table>\n<caption>" + MonthName(m) + ", " + HtmlUnitSign(pages.unit) +
-                "</caption>\n<thead><tr><th scope=\"col\" rowspan=\"2\">Year</th>"
-                "<th scope=\"colgroup\" colspan=\"2\">Extreme</th><th scope=\"colgroup\" colspan=\"2\">Average</th>"
-                "<th scope=\"colgroup\" colspan=\"2\">Degree-days</th></tr>\n<tr><th scope=\"col\">High</th>"
-                "<th scope=\"col\">Low</th><th scope=\"col\">High</th><th scope=\"col\">Low</th>"
-                "<th scope=\"col\">Cooling</th><th scope=\"col\">Heating</th></tr></thead>\n<tbody>\n";
+        page +=
+            "<table>\n<caption>" + MonthName(m) + ", " + HtmlUnitSign(pages.unit) +
+            "</caption>\n<thead><tr><th scope=\"col\" rowspan=\"2\">Year</th>"
+            "<th scope=\"colgroup\" colspan=\"2\">Extreme</th><th scope=\"colgroup\" "
+            "colspan=\"2\">Average</th>"
+            "<th scope=\"colgroup\" colspan=\"2\">Degree-days</th></tr>\n<tr><th scope=\"col\">"
+            "High</th>"
+            "<th scope=\"col\">Low</th><th scope=\"col\">High</th><th scope=\"col\">Low</th>"
+            "<th scope=\"col\">Cooling</th><th scope=\"col\">Heating</th></tr></thead>\n<tbody>\n";
         for (size_t i = 0; i < locality.years.size(); ++i)
             page += YearRow(locality.years[i], tallies[i].Months[m], pages, cutoff);
         page += "</tbody>\n</table>\n";

@@ -8,7 +8,9 @@ bool HistographSvg(const SiteLocality& locality, const SiteDatabase& database, c
                    bool fahrenheit, bool celsius, std::string& svg, std::string& error) {
     hostcmd::VectorPlotRequest request;
     request.databasePath = database.dosPath;
-    request.annualSlots = [&locality](int year, AnnualDayTable& slots) { return locality.YearSlots(year, slots); };
+    request.annualSlots = [&locality](int year, AnnualDayTable& slots) {
+        return locality.YearSlots(year, slots);
+    };
     if (year) request.year = year->year;
     request.scales = TemperatureScales{fahrenheit, celsius};
     return hostcmd::HistographSvg(request, svg, error);

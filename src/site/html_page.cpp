@@ -33,31 +33,37 @@ std::string Html(std::string_view text) {
     return out;
 }
 
-std::string PageStart(const std::string& title, const std::string& root, const std::vector<TrailLink>& trail) {
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-                       Html(title) + "</title>\n<link rel=\"stylesheet\" href=\"" + root +
-                       "style.css\">\n</head>\n<body>\n<header>\n<nav aria-label=\"Trail\">";
+std::string PageStart(const std::string& title, const std::string& root,
+                      const std::vector<TrailLink>& trail) {
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+        Html(title) + "</title>\n<link rel=\"stylesheet\" href=\"" + root +
+        "style.css\">\n</head>\n<body>\n<header>\n<nav aria-label=\"Trail\">";
     for (size_t i = 0; i < trail.size(); ++i) {
         if (i > 0) page += " › ";
-        page += trail[i].href.empty() ? "<span>" + Html(trail[i].text) + "</span>"
-                                      : "<a href=\"" + Html(trail[i].href) + "\">" + Html(trail[i].text) + "</a>";
+        page += trail[i].href.empty()
+                    ? "<span>" + Html(trail[i].text) + "</span>"
+                    : "<a href=\"" + Html(trail[i].href) + "\">" + Html(trail[i].text) + "</a>";
     }
     return page + "</nav>\n<h1>" + Html(title) + "</h1>\n</header>\n<main>\n";
 }
 
 std::string PageEnd() {
-    return "</main>\n<footer><p>Written by zemro-site from the weather histograph facility's files.</p></footer>\n"
+    return "</main>\n<footer><p>Written by zemro-site from the weather histograph facility's "
+           "files.</p></footer>\n"
            "</body>\n</html>\n";
 }
 
 std::string StyleSheet() {
-    return "body { font-family: \"DejaVu Sans\", sans-serif; margin: 1.5em auto; max-width: 68em; padding: 0 1em;\n"
+    return "body { font-family: \"DejaVu Sans\", sans-serif; margin: 1.5em auto; max-width: 68em; "
+           "padding: 0 1em;\n"
            "       color: #1a1a1a; background: #fff; line-height: 1.4; }\n"
            "nav { font-size: 0.9em; }\n"
            "h1 { font-size: 1.6em; margin: 0.3em 0 0.6em; }\n"
            "h2 { font-size: 1.25em; margin-top: 1.6em; }\n"
-           "table { border-collapse: collapse; margin: 0.6em 0 1.2em; font-variant-numeric: tabular-nums; }\n"
+           "table { border-collapse: collapse; margin: 0.6em 0 1.2em; font-variant-numeric: "
+           "tabular-nums; }\n"
            "caption { text-align: left; font-weight: bold; padding: 0.2em 0; }\n"
            "th, td { border: 1px solid #b8b8b8; padding: 0.15em 0.5em; }\n"
            "th { background: #eef1f5; font-weight: 600; }\n"
@@ -73,7 +79,9 @@ std::string StyleSheet() {
            "footer { margin-top: 2em; font-size: 0.8em; color: #555; }\n";
 }
 
-std::string HtmlUnitSign(TemperatureUnit unit) { return unit == TemperatureUnit::Celsius ? "°C" : "°F"; }
+std::string HtmlUnitSign(TemperatureUnit unit) {
+    return unit == TemperatureUnit::Celsius ? "°C" : "°F";
+}
 
 std::string WholeDegrees(int stored, TemperatureUnit unit) {
     if (stored == NonTemperature) return "";
@@ -104,7 +112,8 @@ std::string ShortDate(int dayOfYear, int yearLength) {
         const int days = MonthTable[m].days + (m == 2 && yearLength == 366 ? 1 : 0);
         if (day <= days) {
             std::string name = MonthAbbreviation(m);
-            for (size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(name[i] - 'A' + 'a');
+            for (size_t i = 1; i < name.size(); ++i)
+                name[i] = static_cast<char>(name[i] - 'A' + 'a');
             return name + " " + std::to_string(day);
         }
         day -= days;

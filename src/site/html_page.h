@@ -23,7 +23,8 @@ struct TrailLink {
 
 // The page up to and including the opening of <main>: `root` is the way to the site's
 // folder from the page ("" or "../"), `title` plain text.
-std::string PageStart(const std::string& title, const std::string& root, const std::vector<TrailLink>& trail);
+std::string PageStart(const std::string& title, const std::string& root,
+                      const std::vector<TrailLink>& trail);
 // The rest of the page.
 std::string PageEnd();
 

@@ -20,7 +20,8 @@ std::string Link(const std::string& href, const std::string& text) {
 std::string LeftOutNote(const SiteLocality& locality) {
     if (locality.leftOut.empty()) return "";
     std::string note = "<div class=\"note\" role=\"note\"><p>Left out of these pages:</p>\n<ul>\n";
-    for (const LeftOut& file : locality.leftOut) note += "<li>" + Html(file.file) + ": " + Html(file.reason) + "</li>\n";
+    for (const LeftOut& file : locality.leftOut)
+        note += "<li>" + Html(file.file) + ": " + Html(file.reason) + "</li>\n";
     return note + "</ul></div>\n";
 }
 
@@ -34,22 +35,27 @@ std::string YearsText(std::vector<int> years) {
 
 std::string DatabaseSection(const SiteDatabase& database, const UnitPages& pages) {
     const hostcmd::DatabaseTable& table = database.table;
-    std::string alt = "Histograph of database " + database.file + ": the historical daily lows and highs";
+    std::string alt =
+        "Histograph of database " + database.file + ": the historical daily lows and highs";
     if (!table.years.empty())
         alt += " of " + std::to_string(table.years.size()) + " years, " +
                std::to_string(*std::min_element(table.years.begin(), table.years.end())) + " to " +
                std::to_string(*std::max_element(table.years.begin(), table.years.end()));
-    std::string section = "<section>\n<h2 id=\"db" + std::to_string(database.number) + "\">Database " +
-                          Html(database.file) + "</h2>\n<figure>\n<img src=\"" + DatabasePictureName(database) +
-                          "\" alt=\"" + Html(alt) + "\">\n<figcaption>";
+    std::string section = "<section>\n<h2 id=\"db" + std::to_string(database.number) +
+                          "\">Database " + Html(database.file) + "</h2>\n<figure>\n<img src=\"" +
+                          DatabasePictureName(database) + "\" alt=\"" + Html(alt) +
+                          "\">\n<figcaption>";
     section += table.caption.empty() ? Html(database.file) : Html(table.caption);
     if (!table.credit.empty()) section += "<br>" + Html(table.credit);
     section += "</figcaption>\n</figure>\n<dl>\n<dt>Years</dt><dd>" +
-               (table.years.empty() ? std::string("none listed") : Html(YearsText(table.years))) + "</dd>\n";
-    section += "<dt>Historical degree-days a year (base 65 °F, from the daily medians)</dt><dd>heating " +
-               std::to_string(database.heatingDegreeDays) + ", cooling " + std::to_string(database.coolingDegreeDays) +
+               (table.years.empty() ? std::string("none listed") : Html(YearsText(table.years))) +
                "</dd>\n";
-    section += "<dt>Download</dt><dd>" + Link(DownloadName(database.file, pages), DownloadName(database.file, pages)) +
+    section +=
+        "<dt>Historical degree-days a year (base 65 °F, from the daily medians)</dt><dd>heating " +
+        std::to_string(database.heatingDegreeDays) + ", cooling " +
+        std::to_string(database.coolingDegreeDays) + "</dd>\n";
+    section += "<dt>Download</dt><dd>" +
+               Link(DownloadName(database.file, pages), DownloadName(database.file, pages)) +
                " (CSV)</dd>\n</dl>\n</section>\n";
     return section;
 }
@@ -58,14 +64,17 @@ std::string YearRows(const SiteLocality& locality, const UnitPages& pages) {
     const SiteDatabase* newest = locality.Newest();
     std::string rows;
     for (const SiteYear& year : locality.years) {
-        const YearSummary summary =
-            SummarizeYear(year.year, year.days, year.yearLength, newest ? &newest->normals : nullptr);
-        rows += "<tr><th scope=\"row\">" + Link(YearPageName(year.year, pages), std::to_string(year.year)) + "</th>" +
-                Cell(std::to_string(year.missingDays)) + Cell(TenthDegrees(summary.whole.mean, pages.unit)) +
+        const YearSummary summary = SummarizeYear(year.year, year.days, year.yearLength,
+                                                  newest ? &newest->normals : nullptr);
+        rows += "<tr><th scope=\"row\">" +
+                Link(YearPageName(year.year, pages), std::to_string(year.year)) + "</th>" +
+                Cell(std::to_string(year.missingDays)) +
+                Cell(TenthDegrees(summary.whole.mean, pages.unit)) +
                 Cell(DegreeDifference(summary.whole.departure, pages.unit)) +
                 Cell(std::to_string(summary.whole.heatingDegreeDays)) +
                 Cell(std::to_string(summary.whole.coolingDegreeDays)) + "<td>" +
-                Link(DownloadName(year.file, pages), DownloadName(year.file, pages)) + "</td></tr>\n";
+                Link(DownloadName(year.file, pages), DownloadName(year.file, pages)) +
+                "</td></tr>\n";
     }
     return rows;
 }
@@ -74,7 +83,8 @@ std::string AnnualCsv(const SiteYear& year, const UnitPages& pages) {
     hostcmd::AnnualTable table;
     table.file = year.file;
     table.year = year.year;
-    for (int day = 1; day <= year.yearLength; ++day) table.days.push_back({year.days[day].low, year.days[day].high});
+    for (int day = 1; day <= year.yearLength; ++day)
+        table.days.push_back({year.days[day].low, year.days[day].high});
     std::ostringstream out;
     hostcmd::WriteAnnualCsv(table, pages.unit, out);
     return out.str();
@@ -89,11 +99,17 @@ std::string DatabaseCsv(const SiteDatabase& database, const UnitPages& pages) {
 }  // namespace
 
 std::string LocalityPageName(const UnitPages& pages) { return "index" + pages.suffix + ".html"; }
-std::string YearPageName(int year, const UnitPages& pages) { return std::to_string(year) + pages.suffix + ".html"; }
-std::string ComparisonPageName(const UnitPages& pages) { return "comparison" + pages.suffix + ".html"; }
+std::string YearPageName(int year, const UnitPages& pages) {
+    return std::to_string(year) + pages.suffix + ".html";
+}
+std::string ComparisonPageName(const UnitPages& pages) {
+    return "comparison" + pages.suffix + ".html";
+}
 std::string RecordsPageName(const UnitPages& pages) { return "records" + pages.suffix + ".html"; }
 std::string FileStem(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
-std::string DatabasePictureName(const SiteDatabase& database) { return FileStem(database.file) + ".svg"; }
+std::string DatabasePictureName(const SiteDatabase& database) {
+    return FileStem(database.file) + ".svg";
+}
 std::string YearPictureName(int year) { return std::to_string(year) + ".svg"; }
 std::string DownloadName(const std::string& fileName, const UnitPages& pages) {
     return FileStem(fileName) + pages.suffix + ".csv";
@@ -101,7 +117,8 @@ std::string DownloadName(const std::string& fileName, const UnitPages& pages) {
 
 std::string UnitSwitch(const std::string& otherPageName, const UnitPages& pages) {
     if (!pages.otherUnit) return "";
-    return "<p class=\"units\">" + Link(otherPageName, "In " + HtmlUnitSign(*pages.otherUnit)) + "</p>\n";
+    return "<p class=\"units\">" + Link(otherPageName, "In " + HtmlUnitSign(*pages.otherUnit)) +
+           "</p>\n";
 }
 
 std::string LocalityPage(const SiteLocality& locality, const UnitPages& pages) {
@@ -113,19 +130,22 @@ std::string LocalityPage(const SiteLocality& locality, const UnitPages& pages) {
     page += LeftOutNote(locality);
     page += "<p>" + Link(ComparisonPageName(pages), "The months compared over the years") + " · " +
             Link(RecordsPageName(pages), "Records of each day") + "</p>\n";
-    for (const SiteDatabase& database : locality.databases) page += DatabaseSection(database, pages);
+    for (const SiteDatabase& database : locality.databases)
+        page += DatabaseSection(database, pages);
     page += "<section>\n<h2>Years</h2>\n";
     if (locality.years.empty()) {
         page += "<p>No annual files.</p>\n";
     } else {
         const SiteDatabase* newest = locality.Newest();
-        page += "<table>\n<caption>The years of " + Html(locality.code) + ", " + HtmlUnitSign(pages.unit) +
-                (newest ? "; departures from the normals of " + Html(newest->file) : std::string()) +
-                "</caption>\n<thead><tr><th scope=\"col\">Year</th><th scope=\"col\">Missing days</th>"
-                "<th scope=\"col\">Mean</th><th scope=\"col\">Departure</th>"
-                "<th scope=\"col\">Heating degree-days</th><th scope=\"col\">Cooling degree-days</th>"
-                "<th scope=\"col\">Download</th></tr></thead>\n<tbody>\n" +
-                YearRows(locality, pages) + "</tbody>\n</table>\n";
+        page +=
+            "<table>\n<caption>The years of " + Html(locality.code) + ", " +
+            HtmlUnitSign(pages.unit) +
+            (newest ? "; departures from the normals of " + Html(newest->file) : std::string()) +
+            "</caption>\n<thead><tr><th scope=\"col\">Year</th><th scope=\"col\">Missing days</th>"
+            "<th scope=\"col\">Mean</th><th scope=\"col\">Departure</th>"
+            "<th scope=\"col\">Heating degree-days</th><th scope=\"col\">Cooling degree-days</th>"
+            "<th scope=\"col\">Download</th></tr></thead>\n<tbody>\n" +
+            YearRows(locality, pages) + "</tbody>\n</table>\n";
         page += "<p>A missing day lacks its low or its high. Degree-days against 65 °F.</p>\n";
     }
     return page + "</section>\n" + PageEnd();
@@ -133,15 +153,18 @@ std::string LocalityPage(const SiteLocality& locality, const UnitPages& pages) {
 
 std::string IndexRow(const SiteLocality& locality, const UnitPages& pages) {
     const std::string folder = locality.code + "/";
-    std::string row = "<tr><th scope=\"row\">" + Link(folder + LocalityPageName(pages), locality.code) + "</th>";
+    std::string row =
+        "<tr><th scope=\"row\">" + Link(folder + LocalityPageName(pages), locality.code) + "</th>";
     int missing = 0;
     for (const SiteYear& year : locality.years) missing += year.missingDays;
     if (locality.years.empty()) {
         row += "<td class=\"n\"></td><td class=\"n\"></td>" + Cell("0") + "<td class=\"n\"></td>";
     } else {
         const int first = locality.years.front().year, last = locality.years.back().year;
-        row += "<td class=\"n\">" + Link(folder + YearPageName(first, pages), std::to_string(first)) +
-               "</td><td class=\"n\">" + Link(folder + YearPageName(last, pages), std::to_string(last)) + "</td>" +
+        row += "<td class=\"n\">" +
+               Link(folder + YearPageName(first, pages), std::to_string(first)) +
+               "</td><td class=\"n\">" +
+               Link(folder + YearPageName(last, pages), std::to_string(last)) + "</td>" +
                Cell(std::to_string(locality.years.size())) + Cell(std::to_string(missing));
     }
     row += "<td>";
@@ -150,19 +173,24 @@ std::string IndexRow(const SiteLocality& locality, const UnitPages& pages) {
                                           std::to_string(locality.databases[i].number),
                                       locality.databases[i].file);
     row += "</td><td>";
-    for (size_t i = 0; i < locality.leftOut.size(); ++i) row += (i ? ", " : "") + Html(locality.leftOut[i].file);
+    for (size_t i = 0; i < locality.leftOut.size(); ++i)
+        row += (i ? ", " : "") + Html(locality.leftOut[i].file);
     return row + "</td></tr>";
 }
 
 std::string IndexPage(const std::vector<std::string>& rows) {
     std::string page = PageStart("Weather histographs", "", {{"All localities", ""}});
     if (rows.empty()) return page + "<p>No localities.</p>\n" + PageEnd();
-    page += "<table>\n<caption>Localities</caption>\n<thead><tr><th scope=\"col\">Locality</th>"
-            "<th scope=\"col\">First year</th><th scope=\"col\">Last year</th><th scope=\"col\">Years</th>"
-            "<th scope=\"col\">Missing days</th><th scope=\"col\">Databases</th><th scope=\"col\">Left out</th>"
-            "</tr></thead>\n<tbody>\n";
+    page +=
+        "<table>\n<caption>Localities</caption>\n<thead><tr><th scope=\"col\">Locality</th>"
+        "<th scope=\"col\">First year</th><th scope=\"col\">Last year</th><th scope=\"col\">"
+        "Years</th>"
+        "<th scope=\"col\">Missing days</th><th scope=\"col\">Databases</th><th scope=\"col\">"
+        "Left out</th>"
+        "</tr></thead>\n<tbody>\n";
     for (const std::string& row : rows) page += row + "\n";
-    return page + "</tbody>\n</table>\n<p>A missing day lacks its low or its high.</p>\n" + PageEnd();
+    return page + "</tbody>\n</table>\n<p>A missing day lacks its low or its high.</p>\n" +
+           PageEnd();
 }
 
 std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOptions& options,
@@ -174,22 +202,30 @@ std::vector<SiteFile> LocalityFiles(const SiteLocality& locality, const SiteOpti
         (pages.unit == TemperatureUnit::Celsius ? celsius : fahrenheit) = true;
         files.push_back({folder + LocalityPageName(pages), LocalityPage(locality, pages)});
         for (size_t i = 0; i < locality.years.size(); ++i) {
-            files.push_back({folder + YearPageName(locality.years[i].year, pages), YearPage(locality, i, pages)});
-            files.push_back({folder + DownloadName(locality.years[i].file, pages), AnnualCsv(locality.years[i], pages)});
+            files.push_back({folder + YearPageName(locality.years[i].year, pages),
+                             YearPage(locality, i, pages)});
+            files.push_back({folder + DownloadName(locality.years[i].file, pages),
+                             AnnualCsv(locality.years[i], pages)});
         }
-        files.push_back({folder + ComparisonPageName(pages), ComparisonPage(locality, pages, options.cutoff)});
+        files.push_back(
+            {folder + ComparisonPageName(pages), ComparisonPage(locality, pages, options.cutoff)});
         files.push_back({folder + RecordsPageName(pages), RecordsPage(locality, pages)});
         for (const SiteDatabase& database : locality.databases)
-            files.push_back({folder + DownloadName(database.file, pages), DatabaseCsv(database, pages)});
+            files.push_back(
+                {folder + DownloadName(database.file, pages), DatabaseCsv(database, pages)});
     }
-    auto picture = [&](const std::string& name, const SiteDatabase& database, const SiteYear* year) {
+    auto picture = [&](const std::string& name, const SiteDatabase& database,
+                       const SiteYear* year) {
         std::string svg, error;
-        if (HistographSvg(locality, database, year, fahrenheit, celsius, svg, error)) files.push_back({folder + name, svg});
+        if (HistographSvg(locality, database, year, fahrenheit, celsius, svg, error))
+            files.push_back({folder + name, svg});
         else failed.push_back({name, error});
     };
-    for (const SiteDatabase& database : locality.databases) picture(DatabasePictureName(database), database, nullptr);
+    for (const SiteDatabase& database : locality.databases)
+        picture(DatabasePictureName(database), database, nullptr);
     if (const SiteDatabase* newest = locality.Newest()) {
-        for (const SiteYear& year : locality.years) picture(YearPictureName(year.year), *newest, &year);
+        for (const SiteYear& year : locality.years)
+            picture(YearPictureName(year.year), *newest, &year);
     }
     return files;
 }

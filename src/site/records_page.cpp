@@ -30,25 +30,34 @@ std::string RecordsPage(const SiteLocality& locality, const UnitPages& pages) {
     page += "<p>From the " + std::to_string(locality.years.size()) + " annual file" +
             (locality.years.size() == 1 ? "" : "s") + " present";
     if (!locality.years.empty())
-        page += ", " + std::to_string(locality.years.front().year) + " to " + std::to_string(locality.years.back().year);
-    page += ". When several years share a record, the latest of them is given.</p>\n<div class=\"months\">\n";
+        page += ", " + std::to_string(locality.years.front().year) + " to " +
+                std::to_string(locality.years.back().year);
+    page +=
+        ". When several years share a record, the latest of them is given.</p>\n<div "
+        "class=\"months\">\n";
     // Each month in the order of a leap year; February 29 is day slot 366.
     int slot = 1;
     for (int m = 1; m <= 12; ++m) {
         const std::string degrees = "<th scope=\"col\">" + HtmlUnitSign(pages.unit) + "</th>";
         page += "<table>\n<caption>" + MonthName(m) + ", " + HtmlUnitSign(pages.unit) +
                 "</caption>\n<thead><tr><th scope=\"col\" rowspan=\"2\">Day</th>"
-                "<th scope=\"colgroup\" colspan=\"2\">Record high</th><th scope=\"colgroup\" colspan=\"2\">Record low</th>"
-                "<th scope=\"colgroup\" colspan=\"2\">Highest low</th><th scope=\"colgroup\" colspan=\"2\">Lowest high</th>"
-                "</tr>\n<tr>" + degrees + "<th scope=\"col\">Year</th>" + degrees + "<th scope=\"col\">Year</th>" +
-                degrees + "<th scope=\"col\">Year</th>" + degrees + "<th scope=\"col\">Year</th></tr></thead>\n<tbody>\n";
+                "<th scope=\"colgroup\" colspan=\"2\">Record high</th><th scope=\"colgroup\" "
+                "colspan=\"2\">Record low</th>"
+                "<th scope=\"colgroup\" colspan=\"2\">Highest low</th><th scope=\"colgroup\" "
+                "colspan=\"2\">Lowest high</th>"
+                "</tr>\n<tr>" +
+                degrees + "<th scope=\"col\">Year</th>" + degrees + "<th scope=\"col\">Year</th>" +
+                degrees + "<th scope=\"col\">Year</th>" + degrees +
+                "<th scope=\"col\">Year</th></tr></thead>\n<tbody>\n";
         const int days = MonthTable[m].days + (m == 2 ? 1 : 0);
         for (int d = 1; d <= days; ++d) {
             const int daySlot = m == 2 && d == 29 ? kLeapDaySlot : slot++;
             const DayRecords& records = locality.records[daySlot];
             page += "<tr><th scope=\"row\">" + std::to_string(d) + "</th>" +
-                    RecordCell(records.highestHigh, pages.unit) + RecordCell(records.lowestLow, pages.unit) +
-                    RecordCell(records.highestLow, pages.unit) + RecordCell(records.lowestHigh, pages.unit) + "</tr>\n";
+                    RecordCell(records.highestHigh, pages.unit) +
+                    RecordCell(records.lowestLow, pages.unit) +
+                    RecordCell(records.highestLow, pages.unit) +
+                    RecordCell(records.lowestHigh, pages.unit) + "</tr>\n";
         }
         page += "</tbody>\n</table>\n";
     }

@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 constexpr const char* kUsage =
-    "usage: zemro-site [--code=XXXX ...] [--data-dir=HOSTDIR] [--units=F|C|both] [--cutoff=N] -o DIR\n"
+    "usage: zemro-site [--code=XXXX ...] [--data-dir=HOSTDIR] [--units=F|C|both] [--cutoff=N] -o "
+    "DIR\n"
     "  Writes the localities of the data directory (all of them, or those named) as a static\n"
     "  web site in DIR: index.html, and for each locality its page, a page per year with its\n"
     "  climatological summary, the months compared over the years (averages shown from N days,\n"
@@ -35,8 +35,8 @@ int Usage(std::ostream& err, const std::string& problem) {
 }
 
 // The options after the command line's words; false with a problem for the usage.
-bool ReadOptions(const hostcmd::CommandLine& line, SiteOptions& options, std::vector<std::string>& codes,
-                 std::string& problem) {
+bool ReadOptions(const hostcmd::CommandLine& line, SiteOptions& options,
+                 std::vector<std::string>& codes, std::string& problem) {
     const std::string units = line.Value("units", "F");
     const UnitPages fahrenheit{TemperatureUnit::Fahrenheit, "", std::nullopt, ""};
     const UnitPages celsius{TemperatureUnit::Celsius, "", std::nullopt, ""};
@@ -68,7 +68,8 @@ bool ReadOptions(const hostcmd::CommandLine& line, SiteOptions& options, std::ve
         for (char& c : code)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (!IsLocalityCode(code) || code == "USER") {
-            problem = "--code=" + value + ": not a locality code (a letter, then three letters or digits)";
+            problem = "--code=" + value +
+                      ": not a locality code (a letter, then three letters or digits)";
             return false;
         }
         codes.push_back(code);
@@ -88,7 +89,8 @@ std::string SettingsText(const SiteOptions& options) {
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     std::string text = "program " + std::to_string(fs::file_size(program, ec)) + " " +
                        std::to_string(fs::last_write_time(program, ec).time_since_epoch().count());
-    for (const UnitPages& pages : options.units) text += pages.unit == TemperatureUnit::Celsius ? " C" : " F";
+    for (const UnitPages& pages : options.units)
+        text += pages.unit == TemperatureUnit::Celsius ? " C" : " F";
     return text + " cutoff " + std::to_string(options.cutoff);
 }
 
@@ -161,8 +163,8 @@ private:
 int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, bool) {
     hostcmd::CommandLine line;
     std::string error;
-    if (!hostcmd::ParseCommandLine(words, {"code", "data-dir", "units", "cutoff", "o", "output"}, {"help"}, line,
-                                   error))
+    if (!hostcmd::ParseCommandLine(words, {"code", "data-dir", "units", "cutoff", "o", "output"},
+                                   {"help"}, line, error))
         return Usage(err, error);
     if (line.Has("help")) {
         out << kUsage;
@@ -188,7 +190,8 @@ int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
 
     // What the last run made; a state that cannot be read rebuilds everything.
     std::ifstream stateIn(folder / kStateFileName, std::ios::binary);
-    const SiteState old = ParseSiteState({std::istreambuf_iterator<char>(stateIn), std::istreambuf_iterator<char>()});
+    const SiteState old =
+        ParseSiteState({std::istreambuf_iterator<char>(stateIn), std::istreambuf_iterator<char>()});
     pc::RemoveHostLeftovers(folder);
     for (const auto& [code, locality] : old.localities) pc::RemoveHostLeftovers(folder / code);
 
@@ -198,8 +201,8 @@ int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
         bool found = false;
         for (const LocalityListing& listing : listings) found = found || listing.code == code;
         if (!found) {
-            err << "zemro-site: " << code << ": no annual file or database of this locality in " << dataDirectory
-                << '\n';
+            err << "zemro-site: " << code << ": no annual file or database of this locality in "
+                << dataDirectory << '\n';
             status = hostcmd::kExitFailure;
         }
     }
@@ -213,7 +216,8 @@ int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
         LocalityState& now = state.localities[listing.code];
         now.fingerprint = Fingerprint(listing, settings);
         const auto before = old.localities.find(listing.code);
-        bool current = before != old.localities.end() && before->second.fingerprint == now.fingerprint;
+        bool current =
+            before != old.localities.end() && before->second.fingerprint == now.fingerprint;
         if (current) {
             const std::set<std::string> present = NamesIn(folder / listing.code);
             for (const std::string& file : before->second.files)
@@ -247,14 +251,16 @@ int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     for (const auto& [code, locality] : old.localities) {
         const auto now = state.localities.find(code);
         const std::set<std::string> kept =
-            now == state.localities.end() ? std::set<std::string>()
-                                          : std::set<std::string>(now->second.files.begin(), now->second.files.end());
+            now == state.localities.end()
+                ? std::set<std::string>()
+                : std::set<std::string>(now->second.files.begin(), now->second.files.end());
         for (const std::string& file : locality.files)
             if (kept.count(file) == 0) run.Remove(file);
         if (now == state.localities.end()) fs::remove(folder / code, ec);  // only when left empty
     }
-    out << "zemro-site: " << listings.size() << " localit" << (listings.size() == 1 ? "y" : "ies") << ", "
-        << run.written() << " files written, " << run.unchanged() << " unchanged, " << run.removed() << " removed\n";
+    out << "zemro-site: " << listings.size() << " localit" << (listings.size() == 1 ? "y" : "ies")
+        << ", " << run.written() << " files written, " << run.unchanged() << " unchanged, "
+        << run.removed() << " removed\n";
     return status;
 }
 

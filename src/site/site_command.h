@@ -10,6 +10,7 @@ namespace zemro::site {
 // The words after the program name. Each file left out is named on one line of `err`;
 // the status is 0 when the whole site was written, 1 when a file was left out or
 // something could not be written, 2 for a bad command line.
-int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err, bool errIsTerminal = false);
+int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostream& err,
+             bool errIsTerminal = false);
 
 }  // namespace zemro::site

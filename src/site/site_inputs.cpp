@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/annual_view.h"
 #include "core/calendar.h"
 #include "core/data_file_names.h"
 #include "core/database_tables.h"
@@ -18,14 +19,16 @@ bool Wanted(const std::string& code, const std::vector<std::string>& codes) {
     return codes.empty() || std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYear& year, std::string& reason) {
+bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYear& year,
+              std::string& reason) {
     if (listed.number < kFirstCalendarYear) {
         reason = "a year before " + std::to_string(kFirstCalendarYear);
         return false;
     }
     // No more than a leap year's bytes are read: a longer file is told by its length.
     int64_t length = 0;
-    if (const int failure = pc::ReadFileStart(dataDirectory + listed.name, kLeapAnnualSize, year.bytes, length);
+    if (const int failure =
+            pc::ReadFileStart(dataDirectory + listed.name, kLeapAnnualSize, year.bytes, length);
         failure != pc::kDosOk) {
         reason = pc::DosErrorText(failure);
         return false;
@@ -35,14 +38,15 @@ bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYe
     year.yearLength = YearLengthOf(year.year);
     if (!AnnualLengthFitsYear(length, year.year)) {
         reason = "damaged: " + std::to_string(length) + " bytes where a year of " +
-                 std::to_string(year.yearLength) + " days has " + std::to_string(2 * year.yearLength);
+                 std::to_string(year.yearLength) + " days has " +
+                 std::to_string(AnnualSize(year.yearLength));
         return false;
     }
     year.days.fill({NonTemperature, NonTemperature});
     year.slots.fill({NonTemperature, NonTemperature});
+    const ConstAnnualView view(year.bytes);
     for (int day = 1; day <= year.yearLength; ++day) {
-        const DayPair pair{DecodeAnnualTemperature(year.bytes[2 * day - 2]),
-                           DecodeAnnualTemperature(year.bytes[2 * day - 1])};
+        const DayPair pair = view.Day(day);
         year.days[day] = pair;
         year.slots[DaySlot(day, year.yearLength)] = pair;
         if (pair.low == NonTemperature || pair.high == NonTemperature) ++year.missingDays;
@@ -50,8 +54,8 @@ bool ReadYear(const std::string& dataDirectory, const ListedFile& listed, SiteYe
     return true;
 }
 
-bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, const SiteLocality& locality,
-                  SiteDatabase& database, std::string& reason) {
+bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed,
+                  const SiteLocality& locality, SiteDatabase& database, std::string& reason) {
     database.number = listed.number;
     database.file = listed.name;
     database.dosPath = dataDirectory + listed.name;
@@ -59,12 +63,15 @@ bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, co
     std::string error;
     if (!hostcmd::ReadDatabaseTable(database.dosPath, database.table, error)) {
         // The reader names the file first; the page and the line name it already.
-        reason = error.rfind(listed.name + ": ", 0) == 0 ? error.substr(listed.name.size() + 2) : error;
+        reason =
+            error.rfind(listed.name + ": ", 0) == 0 ? error.substr(listed.name.size() + 2) : error;
         return false;
     }
     hostcmd::VectorPlotRequest request;
     request.databasePath = database.dosPath;
-    request.annualSlots = [&locality](int year, AnnualDayTable& slots) { return locality.YearSlots(year, slots); };
+    request.annualSlots = [&locality](int year, AnnualDayTable& slots) {
+        return locality.YearSlots(year, slots);
+    };
     hostcmd::HistographData shown;
     if (!hostcmd::ReadHistographData(request, shown, error)) {
         reason = error;
@@ -82,7 +89,8 @@ bool ReadDatabase(const std::string& dataDirectory, const ListedFile& listed, co
 
 }  // namespace
 
-std::vector<LocalityListing> ListLocalities(const std::string& dataDirectory, const std::vector<std::string>& codes) {
+std::vector<LocalityListing> ListLocalities(const std::string& dataDirectory,
+                                            const std::vector<std::string>& codes) {
     std::vector<pc::DirEntry> entries;
     pc::ListFiles(dataDirectory, entries);
     std::map<std::string, LocalityListing> byCode;
@@ -93,7 +101,8 @@ std::vector<LocalityListing> ListLocalities(const std::string& dataDirectory, co
         ListedFile file{entry.name, 0, entry.size, entry.modifiedNanoseconds};
         LocalityListing& listing = byCode[*code];
         listing.code = *code;
-        if (const std::optional<int> year = ParseAnnualYear(entry.name); year && IsAnnualFileName(entry.name, *code)) {
+        if (const std::optional<int> year = ParseAnnualYear(entry.name);
+            year && IsAnnualFileName(entry.name, *code)) {
             file.number = *year;
             listing.years.push_back(file);
         } else if (const std::optional<int> number = ParseDatabaseNumber(entry.name);
@@ -104,7 +113,9 @@ std::vector<LocalityListing> ListLocalities(const std::string& dataDirectory, co
     }
     std::vector<LocalityListing> listings;
     for (auto& [code, listing] : byCode) {
-        auto byNumber = [](const ListedFile& a, const ListedFile& b) { return a.number < b.number; };
+        auto byNumber = [](const ListedFile& a, const ListedFile& b) {
+            return a.number < b.number;
+        };
         std::sort(listing.years.begin(), listing.years.end(), byNumber);
         std::sort(listing.databases.begin(), listing.databases.end(), byNumber);
         listings.push_back(std::move(listing));

@@ -43,12 +43,12 @@ struct LeftOut {
 
 struct SiteYear {
     int year = 0;
-    std::string file;           // MNOQ1992.ZMS
+    std::string file;  // MNOQ1992.ZMS
     int yearLength = 365;
-    AnnualDayTable days{};      // by day of the year
-    AnnualDayTable slots{};     // by day slot
-    std::vector<uint8_t> bytes; // the file as read
-    int missingDays = 0;        // days without a low or without a high
+    AnnualDayTable days{};       // by day of the year
+    AnnualDayTable slots{};      // by day slot
+    std::vector<uint8_t> bytes;  // the file as read
+    int missingDays = 0;         // days without a low or without a high
 };
 
 struct SiteDatabase {
@@ -67,7 +67,7 @@ struct SiteLocality {
     std::vector<SiteYear> years;          // by year
     std::vector<SiteDatabase> databases;  // by number
     std::vector<LeftOut> leftOut;
-    DayRecordTable records{};             // over the years read
+    DayRecordTable records{};  // over the years read
     // The days of the years read, by year and day slot, for the pictures.
     std::map<int, AnnualDayTable> yearSlots;
 

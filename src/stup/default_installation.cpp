@@ -35,8 +35,9 @@ bool MakeDefaultInstallation() {
     const std::string directory = WithBackslash(answers.programDirectory);
     int row = 3;
     if (pc::FileExists(directory + "ZEMRO2D.INI")) {
-        CentreInColour(row, ScreenColours.PromptColour,
-                       "Completing the installation into " + directory + " that stopped before its end.");
+        CentreInColour(
+            row, ScreenColours.PromptColour,
+            "Completing the installation into " + directory + " that stopped before its end.");
     }
     const bool installed = InstallFiles(answers, row, InvocationFileStep::Last);
     pc::SetCurrentDrive(drive);

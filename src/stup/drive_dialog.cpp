@@ -24,7 +24,10 @@ constexpr std::string_view kDataFiles = "DATA FILES";
 constexpr std::string_view kSuggestedName = "ZEMRO";
 constexpr int kNameWidth = 8;
 
-char Capital(int code) { return code >= 'a' && code <= 'z' ? static_cast<char>(code - 'a' + 'A') : static_cast<char>(code); }
+char Capital(int code) {
+    return code >= 'a' && code <= 'z' ? static_cast<char>(code - 'a' + 'A')
+                                      : static_cast<char>(code);
+}
 
 bool DriveAnswers(char letter) {
     std::string directory;
@@ -40,7 +43,8 @@ int ShowQuestion(int row, const std::string& question) {
 // start column.
 int MarkAnswered(int row, const std::string& question, std::string_view words) {
     const int column = ShowQuestion(row, question);
-    PrintInColour(row, column + static_cast<int>(question.find(words)), ScreenColours.PromptColour, words);
+    PrintInColour(row, column + static_cast<int>(question.find(words)), ScreenColours.PromptColour,
+                  words);
     return column;
 }
 
@@ -68,8 +72,8 @@ char AskDrive(int row, const std::string& question, std::string_view allowed) {
         PrintInColour(row, answer, ScreenColours.PromptColour, std::string(1, letter));
         if (DriveAnswers(letter)) return letter;
         SoundCue(kClick);
-        const std::string notice =
-            "NOTICE:-  Unable to access drive " + std::string(1, letter) + ".  Press any key to continue.";
+        const std::string notice = "NOTICE:-  Unable to access drive " + std::string(1, letter) +
+                                   ".  Press any key to continue.";
         CentreInColour(row + 2, ScreenColours.PromptColour, notice);
         WaitForAnyKey();
         BlankRow(row + 2);
@@ -79,8 +83,8 @@ char AskDrive(int row, const std::string& question, std::string_view allowed) {
 // Asks for the directory name on a drive C..F in a code field prefilled with `name`;
 // returns the directory, or "" when the user withdrew (RunFlag cleared).
 std::string AskDirectory(int row, char drive, std::string_view words, std::string name) {
-    const std::string question =
-        "Enter a directory name for the " + std::string(words) + ":" + std::string(4 + kNameWidth, ' ');
+    const std::string question = "Enter a directory name for the " + std::string(words) + ":" +
+                                 std::string(4 + kNameWidth, ' ');
     const int field = ShowQuestion(row, question) + static_cast<int>(question.size()) - kNameWidth;
     const std::string root = std::string(1, drive) + ":\\";
     PrintInColour(row, field - 3, ScreenColours.MessageColour, root);
@@ -112,8 +116,9 @@ bool AskFloppyData(char programDrive, SetupAnswers& answers, int& row) {
 
 // The questions of one round; false when the user withdrew.
 bool AskAnswers(SetupAnswers& answers, int& row) {
-    const std::string programQuestion =
-        "Enter a drive letter for the weather facility" + std::string(" ") + std::string(kProgramFiles) + " (A - F):  ";
+    const std::string programQuestion = "Enter a drive letter for the weather facility" +
+                                        std::string(" ") + std::string(kProgramFiles) +
+                                        " (A - F):  ";
     const int programRow = 3;
     char drive = 0;
     for (;;) {
@@ -160,11 +165,13 @@ void DriveDialog(SetupAnswers& answers, int& row) {
         answers = {};
         ShowTitleScreen();
         CentreInColour(24, ScreenColours.TextColour,
-                       "<Esc>:WITHDRAW" + std::string(10, ' ') + "There will be an opportunity to redo your selections.");
+                       "<Esc>:WITHDRAW" + std::string(10, ' ') +
+                           "There will be an opportunity to redo your selections.");
         if (!AskAnswers(answers, row)) return;
 
         BlankRow(24);
-        CentreInColour(24, ScreenColours.TextColour, "There will be another opportunity to withdraw.");
+        CentreInColour(24, ScreenColours.TextColour,
+                       "There will be another opportunity to withdraw.");
         row += 2;
         CentreInColour(row, ScreenColours.PromptColour, "Is this satisfactory? (Y/N): ");
         int16_t noEsc = 0;
@@ -172,15 +179,18 @@ void DriveDialog(SetupAnswers& answers, int& row) {
 
         if (SharedFloppy(answers)) {
             SoundCue(kClick);
-            const int column = CentreInColour(row + 2, ScreenColours.AlertColour,
-                                              "CAUTION:-  Files will be erased from the disk in drive " +
-                                                  std::string(1, answers.programDrive));
-            PrintInColour(row + 3, column, ScreenColours.AlertColour, "to make room for more data files.");
+            const int column =
+                CentreInColour(row + 2, ScreenColours.AlertColour,
+                               "CAUTION:-  Files will be erased from the disk in drive " +
+                                   std::string(1, answers.programDrive));
+            PrintInColour(row + 3, column, ScreenColours.AlertColour,
+                          "to make room for more data files.");
         }
 
         BlankRow(24);
         BlankRow(row);
-        CentreInColour(row, ScreenColours.MessageColour, "Press <I>:INSTALL THIS PROGRAM   or   <Esc>:WITHDRAW.");
+        CentreInColour(row, ScreenColours.MessageColour,
+                       "Press <I>:INSTALL THIS PROGRAM   or   <Esc>:WITHDRAW.");
         for (;;) {
             SoundCue(kClick);
             const Key key = GetKey();

@@ -11,8 +11,8 @@
 #include "stup/setup_screen.h"
 #include "stup/setup_steps.h"
 #include "util/screen_colours.h"
-#include "util/yes_no.h"
 #include "util/screen_text.h"
+#include "util/yes_no.h"
 
 namespace zemro {
 
@@ -83,9 +83,10 @@ bool AskInColour(int row, int column, int colour, std::string_view question) {
 
 // Version 2: the upgrade notice; true when the user goes on. row: the last row used.
 bool GoOnFromVersionTwo(int version, int& row) {
-    const int column = CentreInColour(5, ScreenColours.PromptColour,
-                                      "It appears that ZEMRO, version " + std::string(ShownVersion(version)) +
-                                          ", is currently installed.");
+    const int column =
+        CentreInColour(5, ScreenColours.PromptColour,
+                       "It appears that ZEMRO, version " + std::string(ShownVersion(version)) +
+                           ", is currently installed.");
     pc::Beep();
     PrintAt(7, column, "This gets messy.  Press any key for more information. ");
     pc::ShowCursor(true);
@@ -94,7 +95,8 @@ bool GoOnFromVersionTwo(int version, int& row) {
 
     ShowSetupTitle();
     row = 3;
-    for (std::string_view line : kUpgradeNotice) PrintInColour(row++, 3, ScreenColours.TextColour, line);
+    for (std::string_view line : kUpgradeNotice)
+        PrintInColour(row++, 3, ScreenColours.TextColour, line);
     row += 1;
     return !AskInColour(row, 3, ScreenColours.PromptColour, "Exit this procedure? [Y/N]: ");
 }
@@ -154,7 +156,8 @@ void CheckEarlierInstallation() {
             row = row + 2 <= 25 ? row + 2 : 25;
             if (row == 25) BlankRow(row);
             pc::Beep();
-            if (AskInColour(row, column, ScreenColours.AlertColour, "Continue for sure? [Y/N]: ")) RunFlag = -1;
+            if (AskInColour(row, column, ScreenColours.AlertColour, "Continue for sure? [Y/N]: "))
+                RunFlag = -1;
         }
     }
     pc::SetCurrentDrive(remembered[0]);

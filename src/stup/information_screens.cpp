@@ -63,7 +63,8 @@ constexpr ScreenLine kSecondScreen[] = {
 template <size_t N>
 void ShowScreen(const ScreenLine (&lines)[N]) {
     ShowSetupTitle();
-    for (const ScreenLine& line : lines) PrintInColour(line.row, line.column, line.colour, line.text);
+    for (const ScreenLine& line : lines)
+        PrintInColour(line.row, line.column, line.colour, line.text);
     WaitForAnyKey();
 }
 

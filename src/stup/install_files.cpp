@@ -42,8 +42,8 @@ bool StopInstallation(int& row, const std::string& what) {
 
 // A file that could not be read or written: the error in words, its drive and file.
 bool ReportFault(int& row, int error, const std::string& path, bool reading) {
-    const std::string what = pc::DosErrorText(error) + " on drive " + path.substr(0, 1) + ":  " + path +
-                             (reading ? " could not be read." : " could not be written.");
+    const std::string what = pc::DosErrorText(error) + " on drive " + path.substr(0, 1) + ":  " +
+                             path + (reading ? " could not be read." : " could not be written.");
     return StopInstallation(++row, what);
 }
 
@@ -64,7 +64,8 @@ bool CopyFiles(const std::vector<std::string_view>& names, const std::string& fr
         const std::string target = to + std::string(name);
         if (!pc::FileExists(source) || !MayWrite(row + 1, target)) continue;
         BlankRow(row);
-        CentreInColour(row, ScreenColours.PromptColour, "Copying " + std::string(name) + " to " + to + "  ");
+        CentreInColour(row, ScreenColours.PromptColour,
+                       "Copying " + std::string(name) + " to " + to + "  ");
         std::string failed;
         if (const int error = CopyInBlocks(source, target, failed))
             return ReportFault(row, error, failed, failed == source);
@@ -94,7 +95,8 @@ bool WriteInitializationFile(int& row) {
     const std::string name = ProgramDirectory + std::string(InitializationFile);
     ++row;
     if (!MayWrite(row + 1, name)) return true;
-    const int column = CentreInColour(row, ScreenColours.PromptColour, "Creating file " + name + " ");
+    const int column =
+        CentreInColour(row, ScreenColours.PromptColour, "Creating file " + name + " ");
     SetSetupDefaults();
     if (const int error = WriteInitialization()) return ReportFault(row, error, name, false);
     PrintInColour(row, column, ScreenColours.MessageColour, "Created file " + name + "  ");
@@ -115,7 +117,8 @@ bool Extract(int& row) {
     const int status = pc::Shell(std::string(kSampleArchive) + " > NUL");
     BlankRow(row);
     if (status != 0 || !pc::FileExists(DataDirectory + std::string(kSampleLastFile)))
-        return StopInstallation(row, "Unable to extract the sample MNOQ data files into " + DataDirectory);
+        return StopInstallation(
+            row, "Unable to extract the sample MNOQ data files into " + DataDirectory);
     pc::DeleteFile(DataDirectory + std::string(kSampleArchiveFile));
     CentreInColour(row, ScreenColours.MessageColour, "Extracted the sample MNOQ data files.");
     return true;

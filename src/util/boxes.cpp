@@ -14,11 +14,11 @@ namespace {
 struct BoxLine {
     char topLeft, horizontal, topRight, bottomLeft, bottomRight, vertical, teeLeft, teeRight;
 };
-constexpr BoxLine kSingle = {pc::kSingleDownRight,     pc::kSingleHorizontal, pc::kSingleDownLeft,
-                             pc::kSingleUpRight,       pc::kSingleUpLeft,     pc::kSingleVertical,
+constexpr BoxLine kSingle = {pc::kSingleDownRight,     pc::kSingleHorizontal,  pc::kSingleDownLeft,
+                             pc::kSingleUpRight,       pc::kSingleUpLeft,      pc::kSingleVertical,
                              pc::kSingleVerticalRight, pc::kSingleVerticalLeft};
-constexpr BoxLine kDouble = {pc::kDoubleDownRight,     pc::kDoubleHorizontal, pc::kDoubleDownLeft,
-                             pc::kDoubleUpRight,       pc::kDoubleUpLeft,     pc::kDoubleVertical,
+constexpr BoxLine kDouble = {pc::kDoubleDownRight,     pc::kDoubleHorizontal,  pc::kDoubleDownLeft,
+                             pc::kDoubleUpRight,       pc::kDoubleUpLeft,      pc::kDoubleVertical,
                              pc::kDoubleVerticalRight, pc::kDoubleVerticalLeft};
 
 }  // namespace

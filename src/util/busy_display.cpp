@@ -18,7 +18,8 @@ BusyDisplay::BusyDisplay() : row_(pc::CursorRow() + 1) {
 void BusyDisplay::Step() {
     ++ticks_;
     if (row_ > pc::TextRows()) return;
-    const int colour = ticks_ % 7 == 0 ? ScreenColours.BackgroundColour : (ticks_ % 2 == 1 ? 10 : 12);
+    const int colour =
+        ticks_ % 7 == 0 ? ScreenColours.BackgroundColour : (ticks_ % 2 == 1 ? 10 : 12);
     const uint8_t ch = ticks_ % 2 == 1 ? 1 : 2;
     pc::PokeCell(row_, 43, ch, static_cast<uint8_t>(pc::BackgroundColour() * 16 + (colour & 15)));
 }

@@ -28,7 +28,8 @@ int CheckYear(int row, int year, int allowance) {
     pc::Color(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
     int accepted = 0;
     if (year <= 1794 || year >= 2051) {
-        const std::string reason = year <= 1794 ? "Must come after 1794" : "Must be earlier then 2051";
+        const std::string reason =
+            year <= 1794 ? "Must come after 1794" : "Must be earlier then 2051";
         ShowMessage(row, "Invalid year. " + reason + ": Press any key. ");
         SoundCue(kClick);
         std::string text;

@@ -90,8 +90,6 @@ void WithdrawOnEsc(bool on) {
     }
 }
 
-void SetKeyTimeout(float seconds) {
-    KeyDeadline = seconds > 0 ? pc::Uptime() + seconds : seconds;
-}
+void SetKeyTimeout(float seconds) { KeyDeadline = seconds > 0 ? pc::Uptime() + seconds : seconds; }
 
 }  // namespace zemro

@@ -25,8 +25,9 @@ bool RecallDatabasePossible = false;
 
 namespace {
 
-constexpr char kBorderJoin = pc::kDoubleVerticalLeft;           // the connector meeting the left border
-constexpr char kBarMark = pc::kVerticalDoubleHorizontalSingle;  // the border beside the highlighted item
+constexpr char kBorderJoin = pc::kDoubleVerticalLeft;  // the connector meeting the left border
+constexpr char kBarMark =
+    pc::kVerticalDoubleHorizontalSingle;  // the border beside the highlighted item
 
 char Capital(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -35,7 +36,7 @@ void Colour(int foreground, int background) { pc::Color(foreground, background);
 // Everything about one run of a menu that its drawing steps share.
 struct MenuLayout {
     const MenuDefinition* menu = nullptr;
-    int column = 0;         // the item column
+    int column = 0;  // the item column
     int connectorRow = 0;
     std::vector<std::string> items;  // indent blanks + text, cut to the width
     std::vector<HotLetter> letters;
@@ -47,8 +48,8 @@ void ShowLocalityLine(int row) {
         DrawBox(row - 1, 24, row + 1, 57, 1);
         PrintAt(row, 26, "No locality has been specified.");
     } else if (CurrentLocalityText == "?") {
-        PrintCentred(row, "Data for " + Settings.Locality.Trimmed() + " is specified but not found." +
-                              " Select another locality.");
+        PrintCentred(row, "Data for " + Settings.Locality.Trimmed() +
+                              " is specified but not found." + " Select another locality.");
     } else {
         ShowLocalityBox(row, 15);
     }
@@ -80,7 +81,8 @@ void ShowShortCutLines(MenuMode mode) {
 void DrawItem(const MenuLayout& layout, int index, bool highlighted) {
     const int row = layout.menu->firstRow + index;
     const int width = layout.menu->width;
-    const int barBackground = highlighted ? ScreenColours.BarColour : ScreenColours.BackgroundColour;
+    const int barBackground =
+        highlighted ? ScreenColours.BarColour : ScreenColours.BackgroundColour;
     // The whole padded width, so that un-highlighting leaves none of the bar behind.
     std::string text = layout.items[index];
     if (static_cast<int>(text.size()) < width) text.resize(width, ' ');
@@ -89,7 +91,8 @@ void DrawItem(const MenuLayout& layout, int index, bool highlighted) {
     const HotLetter& hot = layout.letters[index];
     if (hot.position >= 0 && hot.position < width) {
         Colour(ScreenColours.HotLetterColour, barBackground);
-        PrintAt(row, layout.column + hot.position, std::string(1, layout.items[index][hot.position]));
+        PrintAt(row, layout.column + hot.position,
+                std::string(1, layout.items[index][hot.position]));
     }
 }
 
@@ -132,7 +135,8 @@ void DrawDescriptionBox(const MenuLayout& layout) {
 // The index of the first item whose letter is `letter` (a capital), or -1.
 int ItemOfLetter(const MenuLayout& layout, char letter) {
     for (size_t i = 0; i < layout.letters.size(); ++i) {
-        if (layout.letters[i].letter != 0 && layout.letters[i].letter == letter) return static_cast<int>(i);
+        if (layout.letters[i].letter != 0 && layout.letters[i].letter == letter)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -172,14 +176,16 @@ int RunMenu(const MenuDefinition& menu, MenuMode mode, int& defaultItem) {
     layout.menu = &menu;
     layout.column = 41 - menu.width / 2;
     layout.connectorRow = count / 2 + menu.firstRow;
-    DrawBox(menu.firstRow - 1, layout.column - 2, menu.lastRow + 1, layout.column + menu.width + 1, 2);
+    DrawBox(menu.firstRow - 1, layout.column - 2, menu.lastRow + 1, layout.column + menu.width + 1,
+            2);
 
     int localityRow = menu.firstRow - 4;
     int descriptionRow = menu.lastRow + 3;
     const bool mainMenu = mode == MenuMode::MainWithHints || mode == MenuMode::MainWithShortCuts;
     if (mode == MenuMode::MainWithHints) {
         Colour(ScreenColours.PromptColour, ScreenColours.BackgroundColour);
-        PrintCentred(menu.lastRow + 2, pc::Utf8ToCp437("↓ ↑ SELECT     ") + EnterKeyHint + "ACCEPT ");
+        PrintCentred(menu.lastRow + 2,
+                     pc::Utf8ToCp437("↓ ↑ SELECT     ") + EnterKeyHint + "ACCEPT ");
         PrintCentred(menu.lastRow + 3, "or press a highlighted letter ");
         descriptionRow = menu.lastRow + 5;
     } else if (mode == MenuMode::Subtitled) {

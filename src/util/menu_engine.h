@@ -14,7 +14,7 @@ struct MenuDefinition {
     int lastRow = 0;
     int width = 0;
     int indent = 0;
-    char escapeLetter = 'Q';                // the letter of the item Esc chooses
+    char escapeLetter = 'Q';  // the letter of the item Esc chooses
     std::string title;
     std::vector<std::string> items;         // lastRow - firstRow + 1 texts
     std::vector<std::string> descriptions;  // empty: no descriptions; else one per item
@@ -48,7 +48,7 @@ inline bool IsFunctionKeyChoice(int choice) { return choice >= kKeyF1 && choice 
 // The highlighted letter of each item (0 for an item that gets none) and where it stands
 // in the item text as stored (indent included); exposed for tests.
 struct HotLetter {
-    char letter = 0;   // in capitals
+    char letter = 0;  // in capitals
     int position = -1;
 };
 std::vector<HotLetter> HotLetters(const std::vector<std::string>& storedItems);

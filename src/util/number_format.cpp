@@ -86,8 +86,7 @@ std::string FormatNumber(const FormatValue& value, int wholePositions, bool hasP
     const std::string tail = hasPoint ? "." + number.fraction : "";
     std::string whole = sign + number.whole;
     // A field with no room for the leading zero drops it (".50", "-.5").
-    if (static_cast<int>(whole.size()) > wholePositions && number.whole == "0" &&
-        hasPoint) {
+    if (static_cast<int>(whole.size()) > wholePositions && number.whole == "0" && hasPoint) {
         whole = sign;
     }
     if (static_cast<int>(whole.size()) > wholePositions) {

@@ -21,8 +21,8 @@ extern MessageMemoryRecord MessageMemory;
 // remembers it and returns its start column. The last usable row is 25, or -column when
 // column is negative on entry (the 43-row views). A text that does not fit is not shown:
 // 0 is returned and the memory forgotten without erasing.
-// Row 0: blanks the remembered text at its place in the colours it was shown in, forgets it and returns its start column
-// (0 when nothing was remembered).
+// Row 0: blanks the remembered text at its place in the colours it was shown in, forgets
+// it and returns its start column (0 when nothing was remembered).
 int ShowMessage(int row, std::string_view text, int& column);
 
 // The same without the column result.

@@ -71,7 +71,8 @@ std::vector<uint8_t> JanuaryLowDatabase() {
     bytes.push_back(0x00);
     bytes.push_back(1 + 48);  // the colours menu starts at its first item
     bytes.insert(bytes.end(), 13, 246);
-    for (int colour : {8, 20, 43, 38, 44, 55, 54, 47, 39, 62, 39, 47, 0, 0, 0, 0}) bytes.push_back(colour + 48);
+    for (int colour : {8, 20, 43, 38, 44, 55, 54, 47, 39, 62, 39, 47, 0, 0, 0, 0})
+        bytes.push_back(colour + 48);
     bytes.push_back(59 + 48);
     for (int year = 1991; year >= 1933; --year) bytes.push_back(static_cast<uint8_t>(year - 1795));
     for (const std::string line : {kCaption, kCredit}) {
@@ -93,7 +94,8 @@ TEST_F(NormalsTest, AJanuaryLowGivesItsDatabaseByteForByte) {
     Then([&] {
         AtNextPause([&] {
             EXPECT_TRUE(ShowsCentred(4, "Creating built-up database C:\\ZZTP00ZM.DBS."));
-            EXPECT_TRUE(ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used."));
+            EXPECT_TRUE(ShowsCentred(
+                12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used."));
             EXPECT_TRUE(ShowsCentred(10, "SAVED!"));
             EXPECT_EQ(Text(6, 37, 8), std::string(8, '\x01'));
             saved = true;
@@ -112,11 +114,12 @@ TEST_F(NormalsTest, AJanuaryLowGivesItsDatabaseByteForByte) {
 }
 
 TEST_F(NormalsTest, TheOptionsOfNewGraphsComeFromThePreferencesFile) {
-    std::vector<uint8_t> preferences = DatabaseBytes({1992}, "PREFERRED CAPTION", "PREFERRED CREDIT");
+    std::vector<uint8_t> preferences =
+        DatabaseBytes({1992}, "PREFERRED CAPTION", "PREFERRED CREDIT");
     // The degrees C scale alone, the 65-degree line hidden; the default units' degrees F
     // scale rules over the file's.
     preferences[5872] = 0x08 | 0x10;
-    preferences[5873] = 0x02;         // the BASIS list hidden
+    preferences[5873] = 0x02;  // the BASIS list hidden
     preferences[5874] = 3 + 48;
     for (int i = 0; i < 16; ++i) preferences[5888 + i] = static_cast<uint8_t>(48 + i);
     const struct {
@@ -137,7 +140,8 @@ TEST_F(NormalsTest, TheOptionsOfNewGraphsComeFromThePreferencesFile) {
         Keys("20<Enter><F1>y<Enter>");
         Then([&] {
             AtNextPause([&] {
-                noticed = ShowsCentred(12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used.");
+                noticed = ShowsCentred(
+                    12, "NOTICE:- USERPREF.ZMS missing or damaged: default graph options used.");
             });
         });
         Build("<Esc>");
@@ -162,7 +166,8 @@ TEST_F(NormalsTest, TheYearListOfFiftyNineYears) {
     });
     Keys("y");
     Then([&] {
-        EXPECT_TRUE(ShowsAt(2, 3, "PRE-SELECTED years.   DE-SELECT those years that are to be omitted, if any."));
+        EXPECT_TRUE(ShowsAt(
+            2, 3, "PRE-SELECTED years.   DE-SELECT those years that are to be omitted, if any."));
         EXPECT_EQ(Text(3, 1, 1) + Text(10, 80, 1), "\xC9\xBC");  // 6 rows per column
         EXPECT_TRUE(ShowsAt(4, 3, " 1991 "));
         EXPECT_TRUE(ShowsAt(9, 3, " 1986 "));
@@ -178,11 +183,15 @@ TEST_F(NormalsTest, TheYearListOfFiftyNineYears) {
 
 TEST_F(NormalsTest, RangesOutsideTwoTo133YearsAreAskedAgain) {
     Keys("ZZTP<Enter>1950<Enter>1950<Enter>");
-    Then([&] { EXPECT_TRUE(ShowsCentred(R + 6, "Too few years.  Must be more than one.  Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(R + 6, "Too few years.  Must be more than one.  Press any key. "));
+    });
     Keys("x");
     // 1795 is doubtful, and so far back that 1795..1928 is 134 years.
     Keys("1795<Enter>y1928<Enter>");
-    Then([&] { EXPECT_TRUE(ShowsCentred(R + 6, "Too many years.  Maximum is 133.  Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(R + 6, "Too many years.  Maximum is 133.  Press any key. "));
+    });
     Keys("x");
     Then([&] {
         EXPECT_EQ(Row(R + 6), std::string(80, ' '));
@@ -190,7 +199,9 @@ TEST_F(NormalsTest, RangesOutsideTwoTo133YearsAreAskedAgain) {
     });
     // A refused year and a cursor key keep the prompt for that year.
     Keys("1794<Enter>");
-    Then([&] { EXPECT_TRUE(ShowsCentred(R + 4, "Invalid year. Must come after 1794: Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(R + 4, "Invalid year. Must come after 1794: Press any key. "));
+    });
     Keys("x<Up>1796<Enter>y<Esc>");
     Build("");
     EXPECT_EQ(RunFlag, 0);
@@ -199,7 +210,10 @@ TEST_F(NormalsTest, RangesOutsideTwoTo133YearsAreAskedAgain) {
 
 TEST_F(NormalsTest, FewerThanTwoTickedYearsAreAskedAgain) {
     Keys("ZZTP<Enter>1990<Enter>1991<Enter>y<Space><Enter>");
-    Then([&] { EXPECT_TRUE(ShowsCentred(25, "  Too few years.  Must be more than one.  Press any key.    ")); });
+    Then([&] {
+        EXPECT_TRUE(
+            ShowsCentred(25, "  Too few years.  Must be more than one.  Press any key.    "));
+    });
     Keys("x");
     Then([&] {
         EXPECT_TRUE(ShowsCentred(R, "Constructing built-up database ZZTP00ZM.DBS."));
@@ -239,7 +253,7 @@ TEST_F(NormalsTest, EscAtEveryStepLeavesNoFile) {
         "ZZTP<Enter>1991<Enter><Esc>",
         "ZZTP<Enter>1991<Enter>1933<Enter>y<Esc>",
         "ZZTP<Enter>1991<Enter>1933<Enter>y<Enter><Esc>",
-        "ZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y<Esc>x",        // the entry screen
+        "ZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y<Esc>x",            // the entry screen
         "ZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter><Esc>nx",  // typed, not saved
     };
     const SettingsRecord before = Settings;
@@ -276,7 +290,8 @@ TEST_F(NormalsTest, EveryNumberUsedAsksForAnotherCode) {
     for (int n = 0; n < 100; ++n) Put(DatabaseFileName("ZZTP", n), {});
     Keys("ZZTP<Enter>");
     Then([&] {
-        EXPECT_TRUE(ShowsCentred(20, "Found built-up databases ZZTP00ZM.DBS through ZZTP99ZM.DBS."));
+        EXPECT_TRUE(
+            ShowsCentred(20, "Found built-up databases ZZTP00ZM.DBS through ZZTP99ZM.DBS."));
         EXPECT_TRUE(ShowsCentred(22, "Cannot create another built-up database for this locality."));
         EXPECT_TRUE(ShowsAt(25, 2, "PRESS ANY KEY TO CONTINUE "));
     });
@@ -299,7 +314,9 @@ TEST_F(NormalsTest, AFailedSaveSaysSoAndWritesNothing) {
     // the wait of the failure, which gets the second.
     Build("<Enter><Esc>xx");
     pc::SetDosFault({});
-    EXPECT_TRUE(ShowsCentred(10, "ZZTP00ZM.DBS NOT SAVED:- Disk full (error #61).  Press any key. ")) << Row(10);
+    EXPECT_TRUE(
+        ShowsCentred(10, "ZZTP00ZM.DBS NOT SAVED:- Disk full (error #61).  Press any key. "))
+        << Row(10);
     EXPECT_FALSE(Exists("ZZTP00ZM.DBS"));
     EXPECT_FALSE(AnyScratchFile());
     EXPECT_EQ(Settings.ScaleFahrenheit, before.ScaleFahrenheit);

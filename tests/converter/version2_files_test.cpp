@@ -27,16 +27,20 @@ TEST(ConvertOldYear, EveryValueBecomesOneByteWithAMarkEveryTwenty) {
         ASSERT_EQ(year.bytes.size(), 2u * days);
         EXPECT_EQ(marks, 2 * days / 20);
         EXPECT_EQ(year.storedMissing, 0);
-        EXPECT_EQ(year.bytes[0], 156 - 1);        // day 1: low 1
-        EXPECT_EQ(year.bytes[1], 156 - 41);       // high 41
-        EXPECT_EQ(year.bytes[2 * 49], 156 - 0);   // day 50: low 0
+        EXPECT_EQ(year.bytes[0], 156 - 1);       // day 1: low 1
+        EXPECT_EQ(year.bytes[1], 156 - 41);      // high 41
+        EXPECT_EQ(year.bytes[2 * 49], 156 - 0);  // day 50: low 0
     }
 }
 
 TEST(ConvertOldYear, ValuesTheAnnualFileCannotHoldAreStoredAsMissingAndCounted) {
-    const struct { int16_t t; uint8_t byte; bool counted; } cases[] = {
-        {-99, 255, false}, {-98, 254, false}, {156, 0, false}, {32, 124, false},
-        {-100, 255, true}, {157, 255, true}, {-32768, 255, true}, {32767, 255, true},
+    const struct {
+        int16_t t;
+        uint8_t byte;
+        bool counted;
+    } cases[] = {
+        {-99, 255, false}, {-98, 254, false}, {156, 0, false},     {32, 124, false},
+        {-100, 255, true}, {157, 255, true},  {-32768, 255, true}, {32767, 255, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.t);
@@ -68,13 +72,17 @@ TEST(ConvertOldBase, StatisticsBecomeCountAndValueBytes) {
 }
 
 TEST(ConvertOldBase, ValueBytesRoundHalvesToEven) {
-    const struct { float real; uint8_t byte; } cases[] = {
-        {51.2f, 123}, {2.5f, 74}, {3.5f, 76}, {-72.0f, 0}, {-72.5f, 0}, {-73.0f, 255},
-        {182.5f, 254}, {0.0f, 72},
+    const struct {
+        float real;
+        uint8_t byte;
+    } cases[] = {
+        {51.2f, 123}, {2.5f, 74},    {3.5f, 76},    {-72.0f, 0},
+        {-72.5f, 0},  {-73.0f, 255}, {182.5f, 254}, {0.0f, 72},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.real);
-        const std::vector<uint8_t> db = ConvertOldBase(OldBase({}, OldCell{0, 0, c.real, 0, 0})).bytes;
+        const std::vector<uint8_t> db =
+            ConvertOldBase(OldBase({}, OldCell{0, 0, c.real, 0, 0})).bytes;
         EXPECT_EQ(db[1], c.byte);
         EXPECT_EQ(db[0], 128);
     }
@@ -135,7 +143,8 @@ TEST(ConvertOldBase, AFileEndingEarlyStopsAtItsEnd) {
     old.resize(kOldStatisticsBytes + 5);  // the signature cut short
     const std::vector<uint8_t> bare = ConvertOldBase(old).bytes;
     ASSERT_EQ(bare.size(), static_cast<size_t>(kDatabaseYearCountOffset + 3));
-    EXPECT_EQ(std::string(bare.begin() + kDatabaseHeaderOffset, bare.begin() + kDatabaseHeaderOffset + 16),
+    EXPECT_EQ(std::string(bare.begin() + kDatabaseHeaderOffset,
+                          bare.begin() + kDatabaseHeaderOffset + 16),
               "ZEMRO           ");
     EXPECT_EQ(bare[kDatabaseYearCountOffset], 48);
 }

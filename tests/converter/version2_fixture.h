@@ -41,7 +41,8 @@ struct OldCell {
 // A database whose every cell is `cell`, with the signature, the years, an unused
 // integer and then `tail` (the caption and credit line).
 inline std::vector<uint8_t> OldBase(const std::vector<int16_t>& years, const OldCell& cell = {},
-                                    const std::string& tail = std::string("OLD CAPTION\0CREDIT\0", 19)) {
+                                    const std::string& tail = std::string("OLD CAPTION\0CREDIT\0",
+                                                                          19)) {
     std::vector<uint8_t> bytes;
     for (int i = 0; i < 4 * 366; ++i) {
         PutInteger(bytes, cell.lowCount);

@@ -22,11 +22,14 @@ protected:
         fs::create_directories(old());
         pc::testing::WriteWholeFile(old() / name, std::string(bytes.begin(), bytes.end()));
     }
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(old() / name); }
+    std::string File(const std::string& name) const {
+        return pc::testing::ReadWholeFile(old() / name);
+    }
 
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(old())) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(old()))
+            names.insert(entry.path().filename().string());
         return names;
     }
 
@@ -54,16 +57,21 @@ TEST_F(Zm2to3Run, StartScreenAndKeysThatQuit) {
         Convert("<dump start>" + key + "<dump after>");
         const auto rows = Rows("start");
         EXPECT_EQ(rows[1], std::string(37, ' ') + "ZM2TO3");
-        EXPECT_EQ(rows[3], std::string(15, ' ') + "This utility creates ().ZMS files from ().WEA files");
+        EXPECT_EQ(rows[3],
+                  std::string(15, ' ') + "This utility creates ().ZMS files from ().WEA files");
         EXPECT_EQ(rows[4], std::string(38, ' ') + "and");
         EXPECT_EQ(rows[5], std::string(23, ' ') + "()00ZM.DBS files from ()BASE.DAT files.");
-        EXPECT_EQ(rows[7], std::string(12, ' ') + "THE OLD FILES WILL NOT BE ERASED.  THAT IS LEFT UP TO YOU.");
+        EXPECT_EQ(rows[7], std::string(12, ' ') +
+                               "THE OLD FILES WILL NOT BE ERASED.  THAT IS LEFT UP TO YOU.");
         EXPECT_EQ(rows[8], std::string(31, ' ') + "~~~");
-        EXPECT_EQ(rows[9], std::string(14, ' ') + "FILES BEGINNING WITH \"MNOQ\" OR \"XAMP\" WILL BE IGNORED.");
-        EXPECT_EQ(rows[11], std::string(5, ' ') +
-                                "THIS UTILITY MUST BE IN THE DIRECTORY WITH THE ().WEA & ()BASE.DAT FILES.");
+        EXPECT_EQ(rows[9], std::string(14, ' ') +
+                               "FILES BEGINNING WITH \"MNOQ\" OR \"XAMP\" WILL BE IGNORED.");
+        EXPECT_EQ(rows[11],
+                  std::string(5, ' ') +
+                      "THIS UTILITY MUST BE IN THE DIRECTORY WITH THE ().WEA & ()BASE.DAT FILES.");
         EXPECT_EQ(rows[12], std::string(18, ' ') + "~~~~");
-        EXPECT_EQ(rows[13], std::string(17, ' ') + "PRESS \"Y\" TO CONTINUE.  ANY OTHER KEY TO QUIT.");
+        EXPECT_EQ(rows[13],
+                  std::string(17, ' ') + "PRESS \"Y\" TO CONTINUE.  ANY OTHER KEY TO QUIT.");
         EXPECT_EQ(Attr("start", 2, 38), 0x07);
         EXPECT_EQ(Attr("start", 4, 16), 0x0F);
         EXPECT_EQ(Attr("start", 14, 18), 0x0F);
@@ -108,7 +116,8 @@ TEST_F(Zm2to3Run, ConvertsYearsAndDatabasesButNotTheSampleLocalities) {
     EXPECT_EQ(bases[12], std::string(38, ' ') + "oooo");
     EXPECT_EQ(bases[13], std::string(21, ' ') + std::string(36, 'o'));
     EXPECT_EQ(bases[14], "");
-    EXPECT_EQ(bases[15], "   CREATED 1 ()00ZM.DBS FILES FROM ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
+    EXPECT_EQ(bases[15],
+              "   CREATED 1 ()00ZM.DBS FILES FROM ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
     EXPECT_EQ(Rows("after")[0], "C:\\OLD>");
 
     std::set<std::string> after = before;
@@ -128,13 +137,15 @@ TEST_F(Zm2to3Run, NothingToConvertShowsBothFoundNoMessages) {
     Put("ABCD1993.WEA", std::vector<uint8_t>(1462));
     Convert("Y<dump years> <dump bases> ");
     EXPECT_EQ(Rows("years")[11], std::string(21, ' ') + "FOUND NO ().WEA FILES.  PRESS ANY KEY.");
-    EXPECT_EQ(Rows("bases")[11], std::string(15, ' ') + "FOUND NO ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
+    EXPECT_EQ(Rows("bases")[11],
+              std::string(15, ' ') + "FOUND NO ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
     EXPECT_EQ(Names(), std::set<std::string>{"ABCD1993.WEA"});
 
     fs::remove(old() / "ABCD1993.WEA");
     Convert("Y<dump years> <dump bases> ");
     EXPECT_EQ(Rows("years")[11], std::string(21, ' ') + "FOUND NO ().WEA FILES.  PRESS ANY KEY.");
-    EXPECT_EQ(Rows("bases")[11], std::string(15, ' ') + "FOUND NO ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
+    EXPECT_EQ(Rows("bases")[11],
+              std::string(15, ' ') + "FOUND NO ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
     EXPECT_TRUE(Names().empty());
 }
 
@@ -149,7 +160,8 @@ TEST_F(Zm2to3Run, ValuesOutsideTheFileRangeAreStoredAsMissingAndCounted) {
     std::copy(bad.begin() + 4, bad.end(), year.begin() + 1458);  // day 365's high
     Put("JNCY1989.WEA", year);
     Convert("Y<dump years> ");
-    EXPECT_EQ(Rows("years")[15], std::string(18, ' ') + "STORED 3 VALUES OUTSIDE -98 TO 156 DEGREES F AS MISSING.");
+    EXPECT_EQ(Rows("years")[15],
+              std::string(18, ' ') + "STORED 3 VALUES OUTSIDE -98 TO 156 DEGREES F AS MISSING.");
     const std::string zms = File("JNCY1989.ZMS");
     ASSERT_EQ(zms.size(), 730u);
     EXPECT_EQ(uint8_t(zms[0]), 156);
@@ -196,7 +208,8 @@ TEST_F(Zm2to3Run, NotesBeyondTheRowsAreCounted) {
     Convert("Y<dump years> <dump bases> ");
     const auto years = Rows("years");
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(years[18 + i], std::string(20, ' ') + "UNABLE TO WRITE ABCD" + std::to_string(1990 + i) + ".ZMS.");
+        EXPECT_EQ(years[18 + i], std::string(20, ' ') + "UNABLE TO WRITE ABCD" +
+                                     std::to_string(1990 + i) + ".ZMS.");
     EXPECT_EQ(years[23], std::string(20, ' ') + "... AND 2 MORE NOT WRITTEN.");
     const auto bases = Rows("bases");
     EXPECT_EQ(bases[18], years[18]);
@@ -211,7 +224,8 @@ TEST_F(Zm2to3Run, YearsADatabaseCannotHoldAreSaidDropped) {
     Put("JNCYBASE.DAT", OldBase(many));
     Convert("Y <dump bases> ");
     const auto bases = Rows("bases");
-    EXPECT_EQ(bases[15], "   CREATED 1 ()00ZM.DBS FILES FROM ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
+    EXPECT_EQ(bases[15],
+              "   CREATED 1 ()00ZM.DBS FILES FROM ()BASE.DAT FILES.  PRESS ANY KEY TO QUIT.");
     EXPECT_EQ(bases[18], std::string(20, ' ') + "JNCY00ZM.DBS HOLDS 207 YEARS: DROPPED 3 MORE.");
     EXPECT_EQ(uint8_t(File("JNCY00ZM.DBS")[kDatabaseYearCountOffset]), 48 + 207);
 }
@@ -252,8 +266,12 @@ TEST_F(Zm2to3Run, ConvertedFilesOpenInZm2d30) {
     ASSERT_TRUE(fs::exists(program() / "JNCY1989.ZMS"));
     ASSERT_TRUE(fs::exists(program() / "JNCY00ZM.DBS"));
 
-    ASSERT_EQ(Run("r<dump list><Enter><dump entry><Esc>g<dump graphmenu>e<dump years><Enter><wait 2><dump graph><Esc>Y<Esc><dump back>q",
-                  "ZM2D30"), 0) << errors_;
+    ASSERT_EQ(
+        Run("r<dump list><Enter><dump entry><Esc>g<dump graphmenu>e<dump years><Enter><wait 2>"
+            "<dump graph><Esc>Y<Esc><dump back>q",
+            "ZM2D30"),
+        0)
+        << errors_;
     const auto entry = Rows("entry");
     EXPECT_EQ(entry[1], std::string(34, ' ') + "JANUARY 1989");
     EXPECT_EQ(entry[5].find("  1 SUN   32      41 "), 2u);

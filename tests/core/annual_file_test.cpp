@@ -13,7 +13,11 @@ namespace {
 using AnnualFileTest = fixture::CoreTest;
 
 TEST(AnnualTemperatureBytes, EncodeDecodeAndRefuse) {
-    struct Case { int16_t t; bool storable; uint8_t byte; };
+    struct Case {
+        int16_t t;
+        bool storable;
+        uint8_t byte;
+    };
     const Case cases[] = {{32, true, 124},  {0, true, 156},   {-40, true, 196}, {110, true, 46},
                           {-99, true, 255}, {-98, true, 254}, {156, true, 0},   {157, false, 0},
                           {-100, false, 0}, {-97, true, 253}};
@@ -28,7 +32,10 @@ TEST(AnnualTemperatureBytes, EncodeDecodeAndRefuse) {
 }
 
 TEST_F(AnnualFileTest, CreateWritesAYearOfMissingValues) {
-    struct Case { int16_t year; std::size_t size; };
+    struct Case {
+        int16_t year;
+        std::size_t size;
+    };
     for (const Case c : {Case{1992, 732}, Case{1993, 730}}) {
         WorkingYear = c.year;
         const std::string name = AnnualFileName("MNOQ", c.year);
@@ -99,7 +106,9 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
 }
-DayPair Numbered(int d) { return {static_cast<int16_t>(d % 150 - 50), static_cast<int16_t>(d % 150 - 40)}; }
+DayPair Numbered(int d) {
+    return {static_cast<int16_t>(d % 150 - 50), static_cast<int16_t>(d % 150 - 40)};
+}
 
 TEST_F(AnnualFileTest, SlotsFollowTheFileLength) {
     Put("LEAP.ZMS", NumberedYear(366));
@@ -136,7 +145,11 @@ TEST_F(AnnualFileTest, MonthsGetFebruaryTwentyNinthOnlyFromALeapFile) {
 }
 
 TEST_F(AnnualFileTest, CorruptFilesReadAsFarAsTheyGo) {
-    struct Case { const char* what; std::vector<uint8_t> bytes; int daysRead; };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int daysRead;
+    };
     const Case cases[] = {{"empty", {}, 0},
                           {"one byte", {124}, 0},
                           {"a leap year short by one byte", Cut(NumberedYear(366), 731), 365},

@@ -6,7 +6,9 @@ namespace zemro {
 namespace {
 
 TEST(SetYearCalendar, LengthAndWeekdayOfJanuaryFirst) {
-    struct Case { int16_t year, length, weekday; };
+    struct Case {
+        int16_t year, length, weekday;
+    };
     const Case cases[] = {{1583, 365, 7}, {1900, 365, 2}, {1992, 366, 4}, {1993, 365, 6},
                           {2000, 366, 7}, {2024, 366, 2}, {2100, 365, 6}};
     for (const Case& c : cases) {
@@ -32,10 +34,13 @@ TEST(DaysInMonth, OnlyFebruaryFollowsTheYearLength) {
 }
 
 TEST(DaySlot, LeapDayGoesToTheLastSlotAndLaterDaysOneBack) {
-    struct Case { int day, length, slot; };
-    const Case cases[] = {{1, 366, 1},    {59, 366, 59},   {60, 366, 366}, {61, 366, 60},
+    struct Case {
+        int day, length, slot;
+    };
+    const Case cases[] = {{1, 366, 1},     {59, 366, 59}, {60, 366, 366}, {61, 366, 60},
                           {366, 366, 365}, {60, 365, 60}, {365, 365, 365}};
-    for (const Case& c : cases) EXPECT_EQ(DaySlot(c.day, c.length), c.slot) << c.day << "/" << c.length;
+    for (const Case& c : cases)
+        EXPECT_EQ(DaySlot(c.day, c.length), c.slot) << c.day << "/" << c.length;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,8 +23,8 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "main/program_state.h"
-#include "pc/machine/clock.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/clock.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/machine.h"
 #include "pc/machine/text_screen.h"
@@ -44,7 +44,8 @@ protected:
     // A test that forgot to queue a key would wait forever: after an hour of virtual
     // time with nothing queued it fails instead.
     void OnWait(double) override {
-        if (keys.empty() && now > 3600) throw std::runtime_error("waited an hour for a key never queued");
+        if (keys.empty() && now > 3600)
+            throw std::runtime_error("waited an hour for a key never queued");
     }
 };
 
@@ -67,13 +68,16 @@ protected:
     void Type(const pc::KeyEvent& key) { feed_.keys.push_back(key); }
 
     // Host-side file access, relative to the C: folder.
-    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { temp_->Put(name, bytes); }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
+        temp_->Put(name, bytes);
+    }
     std::vector<uint8_t> Host(const std::string& name) const { return temp_->Read(name); }
 
     // The text of a screen row between two columns.
     static std::string ScreenText(int row, int first, int last) {
         std::string text;
-        for (int column = first; column <= last; ++column) text += static_cast<char>(pc::ScreenChar(row, column));
+        for (int column = first; column <= last; ++column)
+            text += static_cast<char>(pc::ScreenChar(row, column));
         return text;
     }
 

@@ -14,7 +14,11 @@ TEST(DataFileNames, BuiltWithPaddedNumbers) {
 }
 
 TEST(DataFileNames, ParsedOnlyWhenWellFormed) {
-    struct Case { const char* name; std::optional<int> year; std::optional<int> number; };
+    struct Case {
+        const char* name;
+        std::optional<int> year;
+        std::optional<int> number;
+    };
     // clang-format off
     const Case cases[] = {
         {"MNOQ1993.ZMS", 1993, std::nullopt}, {"MNOQ1993", 1993, std::nullopt},
@@ -43,10 +47,13 @@ TEST(DataFileNames, ValidatorsWantTheLocalityCode) {
 }
 
 TEST(DataFileNames, OnlyALocalitysFilesHaveALocality) {
-    struct Case { const char* name; std::optional<std::string> code; };
+    struct Case {
+        const char* name;
+        std::optional<std::string> code;
+    };
     const Case cases[] = {
-        {"MNOQ1993.ZMS", "MNOQ"}, {"MNOQ00ZM.DBS", "MNOQ"}, {"A1B20999.ZMS", "A1B2"},
-        {"USER1992.ZMS", std::nullopt},  // the program's own
+        {"MNOQ1993.ZMS", "MNOQ"},       {"MNOQ00ZM.DBS", "MNOQ"},
+        {"A1B20999.ZMS", "A1B2"},       {"USER1992.ZMS", std::nullopt},  // the program's own
         {"USERPREF.ZMS", std::nullopt}, {"$$$$1990.ZMS", std::nullopt},
         {"1ABC1990.ZMS", std::nullopt}, {"AB1990.ZMS", std::nullopt},
         {"mnoq1993.ZMS", std::nullopt}, {"MNOQ1993.DBS", std::nullopt},

@@ -24,8 +24,9 @@ protected:
         fixture::CoreTest::SetUp();
         DataDirectory = "C:\\";
         for (int year : {1993, 1992, 1991}) {
-            Put("TEST" + std::to_string(year) + ".ZMS",
-                testing::AnnualYearBytes(year, [year](int) { return std::pair<int, int>{year - 1960, year - 1940}; }));
+            Put("TEST" + std::to_string(year) + ".ZMS", testing::AnnualYearBytes(year, [year](int) {
+                    return std::pair<int, int>{year - 1960, year - 1940};
+                }));
         }
     }
     const std::vector<int16_t> years_{1993, 1992, 1991};
@@ -38,7 +39,8 @@ TEST_F(DatabaseBuildTest, BuildsAndWritesWithoutAScreen) {
     DatabaseBuildProgress progress;
     progress.loading = [&] { told.push_back("loading"); };
     progress.year = [&](int16_t year, int position, int count) {
-        told.push_back(std::to_string(year) + " " + std::to_string(position) + "/" + std::to_string(count));
+        told.push_back(std::to_string(year) + " " + std::to_string(position) + "/" +
+                       std::to_string(count));
     };
     progress.summing = [&] { told.push_back("summing"); };
     progress.levels = [&] {
@@ -49,8 +51,8 @@ TEST_F(DatabaseBuildTest, BuildsAndWritesWithoutAScreen) {
     int16_t failed = -1;
     ASSERT_EQ(BuildDatabaseTables("TEST", years_, 1993, progress, current, failed), 0);
     EXPECT_EQ(failed, 0);
-    EXPECT_EQ(told, (std::vector<std::string>{"loading", "1993 1/3", "1992 2/3", "1991 3/3", "summing", "1992 1/2",
-                                              "1991 2/2", "levels"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"loading", "1993 1/3", "1992 2/3", "1991 3/3",
+                                              "summing", "1992 1/2", "1991 2/2", "levels"}));
     EXPECT_EQ(current[1], (DayPair{33, 53}));
     EXPECT_FLOAT_EQ(HistoricalTable[0][1].low, 31.5f * kPlotScale);
 

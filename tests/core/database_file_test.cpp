@@ -6,10 +6,10 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core_fixture.h"
-#include "util/busy_display.h"
 #include "pc/dos/dos.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/text_screen.h"
+#include "util/busy_display.h"
 #include "util/get_key.h"
 
 namespace zemro {
@@ -18,9 +18,12 @@ namespace {
 using DatabaseFileTest = fixture::CoreTest;
 
 TEST(DatabaseValueBytes, ScaledRoundedAndOffset) {
-    struct Case { float fahrenheit; uint8_t byte; };
-    const Case cases[] = {{32, 123}, {0, 72}, {-45, 0}, {113.75f, 254}, {114, 254},
-                          {115, 255}, {-46, 255}, {-99, 255}};
+    struct Case {
+        float fahrenheit;
+        uint8_t byte;
+    };
+    const Case cases[] = {{32, 123},  {0, 72},    {-45, 0},   {113.75f, 254},
+                          {114, 254}, {115, 255}, {-46, 255}, {-99, 255}};
     for (const Case& c : cases) {
         const float plot = c.fahrenheit == -99 ? -99.0f : c.fahrenheit * kPlotScale;
         EXPECT_EQ(EncodeDatabaseValue(plot), c.byte) << c.fahrenheit;
@@ -37,11 +40,10 @@ TEST(DatabaseValueBytes, ScaledRoundedAndOffset) {
 void FillGraph() {
     for (int level = 0; level < kSmoothingLevels; ++level) {
         for (int slot = 1; slot <= 366; ++slot) {
-            HistoricalTable[level][slot] = {static_cast<int16_t>((slot + level) % 8),
-                                            static_cast<int16_t>(slot % 8),
-                                            static_cast<float>(slot % 200 - 70),
-                                            static_cast<float>(level * 10 + 3),
-                                            slot == 366 ? -99.0f : 51.2f};
+            HistoricalTable[level][slot] = {
+                static_cast<int16_t>((slot + level) % 8), static_cast<int16_t>(slot % 8),
+                static_cast<float>(slot % 200 - 70), static_cast<float>(level * 10 + 3),
+                slot == 366 ? -99.0f : 51.2f};
         }
     }
     for (int i = 0; i < 16; ++i) GraphPalette[i] = static_cast<int16_t>(i * 4);
@@ -73,7 +75,7 @@ TEST_F(DatabaseFileTest, WriteLaysOutEveryPart) {
     EXPECT_EQ(bytes[1], 3);
     EXPECT_EQ(bytes[2], 75);
     EXPECT_EQ(bytes[3], 123);
-    EXPECT_EQ(bytes[4 * 365 + 3], 255);  // slot 366 is written too, here missing
+    EXPECT_EQ(bytes[4 * 365 + 3], 255);          // slot 366 is written too, here missing
     EXPECT_EQ(bytes[4 * 366 * 3 + 2], 72 + 33);  // level 3 starts after three levels
 
     EXPECT_EQ(std::string(bytes.begin() + 5856, bytes.begin() + 5865), "ZEMRO 3.0");
@@ -102,7 +104,7 @@ TEST_F(DatabaseFileTest, EmptyCaptionIsASingleZeroAndAMarkEvery183Slots) {
     EXPECT_EQ(bytes[5904], '0');
     EXPECT_EQ(bytes[5905], 0);  // caption
     EXPECT_EQ(bytes[5906], 0);  // credit line
-    EXPECT_EQ(bytes[0], 128);  // a cleared table: no counts, values missing
+    EXPECT_EQ(bytes[0], 128);   // a cleared table: no counts, values missing
     EXPECT_EQ(bytes[1], 255);
 }
 
@@ -116,13 +118,15 @@ TEST_F(DatabaseFileTest, ReadBackWhatWasWritten) {
     int handle = 0;
     ASSERT_EQ(pc::OpenFile("C:\\R.DBS", pc::OpenMode::Input, handle), pc::kDosOk);
     pc::Locate(10, 1);
-    EXPECT_EQ(ReadDatabaseStatistics(handle, 183, [] { pc::Print("\x01"); }), DatabaseRead::Complete);
+    EXPECT_EQ(ReadDatabaseStatistics(handle, 183, [] { pc::Print("\x01"); }),
+              DatabaseRead::Complete);
     EXPECT_EQ(ScreenText(10, 1, 9), std::string(8, '\x01') + " ");
     int16_t scaleF = 0, scaleC = -1;
     EXPECT_EQ(ReadDatabaseHeader(handle, 1995, scaleF, scaleC), DatabaseRead::Complete);
 
     EXPECT_EQ(HistoricalTable[0][1], (HistoricalEntry{1, 1, -69, 3, 51}));
-    EXPECT_EQ(HistoricalTable[3][366], (HistoricalEntry{1, 6, static_cast<float>(366 % 200 - 70), 33, -99}));
+    EXPECT_EQ(HistoricalTable[3][366],
+              (HistoricalEntry{1, 6, static_cast<float>(366 % 200 - 70), 33, -99}));
     EXPECT_EQ(scaleF, -1);
     EXPECT_EQ(scaleC, 0);
     EXPECT_EQ(Settings.ScaleFahrenheit, 0);  // the caller decides about the scales
@@ -154,7 +158,8 @@ TEST_F(DatabaseFileTest, HeaderWithoutAWorkingYearSkipsTheYearsAndShowsItIsBusy)
     pc::Locate(7, 1);
     int16_t scaleF = 0, scaleC = 0;
     BusyDisplay busy;
-    EXPECT_EQ(ReadDatabaseHeader(handle, 0, scaleF, scaleC, [&busy] { busy.Step(); }), DatabaseRead::Complete);
+    EXPECT_EQ(ReadDatabaseHeader(handle, 0, scaleF, scaleC, [&busy] { busy.Step(); }),
+              DatabaseRead::Complete);
     EXPECT_EQ(BasisYears.years, (std::vector<int16_t>{2001}));
     EXPECT_EQ(Settings.Caption.Trimmed(), "Normal temperatures");
     EXPECT_EQ(ScreenText(8, 35, 41), "LOOKING");
@@ -188,8 +193,8 @@ TEST_F(DatabaseFileTest, LinesAreCutToTheirLengthAndNeverReadPastTheFile) {
     std::vector<uint8_t> noCredit = {'0', 'C', 0, 'c', 'r'};
     const Case cases[] = {
         {"caption without its 0 at the end", unterminated, DatabaseRead::Short, "Cap", ""},
-        {"lines longer than their fields", overlong, DatabaseRead::Complete,
-         std::string(45, 'A'), std::string(57, 'A')},
+        {"lines longer than their fields", overlong, DatabaseRead::Complete, std::string(45, 'A'),
+         std::string(57, 'A')},
         {"credit line without its 0", noCredit, DatabaseRead::Short, "C", "cr"},
         {"no year count", {}, DatabaseRead::Short, "old", "old"},
         {"count of more years than there are", {'9', 1, 2}, DatabaseRead::Short, "old", "old"},
@@ -210,7 +215,11 @@ TEST_F(DatabaseFileTest, LinesAreCutToTheirLengthAndNeverReadPastTheFile) {
 }
 
 TEST_F(DatabaseFileTest, CorruptDatabasesReadWhatIsThere) {
-    struct Case { const char* what; std::vector<uint8_t> bytes; DatabaseRead statistics; };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        DatabaseRead statistics;
+    };
     const Case cases[] = {
         {"empty", {}, DatabaseRead::Short},
         {"one slot and a half", {128 + 9, 72, 73, 74, 1, 2}, DatabaseRead::Short},
@@ -228,7 +237,8 @@ TEST_F(DatabaseFileTest, CorruptDatabasesReadWhatIsThere) {
         for (int level = 0; level < kSmoothingLevels; ++level) {
             for (int slot = 1; slot <= 366; ++slot) {
                 const HistoricalEntry& e = HistoricalTable[level][slot];
-                EXPECT_TRUE(e.lowCount >= 0 && e.lowCount <= 7 && e.low >= -99 && e.low <= 183) << c.what;
+                EXPECT_TRUE(e.lowCount >= 0 && e.lowCount <= 7 && e.low >= -99 && e.low <= 183)
+                    << c.what;
             }
         }
         for (int16_t colour : GraphPalette) EXPECT_TRUE(colour >= 0 && colour <= 63) << c.what;

@@ -72,9 +72,15 @@ TEST_F(InitializationTest, WrittenByteForByte) {
 }
 
 TEST_F(InitializationTest, EdgeFieldsAsStored) {
-    struct Case { int16_t rangeAlert, year; const char* database; uint8_t alertByte, yearByte; };
-    const Case cases[] = {{0, 1795, "MNOQ07ZM.DBS", '0', 0}, {35, 1794, "MNOQ07ZM.DBS", 83, 0},
-                          {35, 2051, "MNOQ07ZM.DBS", 83, 0}, {35, 1990, "", 83, 195}};
+    struct Case {
+        int16_t rangeAlert, year;
+        const char* database;
+        uint8_t alertByte, yearByte;
+    };
+    const Case cases[] = {{0, 1795, "MNOQ07ZM.DBS", '0', 0},
+                          {35, 1794, "MNOQ07ZM.DBS", 83, 0},
+                          {35, 2051, "MNOQ07ZM.DBS", 83, 0},
+                          {35, 1990, "", 83, 195}};
     for (const Case& c : cases) {
         Settings.RangeAlert = c.rangeAlert;
         Settings.LastDatabaseYear = c.year;
@@ -88,7 +94,8 @@ TEST_F(InitializationTest, EdgeFieldsAsStored) {
         const std::string stem(bytes.end() - 10, bytes.end() - 2);
         EXPECT_EQ(stem, *c.database ? std::string(c.database).substr(0, 8) : std::string(8, ' '));
         // A caption of 45 characters is stored whole.
-        EXPECT_EQ(std::string(bytes.begin() + flags + 20, bytes.begin() + flags + 65), std::string(45, 'X'));
+        EXPECT_EQ(std::string(bytes.begin() + flags + 20, bytes.begin() + flags + 65),
+                  std::string(45, 'X'));
         EXPECT_EQ(bytes[flags + 65], 0);
     }
 }
@@ -185,10 +192,14 @@ TEST_F(InitializationTest, TruncatedFilesAreReadAsFarAsTheyGo) {
         ReadInitialization();
         EXPECT_EQ(RunFlag, -1) << size;
         EXPECT_TRUE(DataDirectory == "unchanged" || DataDirectory == "C:\\ZEMRO\\DATA\\") << size;
-        EXPECT_TRUE(Settings.DefaultCaption.Blank() || Settings.DefaultCaption == written.DefaultCaption) << size;
-        EXPECT_TRUE(Settings.DefaultCreditLine.Blank() || Settings.DefaultCreditLine == written.DefaultCreditLine)
+        EXPECT_TRUE(Settings.DefaultCaption.Blank() ||
+                    Settings.DefaultCaption == written.DefaultCaption)
             << size;
-        EXPECT_TRUE(Settings.LastDatabaseFile.Blank() || Settings.LastDatabaseFile == written.LastDatabaseFile)
+        EXPECT_TRUE(Settings.DefaultCreditLine.Blank() ||
+                    Settings.DefaultCreditLine == written.DefaultCreditLine)
+            << size;
+        EXPECT_TRUE(Settings.LastDatabaseFile.Blank() ||
+                    Settings.LastDatabaseFile == written.LastDatabaseFile)
             << size;
         const bool yearThere = size >= whole.size() - 1;
         EXPECT_EQ(Settings.LastDatabaseYear, yearThere ? 2050 : 0) << size;

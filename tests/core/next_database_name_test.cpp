@@ -19,7 +19,8 @@ protected:
 
 TEST_F(NextDatabaseNameTest, TheFirstFreeNumberOrNone) {
     std::vector<std::string> all;
-    for (int n = 0; n < 100; ++n) all.push_back((n < 10 ? "MNOQ0" : "MNOQ") + std::to_string(n) + "ZM.DBS");
+    for (int n = 0; n < 100; ++n)
+        all.push_back((n < 10 ? "MNOQ0" : "MNOQ") + std::to_string(n) + "ZM.DBS");
     struct Case {
         std::vector<std::string> files;
         const char* next;
@@ -37,9 +38,11 @@ TEST_F(NextDatabaseNameTest, TheFirstFreeNumberOrNone) {
         {all, ""},
     };
     for (const Case& c : cases) {
-        for (const auto& file : std::filesystem::directory_iterator(drive_)) std::filesystem::remove(file.path());
+        for (const auto& file : std::filesystem::directory_iterator(drive_))
+            std::filesystem::remove(file.path());
         for (const std::string& name : c.files) Put(name, std::vector<uint8_t>(730, 255));
-        EXPECT_EQ(NextDatabaseFileName("MNOQ").value_or(""), c.next) << c.files.size() << " files, next " << c.next;
+        EXPECT_EQ(NextDatabaseFileName("MNOQ").value_or(""), c.next)
+            << c.files.size() << " files, next " << c.next;
     }
 }
 

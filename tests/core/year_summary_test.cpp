@@ -165,7 +165,8 @@ TEST(DayRecords, RecordsFallOnKnownDaysAndTiesGoToTheLatestYear) {
         if (leapDay) slots[366] = {static_cast<int16_t>(low - 1), static_cast<int16_t>(high + 1)};
         return slots;
     };
-    const AnnualDayTable y1990 = year(50, 20, false), y1991 = year(60, 10, false), y1992 = year(60, 10, true);
+    const AnnualDayTable y1990 = year(50, 20, false), y1991 = year(60, 10, false),
+                         y1992 = year(60, 10, true);
     // Every order of the years gives the same records.
     const int orders[][3] = {{1990, 1991, 1992}, {1992, 1991, 1990}, {1991, 1992, 1990}};
     for (const auto& order : orders) {

@@ -48,14 +48,20 @@ TEST_F(DamagedDatabases, EveryReaderRefusesAndAcceptsTheSameFiles) {
     };
     const Case cases[] = {
         {"whole", whole, ""},
-        {"all zero", std::string(6100, '\0'), "the file is damaged at byte 1: not a database of this program"},
-        {"cut in the header", whole.substr(0, 5880), "the file is too short for a database of this program"},
+        {"all zero", std::string(6100, '\0'),
+         "the file is damaged at byte 1: not a database of this program"},
+        {"cut in the header", whole.substr(0, 5880),
+         "the file is too short for a database of this program"},
         {"credit line without its byte 0", whole.substr(0, whole.size() - 1), ""},
         {"caption without its byte 0", whole.substr(0, years) + "CAP", ""},
-        {"a count byte out of range", noCount, "the file is damaged at byte 41: not a database of this program"},
-        {"a year count below 0", negativeYears, "the file is damaged at byte 5905: its number of years is not valid"},
-        {"years past the end", whole.substr(0, 5905 + 5), "the file is too short for a database of this program"},
-        {"longer than a database", whole + std::string(400, 'x'), "the file is longer than a database of this program"},
+        {"a count byte out of range", noCount,
+         "the file is damaged at byte 41: not a database of this program"},
+        {"a year count below 0", negativeYears,
+         "the file is damaged at byte 5905: its number of years is not valid"},
+        {"years past the end", whole.substr(0, 5905 + 5),
+         "the file is too short for a database of this program"},
+        {"longer than a database", whole + std::string(400, 'x'),
+         "the file is longer than a database of this program"},
         {"the converter's output", converted, ""},
     };
     const std::string path = "C:\\ZEMRO\\MNOQ00ZM.DBS";
@@ -64,32 +70,39 @@ TEST_F(DamagedDatabases, EveryReaderRefusesAndAcceptsTheSameFiles) {
         pc::testing::WriteWholeFile(program() / "MNOQ00ZM.DBS", c.bytes);
         const bool refused = !c.why.empty();
 
-        EXPECT_EQ(RunBinary(ZEMRO_EXPORT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS"}), refused ? 1 : 0);
+        EXPECT_EQ(
+            RunBinary(ZEMRO_EXPORT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS"}),
+            refused ? 1 : 0);
         EXPECT_EQ(errors_, refused ? "zemro-export: MNOQ00ZM.DBS: damaged: " + c.why + "\n" : "");
 
         // The EGA picture and the drawn one.
         for (const char* format : {"png", "svg"}) {
             SCOPED_TRACE(format);
             const std::string picture = (home_.path() / "plot").string() + "." + format;
-            EXPECT_EQ(RunBinary(ZEMRO_PLOT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS",
-                                                    std::string("--format=") + format, "-o", picture}),
-                      refused ? 1 : 0);
+            EXPECT_EQ(
+                RunBinary(ZEMRO_PLOT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS",
+                                              std::string("--format=") + format, "-o", picture}),
+                refused ? 1 : 0);
             EXPECT_EQ(errors_, refused ? "zemro-plot: MNOQ00ZM.DBS: damaged: " + c.why + "\n" : "");
             EXPECT_EQ(fs::exists(picture), !refused);
             fs::remove(picture);
         }
 
         // The text view: D, V, the only database taken at once.
-        ASSERT_EQ(Run("dv" + Repeated("<wait 1>", 30) + "<dump view> <Esc>mq", "ZM2D30"), 0) << errors_;
+        ASSERT_EQ(Run("dv" + Repeated("<wait 1>", 30) + "<dump view> <Esc>mq", "ZM2D30"), 0)
+            << errors_;
         std::string view;
         for (const std::string& row : Rows("view")) view += row + '\n';
         // "Cannot read PATH:" on one row, why on the next.
-        const std::string words = Centred("Cannot read " + path + ":") + "\n" + Centred(c.why + ".") + "\n";
+        const std::string words =
+            Centred("Cannot read " + path + ":") + "\n" + Centred(c.why + ".") + "\n";
         EXPECT_EQ(view.find(words) != std::string::npos, refused) << view;
         EXPECT_EQ(view.find("Box 1 of 88") != std::string::npos, !refused) << view;
 
         // The graph screen: G, the database, its current year 1993.
-        ASSERT_EQ(Run("g<Enter><Enter>" + Repeated("<wait 1>", 10) + "<dump graph> <Esc>Nq", "ZM2D30"), 0) << errors_;
+        ASSERT_EQ(
+            Run("g<Enter><Enter>" + Repeated("<wait 1>", 10) + "<dump graph> <Esc>Nq", "ZM2D30"), 0)
+            << errors_;
         std::string graph;
         for (const std::string& row : Rows("graph")) graph += row + '\n';
         EXPECT_EQ(Graphics("graph"), !refused) << graph;

@@ -13,7 +13,8 @@ class DistributionRun : public ZemroRun {};
 
 TEST_F(DistributionRun, TheFolderHoldsTheTableAndNothingElse) {
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Distribution())) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Distribution()))
+        names.insert(entry.path().filename().string());
     for (const DistributionFile& file : kDistribution) {
         EXPECT_EQ(names.erase(std::string(file.name)), 1u) << file.name;
     }

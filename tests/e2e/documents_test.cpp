@@ -25,7 +25,10 @@ protected:
 TEST_F(DocumentRuns, DocumentationMenuOpensBothDocuments) {
     InstallDocuments();
     ASSERT_EQ(Run("u<Enter><dump tut><End><dump end><Esc><Down><Enter><dump fwd><Esc>"
-                  "<dump menu><Esc>q", "ZM2D30"), 0) << errors_;
+                  "<dump menu><Esc>q",
+                  "ZM2D30"),
+              0)
+        << errors_;
     // Rows() counts from 0: [3] is row 4, document line 3.
     EXPECT_EQ(Trimmed(Rows("tut")[3]), "Getting started: learn by doing");
     EXPECT_EQ(Trimmed(Rows("fwd")[3]), "Introduction: purpose, features, limits");
@@ -77,7 +80,8 @@ TEST_F(DocumentRuns, ManuscriptCutAtItsEndIsReportedDamaged) {
            !std::isalpha(static_cast<unsigned char>(tut[length - 2])))
         --length;
     tut.resize(length);
-    const int q = static_cast<uint8_t>(tut[length - 2]) | static_cast<uint8_t>(tut[length - 1]) << 8;
+    const int q = static_cast<uint8_t>(tut[length - 2]) | static_cast<uint8_t>(tut[length - 1])
+                                                              << 8;
     ASSERT_GT((q + 23) / 23 * 23 * 128, 420000) << "a count the default memory cannot hold";
     pc::testing::WriteWholeFile(program() / "ZM2DTUT.MAN", tut);
     ASSERT_EQ(Run("u<Enter><dump damaged>x<dump back><Esc>q", "ZM2D30"), 0) << errors_;

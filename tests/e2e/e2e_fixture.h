@@ -18,8 +18,8 @@
 #include "core/shared_state.h"
 #include "main/zm2d30.h"
 #include "pc/dos/command.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/machine.h"
 #include "stup/default_installation.h"
 
@@ -68,7 +68,9 @@ protected:
     }
 
     // A file of C:\ZEMRO as it stands.
-    std::string File(const std::string& name) const { return pc::testing::ReadWholeFile(program() / name); }
+    std::string File(const std::string& name) const {
+        return pc::testing::ReadWholeFile(program() / name);
+    }
 
     // The dump of a graphics screen has no text rows.
     bool Graphics(const std::string& dump) const {
@@ -111,10 +113,14 @@ protected:
     int Run(const std::string& keys, const std::string& command, double linger = 5,
             const std::string& cd = "C:\\ZEMRO") {
         pc::testing::WriteWholeFile(home_.path() / "keys.txt", keys);
-        std::vector<std::string> args = {
-            "--frontend=headless", "--drive=C:" + drive().string(), "--cd=" + cd,
-            "--keys=" + (home_.path() / "keys.txt").string(), "--dump-dir=" + dumps().string(),
-            "--linger=" + std::to_string(linger), "--date=1993-06-01", "--time=10:00:00"};
+        std::vector<std::string> args = {"--frontend=headless",
+                                         "--drive=C:" + drive().string(),
+                                         "--cd=" + cd,
+                                         "--keys=" + (home_.path() / "keys.txt").string(),
+                                         "--dump-dir=" + dumps().string(),
+                                         "--linger=" + std::to_string(linger),
+                                         "--date=1993-06-01",
+                                         "--time=10:00:00"};
         std::istringstream words(command);
         for (std::string word; words >> word;) args.push_back(word);
         return RunBinary(ZEMRO_PC_BINARY, args);
@@ -124,11 +130,14 @@ protected:
     // output_, its standard error to errors_. Returns the exit status.
     int RunBinary(std::string program, std::vector<std::string> args) {
         if (memoryLimitKiB_ > 0) {
-            args.insert(args.begin(), {"-c", "ulimit -v " + std::to_string(memoryLimitKiB_) + " && exec \"$0\" \"$@\"",
-                                       program});
+            args.insert(
+                args.begin(),
+                {"-c", "ulimit -v " + std::to_string(memoryLimitKiB_) + " && exec \"$0\" \"$@\"",
+                 program});
             program = "bash";
         }
-        pc::testing::ChildProcess child(program, args, pc::testing::IsolatedEnvironment(home_.path()),
+        pc::testing::ChildProcess child(program, args,
+                                        pc::testing::IsolatedEnvironment(home_.path()),
                                         home_.path() / "errors.txt", home_.path() / "output.txt");
         const int status = child.Wait();
         peakKiB_ = child.PeakKiB();

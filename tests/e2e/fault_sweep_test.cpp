@@ -49,7 +49,8 @@ protected:
         // file the first graph makes it.
         fs::remove(program() / "ZEMRO2D.AGI");
         fs::create_directories(old());
-        const std::vector<uint8_t> year = testing::OldYear(365), base = testing::OldBase({1990, 1991});
+        const std::vector<uint8_t> year = testing::OldYear(365),
+                                   base = testing::OldBase({1990, 1991});
         pc::testing::WriteWholeFile(old() / "JNCY1989.WEA", std::string(year.begin(), year.end()));
         pc::testing::WriteWholeFile(old() / "JNCYBASE.DAT", std::string(base.begin(), base.end()));
         pc::testing::WriteWholeFile(old() / "JNCY1989.ZMS", std::string(kYearBytes, 'y'));
@@ -69,15 +70,16 @@ protected:
             case Tool::Zm2to3: return Run(input, option + "ZM2TO3", 5, "C:\\OLD");
             case Tool::Import: break;
         }
-        std::vector<std::string> args = {"--code=MNOQ", "--units=F", "--data-dir=" + program().string(),
+        std::vector<std::string> args = {"--code=MNOQ", "--units=F",
+                                         "--data-dir=" + program().string(),
                                          (home_.path() / "records.csv").string()};
         std::istringstream words(option + input);
         for (std::string word; words >> word;) args.push_back(word);
         // A killed --build leaves its scratch folder in the temporary folder: the test's own.
         auto environment = pc::testing::IsolatedEnvironment(home_.path());
         environment.emplace_back("TMPDIR", home_.path().string());
-        pc::testing::ChildProcess child(ZEMRO_IMPORT_BINARY, args, environment, home_.path() / "errors.txt",
-                                        home_.path() / "output.txt");
+        pc::testing::ChildProcess child(ZEMRO_IMPORT_BINARY, args, environment,
+                                        home_.path() / "errors.txt", home_.path() / "output.txt");
         const int status = child.Wait();
         errors_ = pc::testing::ReadWholeFile(home_.path() / "errors.txt");
         return status;
@@ -95,7 +97,8 @@ protected:
 
     // What the failed run said: the dumped screen, or the import's output.
     std::string Said(Tool tool) const {
-        if (tool == Tool::Import) return pc::testing::ReadWholeFile(home_.path() / "output.txt") + errors_;
+        if (tool == Tool::Import)
+            return pc::testing::ReadWholeFile(home_.path() / "output.txt") + errors_;
         std::string text;
         for (const std::string& row : Rows("failed")) text += row + '\n';
         return text;
@@ -122,32 +125,35 @@ TEST_F(FaultSweep, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
          "r<Enter><F10>FY<dump failed>x<Esc>q", "Unable to create C:\\ZEMRO\\MNOQ1993.ZMF."},
         {"database as text", Tool::Zm2d30, "ZEMRO/MNOQ00ZM.DBF", "", "dfy<wait 2><Esc>q", 0,
          "dfy<dump failed> <Esc>q", "Cannot write C:\\ZEMRO\\MNOQ00ZM.DBF: "},
-        {"document as text", Tool::Zm2d30, "ZEMRO/LEARN.DOC", "", "u<Enter>fy<wait 2><Esc><Esc>q", 0,
-         "u<Enter>fy<dump failed>x<Esc><Esc>q", "Unable to create LEARN.DOC: Disk full."},
+        {"document as text", Tool::Zm2d30, "ZEMRO/LEARN.DOC", "", "u<Enter>fy<wait 2><Esc><Esc>q",
+         0, "u<Enter>fy<dump failed>x<Esc><Esc>q", "Unable to create LEARN.DOC: Disk full."},
         {"glyph file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.AGI", "", "b<Enter><Enter><wait 2><Esc>Nq", 0,
          "b<Enter><Enter><dump failed> q", "Unable to prepare C:\\ZEMRO\\ZEMRO2D.AGI: Disk full."},
         // Its failure is said on the graphics screen (graph_screen_test.cpp).
-        {"database from the graph screen", Tool::Zm2d30, "ZEMRO/MNOQ01ZM.DBS", "b<Enter><Enter><Esc>Nq",
-         "b<Enter><Enter>S<Esc>Yq", 0, "b<Enter><Enter>S x<Esc>Nq", ""},
+        {"database from the graph screen", Tool::Zm2d30, "ZEMRO/MNOQ01ZM.DBS",
+         "b<Enter><Enter><Esc>Nq", "b<Enter><Enter>S<Esc>Yq", 0, "b<Enter><Enter>S x<Esc>Nq", ""},
         // The scratch year is made, then saved from the entry screen, before the database.
         {"database of normal temperatures", Tool::Zm2d30, "ZEMRO/ZZTP00ZM.DBS", "",
-         "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc>"
+         "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>"
+         "y<Enter><Esc>"
          "<wait 3>mq",
          2 * kYearBytes,
-         "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc>"
+         "gcZZTP<Enter>1991<Enter>1933<Enter>y<Enter>y20<Enter>35<Enter>22<Enter>38<Enter><F1>"
+         "y<Enter><Esc>"
          "<wait 3><dump failed> mq",
          "ZZTP00ZM.DBS NOT SAVED:- Disk full"},
         // Written at every exit.
-        {"settings file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.INI", "", "r<Enter><Esc>q", 0, "r<Enter><Esc>q<dump failed> ",
+        {"settings file", Tool::Zm2d30, "ZEMRO/ZEMRO2D.INI", "", "r<Enter><Esc>q", 0,
+         "r<Enter><Esc>q<dump failed> ",
          "ZEMRO2D.INI NOT SAVED:- Disk full (error #61).  Press any key."},
         {"converter's year", Tool::Zm2to3, "OLD/JNCY1989.ZMS", "", "Y  ", 0, "Y<dump failed>  ",
          "UNABLE TO WRITE JNCY1989.ZMS."},
-        {"converter's database", Tool::Zm2to3, "OLD/JNCY00ZM.DBS", "", "Y  ", kYearBytes, "Y <dump failed> ",
-         "UNABLE TO WRITE JNCY00ZM.DBS."},
+        {"converter's database", Tool::Zm2to3, "OLD/JNCY00ZM.DBS", "", "Y  ", kYearBytes,
+         "Y <dump failed> ", "UNABLE TO WRITE JNCY00ZM.DBS."},
         {"import", Tool::Import, "ZEMRO/MNOQ1992.ZMS", "", "--replace", 0, "--replace",
          "MNOQ1992.ZMS  not written: Disk full"},
-        {"database of the import", Tool::Import, "ZEMRO/MNOQ01ZM.DBS", "--replace", "--replace --build", 0,
-         "--replace --build", "--build: MNOQ01ZM.DBS: Disk full"},
+        {"database of the import", Tool::Import, "ZEMRO/MNOQ01ZM.DBS", "--replace",
+         "--replace --build", 0, "--replace --build", "--build: MNOQ01ZM.DBS: Disk full"},
     };
     for (const Save& save : saves) {
         SCOPED_TRACE(save.what);
@@ -169,7 +175,8 @@ TEST_F(FaultSweep, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
             EXPECT_TRUE(Contents(save.target) == (whole ? after : before))
                 << (whole ? "not the new file" : "not the old file");
             if (!whole) {
-                EXPECT_NE(Hidden(), std::vector<std::string>{}) << "the killed save left no temporary file";
+                EXPECT_NE(Hidden(), std::vector<std::string>{})
+                    << "the killed save left no temporary file";
             }
             StartAgain(save.tool);
             EXPECT_EQ(Hidden(), std::vector<std::string>{});
@@ -182,7 +189,8 @@ TEST_F(FaultSweep, EverySaveIsWholeOrNotMadeAndLeavesNothingBehind) {
         EXPECT_EQ(status, save.tool == Tool::Import ? 1 : 0) << errors_;
         EXPECT_TRUE(Contents(save.target) == before) << "not the old file";
         EXPECT_NE(Said(save.tool).find(save.words), std::string::npos)
-            << "no \"" << save.words << "\" in:\n" << Said(save.tool);
+            << "no \"" << save.words << "\" in:\n"
+            << Said(save.tool);
         EXPECT_EQ(Hidden(), std::vector<std::string>{});
     }
 }

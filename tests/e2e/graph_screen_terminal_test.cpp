@@ -20,7 +20,8 @@ namespace {
 // A program on a pseudo-terminal of 25 rows and 80 columns, its output shown by an emulator.
 class TerminalRun {
 public:
-    TerminalRun(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env)
+    TerminalRun(const std::vector<std::string>& args,
+                const std::vector<std::pair<std::string, std::string>>& env)
         : term_(25, 80) {
         winsize size{25, 80, 0, 0};
         pid_ = forkpty(&master_, nullptr, nullptr, &size);
@@ -62,7 +63,9 @@ public:
         return ShowsSoon([&](const pc::testing::Terminal& t) { return RowOf(t, text) >= 0; });
     }
 
-    void Type(const std::string& keys) { ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size())); }
+    void Type(const std::string& keys) {
+        ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size()));
+    }
 
     // The first row showing `text` (UTF-8), or -1.
     static int RowOf(const pc::testing::Terminal& t, const std::string& text) {
@@ -94,8 +97,8 @@ TEST_F(GraphInATerminal, ScaleLabelsAndTheExitPromptReadAsText) {
     auto env = pc::testing::IsolatedEnvironment(home_.path());
     env.push_back({"TERM", "xterm-256color"});
     env.push_back({"COLORTERM", "truecolor"});
-    TerminalRun run({ZEMRO_PC_BINARY, "--frontend=tty", "--drive=C:" + drive().string(), "--cd=C:\\ZEMRO",
-                     "--date=1993-06-01", "--time=10:00:00", "ZM2D30"},
+    TerminalRun run({ZEMRO_PC_BINARY, "--frontend=tty", "--drive=C:" + drive().string(),
+                     "--cd=C:\\ZEMRO", "--date=1993-06-01", "--time=10:00:00", "ZM2D30"},
                     env);
     ASSERT_TRUE(run.ShowsText("MAIN MENU"));
     run.Type("g");
@@ -111,11 +114,13 @@ TEST_F(GraphInATerminal, ScaleLabelsAndTheExitPromptReadAsText) {
     run.Type("\x1b");
     ASSERT_TRUE(run.ShowsText("Exit for sure? (Y/N)")) << run.Screen();
     const pc::testing::Terminal& t = run.term();
-    EXPECT_EQ(TerminalRun::RowOf(t, "Exit for sure? (Y/N)"), 24) << "on the last row, as on the screen";
+    EXPECT_EQ(TerminalRun::RowOf(t, "Exit for sure? (Y/N)"), 24)
+        << "on the last row, as on the screen";
     int previous = -1;
     for (const char* label : {"110°F", "100°", "50°", "32°", "ZERO", "-20°", "-40°"}) {
         const int row = TerminalRun::RowOf(t, label);
-        EXPECT_GT(row, previous) << label << ": the labels stand in their order down the scale\n" << run.Screen();
+        EXPECT_GT(row, previous) << label << ": the labels stand in their order down the scale\n"
+                                 << run.Screen();
         previous = row;
     }
     previous = -1;
@@ -124,7 +129,8 @@ TEST_F(GraphInATerminal, ScaleLabelsAndTheExitPromptReadAsText) {
         EXPECT_GT(row, previous) << item << ": the menu reads in its order\n" << run.Screen();
         previous = row;
     }
-    EXPECT_GE(TerminalRun::RowOf(t, "SOURCE/CREDITS:-  Simulated temperatures, sample data"), 0) << run.Screen();
+    EXPECT_GE(TerminalRun::RowOf(t, "SOURCE/CREDITS:-  Simulated temperatures, sample data"), 0)
+        << run.Screen();
     // The drawing between the labels: the frame, grid and curves in block characters.
     const int zero = TerminalRun::RowOf(t, "ZERO");
     ASSERT_GE(zero, 0);

@@ -13,9 +13,14 @@ TEST_F(GraphRuns, BuildSaveAndRecallWithF2) {
     InstallSample();
     // B, Enter on the ticked list, Enter on 1993 as the current year; save and leave;
     // F2 shows the new database again.
-    ASSERT_EQ(Run("b<Enter><dump years><Enter><dump graph>S<Esc>Y<dump menu><F2><wait 2><dump recalled><Esc>Y<dump back>q",
-                  "ZM2D30"), 0) << errors_;
-    EXPECT_EQ(Rows("years")[1], Centred("Select the year to be compared against the average of the others."));
+    ASSERT_EQ(
+        Run("b<Enter><dump years><Enter><dump graph>S<Esc>Y<dump menu><F2><wait 2><dump recalled>"
+            "<Esc>Y<dump back>q",
+            "ZM2D30"),
+        0)
+        << errors_;
+    EXPECT_EQ(Rows("years")[1],
+              Centred("Select the year to be compared against the average of the others."));
     EXPECT_EQ(Rows("years")[3].substr(0, 12), " \xBA MNOQ1993 ");
     EXPECT_TRUE(Graphics("graph"));
     EXPECT_NE(Rows("menu")[4].find("MAIN MENU"), std::string::npos);
@@ -73,7 +78,9 @@ TEST_F(GraphRuns, AFullDiskLeavesTheNewGraphOpenAndUnsaved) {
     // A first graph makes the glyph file, so that the full disk meets only the save.
     ASSERT_EQ(Run("b<Enter><Enter><dump graph><Esc>N", "ZM2D30"), 0) << errors_;
     ASSERT_TRUE(fs::exists(program() / "ZEMRO2D.AGI"));
-    ASSERT_EQ(Run("b<Enter><Enter>S<dump failed>x<Esc><dump ask>N<dump menu>q", "--dos-fault=full:0 ZM2D30"), 0)
+    ASSERT_EQ(Run("b<Enter><Enter>S<dump failed>x<Esc><dump ask>N<dump menu>q",
+                  "--dos-fault=full:0 ZM2D30"),
+              0)
         << errors_;
     EXPECT_TRUE(Graphics("ask")) << "the graph is still open after the failed save";
     EXPECT_NE(Rows("menu")[4].find("MAIN MENU"), std::string::npos);

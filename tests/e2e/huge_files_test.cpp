@@ -61,32 +61,41 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
     const std::string big = "C:\\BIG.DAT";
     const Case cases[] = {
         // Read as far as its fields go, as any damaged one; the exit writes it anew.
-        {"initialization file", "ZEMRO/ZEMRO2D.INI", "", Tool::Pc, "<dump menu>q", "ZM2D30", 0, "menu", "MAIN MENU",
-         Effect::Replaced},
+        {"initialization file", "ZEMRO/ZEMRO2D.INI", "", Tool::Pc, "<dump menu>q", "ZM2D30", 0,
+         "menu", "MAIN MENU", Effect::Replaced},
         // The reading of the thirty years looks at the keyboard after each: the waits pass
         // there and the dump is taken on the screen that follows.
-        {"monthly comparison", "ZEMRO/MNOQ1993.ZMS", "", Tool::Pc, "c<Enter>" + Repeated("<wait 1>", 40) + "<dump left> <Esc><Esc>q",
-         "ZM2D30", 0, "left", "MNOQ1993.ZMS (4294967296 bytes)"},
-        {"graph's year overlay", "ZEMRO/MNOQ1993.ZMS", "", Tool::Pc, "g<Enter><Enter>" + Repeated("<wait 1>", 10) + "<dump graph><Esc>Nq", "ZM2D30",
-         0, "graph", ""},
-        {"Build a database.", "ZEMRO/MNOQ1992.ZMS", "", Tool::Pc, "b<Enter><Enter><dump graph><Esc>Nq", "ZM2D30", 0,
-         "graph", ""},
+        {"monthly comparison", "ZEMRO/MNOQ1993.ZMS", "", Tool::Pc,
+         "c<Enter>" + Repeated("<wait 1>", 40) + "<dump left> <Esc><Esc>q", "ZM2D30", 0, "left",
+         "MNOQ1993.ZMS (4294967296 bytes)"},
+        {"graph's year overlay", "ZEMRO/MNOQ1993.ZMS", "", Tool::Pc,
+         "g<Enter><Enter>" + Repeated("<wait 1>", 10) + "<dump graph><Esc>Nq", "ZM2D30", 0, "graph",
+         ""},
+        {"Build a database.", "ZEMRO/MNOQ1992.ZMS", "", Tool::Pc,
+         "b<Enter><Enter><dump graph><Esc>Nq", "ZM2D30", 0, "graph", ""},
         // Saved over the file's start in place; the file keeps its length (below).
-        {"data-entry save", "ZEMRO/MNOQ1993.ZMS", "", Tool::Pc, "r<Enter>" + Repeated("<wait 1>", 10) + "<dump notice>x5<Enter><F1>Yx<Esc>q",
-         "ZM2D30", 0, "notice", "NOTICE:- MNOQ1993.ZMS is 4294967296 bytes; 1993 has 365 days.  Press any key.", Effect::SavedInPlace},
-        {"ZM2TO3's BASE.DAT", "OLD/JNCYBASE.DAT", "x", Tool::Pc, "ZM2TO3<Enter>Y <dump bases> EXIT<Enter>", "", 0,
-         "bases", "FOUND NO ()BASE.DAT FILES."},
+        {"data-entry save", "ZEMRO/MNOQ1993.ZMS", "", Tool::Pc,
+         "r<Enter>" + Repeated("<wait 1>", 10) + "<dump notice>x5<Enter><F1>Yx<Esc>q", "ZM2D30", 0,
+         "notice", "NOTICE:- MNOQ1993.ZMS is 4294967296 bytes; 1993 has 365 days.  Press any key.",
+         Effect::SavedInPlace},
+        {"ZM2TO3's BASE.DAT", "OLD/JNCYBASE.DAT", "x", Tool::Pc,
+         "ZM2TO3<Enter>Y <dump bases> EXIT<Enter>", "", 0, "bases", "FOUND NO ()BASE.DAT FILES."},
         {"TYPE", "BIG.DAT", "hello\x1a", Tool::Pc, "", "TYPE " + big, 0, "final", "hello"},
-        {"COPY to NUL", "BIG.DAT", "x", Tool::Pc, "", "COPY " + big + " NUL", 0, "final", "1 File(s) copied"},
-        {"COPY to PRN", "BIG.DAT", "x", Tool::Pc, "", "--lpt1=none COPY " + big + " PRN", 1, "final",
-         "Write fault error writing device PRN"},
-        {"zemro-export of a year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Export, "MNOQ1993.ZMS", "", 1, "",
+        {"COPY to NUL", "BIG.DAT", "x", Tool::Pc, "", "COPY " + big + " NUL", 0, "final",
+         "1 File(s) copied"},
+        {"COPY to PRN", "BIG.DAT", "x", Tool::Pc, "", "--lpt1=none COPY " + big + " PRN", 1,
+         "final", "Write fault error writing device PRN"},
+        {"zemro-export of a year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Export, "MNOQ1993.ZMS", "", 1,
+         "",
          "zemro-export: MNOQ1993.ZMS: damaged: 4294967296 bytes where a year of 365 days has 730"},
-        {"zemro-export of a database", "ZEMRO/MNOQ00ZM.DBS", "", Tool::Export, "MNOQ00ZM.DBS", "", 1, "",
+        {"zemro-export of a database", "ZEMRO/MNOQ00ZM.DBS", "", Tool::Export, "MNOQ00ZM.DBS", "",
+         1, "",
          "zemro-export: MNOQ00ZM.DBS: damaged: the file is longer than a database of this program"},
-        {"zemro-plot --year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Plot, "MNOQ00ZM.DBS --year=1993", "", 0, "", ""},
+        {"zemro-plot --year", "ZEMRO/MNOQ1993.ZMS", "", Tool::Plot, "MNOQ00ZM.DBS --year=1993", "",
+         0, "", ""},
         {"zemro-site", "ZEMRO/MNOQ1993.ZMS", "", Tool::Site, "", "", 1, "",
-         "zemro-site: MNOQ1993.ZMS: damaged: 4294967296 bytes where a year of 365 days has 730 (left out)"},
+         "zemro-site: MNOQ1993.ZMS: damaged: 4294967296 bytes where a year of 365 days has 730 "
+         "(left out)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
@@ -101,8 +110,10 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
             std::vector<std::string> args = {"--data-dir=" + program().string()};
             std::istringstream words(c.keys);
             for (std::string word; words >> word;) args.push_back(word);
-            if (c.tool == Tool::Plot) args.insert(args.end(), {"-o", (home_.path() / "plot.png").string()});
-            if (c.tool == Tool::Site) args.insert(args.end(), {"-o", (home_.path() / "site").string()});
+            if (c.tool == Tool::Plot)
+                args.insert(args.end(), {"-o", (home_.path() / "plot.png").string()});
+            if (c.tool == Tool::Site)
+                args.insert(args.end(), {"-o", (home_.path() / "site").string()});
             const char* binary = c.tool == Tool::Export ? ZEMRO_EXPORT_BINARY
                                  : c.tool == Tool::Plot ? ZEMRO_PLOT_BINARY
                                                         : ZEMRO_SITE_BINARY;

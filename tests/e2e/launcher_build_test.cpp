@@ -24,23 +24,25 @@ protected:
         for (const auto& entry : fs::directory_iterator(ZEMRO_SOURCE_DIR)) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("build", 0) == 0 || name == ".git" || name == "docs") continue;
-            fs::copy(entry.path(), tree() / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            fs::copy(entry.path(), tree() / name,
+                     fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         }
         fs::create_directories(scratch_.path() / "bin");
         // The stand-in: cmake's set-up runs; a build lists the build system's commands
         // for its target as numbered steps and leaves stand-ins of the host tools and
         // the real checker.
-        pc::testing::WriteWholeFile(scratch_.path() / "bin" / "cmake",
-                                    "#!/bin/bash\n"
-                                    "echo \"$*\" >> \"$CALLS\"\n"
-                                    "if [[ $1 != --build ]]; then exec \"$REAL_CMAKE\" \"$@\"; fi\n"
-                                    "\"$REAL_NINJA\" -C \"$2\" -t commands \"${@: -1}\" > \"$LISTING\"\n"
-                                    "awk -v n=\"$(wc -l < \"$LISTING\")\" '{print \"[\" NR \"/\" n \"] \" $0}' \"$LISTING\"\n"
-                                    "for tool in import export plot lpt2pdf site; do\n"
-                                    "  printf '#!/bin/sh\\necho stand-in zemro-%s \"$@\"\\n' $tool > \"$2/zemro-$tool\"\n"
-                                    "  chmod +x \"$2/zemro-$tool\"\n"
-                                    "done\n"
-                                    "cp \"$UPTODATE\" \"$2/zemro-uptodate\"\n");
+        pc::testing::WriteWholeFile(
+            scratch_.path() / "bin" / "cmake",
+            "#!/bin/bash\n"
+            "echo \"$*\" >> \"$CALLS\"\n"
+            "if [[ $1 != --build ]]; then exec \"$REAL_CMAKE\" \"$@\"; fi\n"
+            "\"$REAL_NINJA\" -C \"$2\" -t commands \"${@: -1}\" > \"$LISTING\"\n"
+            "awk -v n=\"$(wc -l < \"$LISTING\")\" '{print \"[\" NR \"/\" n \"] \" $0}' \"$LISTING\"\n"
+            "for tool in import export plot lpt2pdf site; do\n"
+            "  printf '#!/bin/sh\\necho stand-in zemro-%s \"$@\"\\n' $tool > \"$2/zemro-$tool\"\n"
+            "  chmod +x \"$2/zemro-$tool\"\n"
+            "done\n"
+            "cp \"$UPTODATE\" \"$2/zemro-uptodate\"\n");
         fs::permissions(scratch_.path() / "bin" / "cmake", fs::perms::owner_all);
     }
 
@@ -59,7 +61,8 @@ protected:
         env.emplace_back("REAL_CMAKE", ZEMRO_CMAKE_COMMAND);
         env.emplace_back("REAL_NINJA", ZEMRO_NINJA_COMMAND);
         pc::testing::ChildProcess child("bash", {(tree() / "zemro").string(), tool, "--help"}, env,
-                                        scratch_.path() / "errors.txt", scratch_.path() / "out.txt");
+                                        scratch_.path() / "errors.txt",
+                                        scratch_.path() / "out.txt");
         const int status = child.Wait();
         errors_ = ReadWholeFile(scratch_.path() / "errors.txt");
         out_ = ReadWholeFile(scratch_.path() / "out.txt");
@@ -68,7 +71,8 @@ protected:
 
     // Gives a file a time after the build's stamp.
     void Edit(const fs::path& file) const {
-        fs::last_write_time(file, fs::last_write_time(tree() / "build" / "zemro-built.stamp") + std::chrono::seconds(2));
+        fs::last_write_time(file, fs::last_write_time(tree() / "build" / "zemro-built.stamp") +
+                                      std::chrono::seconds(2));
     }
 
     pc::testing::ScratchFolder scratch_;
@@ -79,14 +83,17 @@ TEST_F(LauncherBuild, AFirstRunBuildsTheProgramAndToolsOnlyAndSaysSo) {
     ASSERT_EQ(Launch(), 0) << errors_;
     EXPECT_EQ(out_, "stand-in zemro-import --help\n");
     const std::string listing = Listing();
-    for (const char* built : {" -o zemro-pc ", " -o zemro-import ", " -o zemro-export ", " -o zemro-plot ",
-                              " -o zemro-lpt2pdf ", " -o zemro-uptodate ", "/zemro-distribution ", "ZM2DTUT.MAN"})
+    for (const char* built :
+         {" -o zemro-pc ", " -o zemro-import ", " -o zemro-export ", " -o zemro-plot ",
+          " -o zemro-lpt2pdf ", " -o zemro-uptodate ", "/zemro-distribution ", "ZM2DTUT.MAN"})
         EXPECT_NE(listing.find(built), std::string::npos) << built;
     for (const char* test : {"tests/", "zemro_tests", "pc_tests", "zemro-bench", "gtest", "bench/"})
         EXPECT_EQ(listing.find(test), std::string::npos) << test;
     // A line per stage, and the steps as they go.
     EXPECT_NE(errors_.find("zemro: setting up the build in build/"), std::string::npos) << errors_;
-    EXPECT_NE(errors_.find("zemro: building the program and its tools in build/\n"), std::string::npos) << errors_;
+    EXPECT_NE(errors_.find("zemro: building the program and its tools in build/\n"),
+              std::string::npos)
+        << errors_;
     EXPECT_NE(errors_.find("zemro: step 1 of "), std::string::npos) << errors_;
     EXPECT_TRUE(fs::exists(tree() / "build" / "zemro-built.stamp"));
 }

@@ -29,8 +29,9 @@ protected:
         pc::testing::WriteWholeFile(home_.path() / "keys.txt", keys);
         std::vector<std::string> args = {std::string(ZEMRO_SOURCE_DIR) + "/zemro"};
         args.insert(args.end(), words.begin(), words.end());
-        args.insert(args.end(), {"--frontend=headless", "--keys=" + (home_.path() / "keys.txt").string(),
-                                 "--dump-dir=" + dumps().string(), "--linger=2"});
+        args.insert(args.end(),
+                    {"--frontend=headless", "--keys=" + (home_.path() / "keys.txt").string(),
+                     "--dump-dir=" + dumps().string(), "--linger=2"});
         auto env = pc::testing::IsolatedEnvironment(home_.path());
         env.emplace_back("ZEMRO_PC", ZEMRO_PC_BINARY);
         pc::testing::ChildProcess child("bash", args, env, home_.path() / "errors.txt");
@@ -76,7 +77,8 @@ TEST_F(Launcher, DosAndPromptOpenTheDosPrompt) {
 
 TEST_F(Launcher, SetupRunsFromAWorkingCopyOfTheDistributionDisk) {
     ASSERT_EQ(Launch({"setup"}, "<dump first>"), 0) << errors_;
-    EXPECT_NE(Screen("first").find("WEATHER HISTOGRAPH FACILITY, version 3.0, SETUP PROCEDURE"), std::string::npos)
+    EXPECT_NE(Screen("first").find("WEATHER HISTOGRAPH FACILITY, version 3.0, SETUP PROCEDURE"),
+              std::string::npos)
         << Screen("first");
     EXPECT_TRUE(fs::exists(home_.path() / "data" / "zemro" / "A" / "SETUP.COM"));
 }
@@ -84,7 +86,8 @@ TEST_F(Launcher, SetupRunsFromAWorkingCopyOfTheDistributionDisk) {
 // An installation that setup made elsewhere is the one later runs start: no second copy
 // in C:\ZEMRO, and no question about its ZEMRO.BAT.
 TEST_F(Launcher, AfterSetupIntoAnotherDirectoryTheLauncherStartsThatInstallation) {
-    ASSERT_EQ(Launch({"setup"}, "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>YI "), 0) << errors_;
+    ASSERT_EQ(Launch({"setup"}, "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>YI "), 0)
+        << errors_;
     ASSERT_TRUE(fs::exists(drive() / "WX" / "ZEMRO2D.INI"));
     ASSERT_EQ(Launch({}, "<dump menu>Q"), 0) << errors_;
     EXPECT_NE(Screen("menu").find("MAIN MENU"), std::string::npos) << Screen("menu");

@@ -11,7 +11,9 @@ constexpr char kBarMark = '\xD7';
 
 class MenuColours : public ZemroRun {
 protected:
-    int Background(const std::string& dump, int row, int column) const { return (Attr(dump, row, column) >> 4) & 7; }
+    int Background(const std::string& dump, int row, int column) const {
+        return (Attr(dump, row, column) >> 4) & 7;
+    }
 
     // Rows (1-based) with any cell on the bar's background.
     std::vector<int> BarRows(const std::string& dump) const {
@@ -40,8 +42,10 @@ protected:
         ASSERT_NE(left, std::string::npos);
         ASSERT_LT(left + 3, right);
         for (int column = 1; column <= 80; ++column) {
-            const bool inBar = column >= static_cast<int>(left) + 3 && column <= static_cast<int>(right) - 1;
-            EXPECT_EQ(Background(dump, barRows[0], column) == ScreenColourSet{}.BarColour, inBar) << column;
+            const bool inBar =
+                column >= static_cast<int>(left) + 3 && column <= static_cast<int>(right) - 1;
+            EXPECT_EQ(Background(dump, barRows[0], column) == ScreenColourSet{}.BarColour, inBar)
+                << column;
         }
     }
 
@@ -66,7 +70,8 @@ TEST_F(MenuColours, MovesThroughEveryMenuLeaveNoTrail) {
         "o<Down><Down><Up><dump options><End><Up><Up><Enter><dump toggle>n<dump toggled><Esc>"
         "<Down><Up><Up><dump back>";
     ASSERT_EQ(Run(keys, "ZMSTART", 5, "C:\\"), 0) << errors_;
-    for (const char* dump : {"main", "locality", "text", "delete", "docs", "graph", "missing", "options", "toggled", "back"}) {
+    for (const char* dump : {"main", "locality", "text", "delete", "docs", "graph", "missing",
+                             "options", "toggled", "back"}) {
         ExpectOnlyTheHighlightedItem(dump);
     }
     // The main menu's description row, and the quit question put on it.

@@ -22,7 +22,8 @@ protected:
 
 TEST_F(MenuDispatch, AccessDosRunsCommandsUntilExit) {
     InstallWith("MNOQ", {});
-    ASSERT_EQ(Run("a<dump dos>DIR<Enter><dump dir>EXIT<Enter><dump back>q", "ZM2D30"), 0) << errors_;
+    ASSERT_EQ(Run("a<dump dos>DIR<Enter><dump dir>EXIT<Enter><dump back>q", "ZM2D30"), 0)
+        << errors_;
     const auto dos = Rows("dos");
     const std::string notice = "Weather histograph facility ZEMRO is still in memory!";
     EXPECT_EQ(dos[1].find(notice), Centred(notice).size() - notice.size());
@@ -38,7 +39,10 @@ TEST_F(MenuDispatch, AccessDosRunsCommandsUntilExit) {
 
 TEST_F(MenuDispatch, RecordingANewYearCreatesItsEmptyFile) {
     InstallWith("MNOQ", {"MNOQ1993.ZMS"});
-    ASSERT_EQ(Run("r<dump list><Esc>1992<Enter><dump missing>c<dump entry><Esc><dump back>q", "ZM2D30"), 0) << errors_;
+    ASSERT_EQ(
+        Run("r<dump list><Esc>1992<Enter><dump missing>c<dump entry><Esc><dump back>q", "ZM2D30"),
+        0)
+        << errors_;
     EXPECT_EQ(Rows("list")[3].substr(0, 12), " \xBA MNOQ1993 ");
     const auto missing = Rows("missing");
     EXPECT_EQ(missing[7], Centred("Unable to find file C:\\ZEMRO\\MNOQ1992.ZMS"));
@@ -56,7 +60,9 @@ TEST_F(MenuDispatch, RecordingANewYearCreatesItsEmptyFile) {
 
 TEST_F(MenuDispatch, OriginatingTheFirstLocality) {
     InstallWith("", {});
-    ASSERT_EQ(Run("<dump none>l<dump locality>oJNCY<Enter>1990<Enter>Y<Esc>m<dump menu>q", "ZM2D30"), 0) << errors_;
+    ASSERT_EQ(
+        Run("<dump none>l<dump locality>oJNCY<Enter>1990<Enter>Y<Esc>m<dump menu>q", "ZM2D30"), 0)
+        << errors_;
     EXPECT_NE(Rows("none")[2].find("No locality has been specified."), std::string::npos);
     const auto locality = Rows("locality");
     EXPECT_EQ(locality[11].find("\xD7  Originate a locality."), 24u);  // highlighted first

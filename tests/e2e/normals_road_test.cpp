@@ -18,7 +18,8 @@ TEST_F(NormalsRoad, ANormalsDatabaseForANewLocalityIsGraphedAndRecalled) {
         "gc<dump code>ZZTP<Enter>1991<Enter>1933<Enter>y<dump list><Enter>y"
         // January 1 and 2 typed on the entry screen and saved; the saved database ends the
         // graph submenu, back on the main menu.
-        "<dump entry>20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc><dump thinking><wait 5><dump saved>"
+        "<dump entry>20<Enter>35<Enter>22<Enter>38<Enter><F1>y<Enter><Esc><dump thinking><wait 5>"
+        "<dump saved>"
         // The locality originated with its year 1993.
         "loZZTP<Enter>1993<Enter>y<Esc>m"
         // Employ the new database over 1993, leave, and recall it with F2.

@@ -61,9 +61,11 @@ TEST_F(OptionRuns, TheSampleGraphIsReachedAndItsSaveWritesThePreferences) {
     const std::string before = File("USERPREF.ZMS");
     ASSERT_GT(before.size(), 5873u);
     // Graphic parameters: the sample graph; B hides the basis list, S saves.
-    ASSERT_EQ(Run("og<wait 2><dump sample>BS<wait 2><dump saved><Esc>Y<dump options>mq", "ZM2D30"), 0)
+    ASSERT_EQ(Run("og<wait 2><dump sample>BS<wait 2><dump saved><Esc>Y<dump options>mq", "ZM2D30"),
+              0)
         << errors_;
-    for (const std::string& row : Rows("sample")) EXPECT_TRUE(row.empty()) << "not the graphics screen";
+    for (const std::string& row : Rows("sample"))
+        EXPECT_TRUE(row.empty()) << "not the graphics screen";
     EXPECT_TRUE(fs::exists(dumps() / "sample.png"));
     EXPECT_NE(Rows("options")[5].find("SELECT PROGRAM OPTIONS"), std::string::npos);
 

@@ -4,15 +4,15 @@
 // replaced, and "-" is standard output.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <fcntl.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,11 +60,13 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
     const std::vector<Output> outputs = {
         {"zemro-export", "date,",
          [this](const std::string& path) {
-             return RunBinary(ZEMRO_EXPORT_BINARY, {"--data-dir=" + program().string(), "MNOQ1993.ZMS", "-o", path});
+             return RunBinary(ZEMRO_EXPORT_BINARY,
+                              {"--data-dir=" + program().string(), "MNOQ1993.ZMS", "-o", path});
          }},
         {"zemro-plot", "\x89PNG",
          [this](const std::string& path) {
-             return RunBinary(ZEMRO_PLOT_BINARY, {"--data-dir=" + program().string(), "MNOQ00ZM.DBS", "-o", path});
+             return RunBinary(ZEMRO_PLOT_BINARY,
+                              {"--data-dir=" + program().string(), "MNOQ00ZM.DBS", "-o", path});
          }},
         {"zemro-lpt2pdf", "%PDF",
          [this, spool](const std::string& path) {
@@ -78,9 +80,10 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
     };
     const fs::path place = home_.path() / "out";
     for (const Output& output : outputs) {
-        for (const Target target : {Target::Fifo, Target::Device, Target::Socket, Target::Directory, Target::Link,
-                                    Target::StandardOutput}) {
-            SCOPED_TRACE(std::string(output.tool) + ", target " + std::to_string(static_cast<int>(target)));
+        for (const Target target : {Target::Fifo, Target::Device, Target::Socket, Target::Directory,
+                                    Target::Link, Target::StandardOutput}) {
+            SCOPED_TRACE(std::string(output.tool) + ", target " +
+                         std::to_string(static_cast<int>(target)));
             fs::remove_all(place);
             fs::create_directories(place);
             const fs::path path = place / "target";
@@ -88,33 +91,30 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
             std::optional<BoundSocket> socket;
             int reader = -1;
             switch (target) {
-            case Target::Fifo:
-                ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-                // The test is its reader, from before the output opens it: the pipe is made
-                // large enough to hold all of an output, which is taken out afterwards.
-                reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-                ASSERT_GE(reader, 0);
-                ASSERT_GE(fcntl(reader, F_SETPIPE_SZ, 1 << 20), 1 << 20);
-                break;
-            case Target::Device:
-                // A character device of the kind of /dev/null, made here.
-                if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
-                    GTEST_SKIP() << "no character device can be made here";
-                }
-                break;
-            case Target::Socket:
-                socket.emplace(path);
-                ASSERT_TRUE(socket->bound());
-                break;
-            case Target::Directory:
-                fs::create_directory(path);
-                break;
-            case Target::Link:
-                pc::testing::WriteWholeFile(file, "old");
-                fs::create_symlink(file, path);
-                break;
-            case Target::StandardOutput:
-                break;
+                case Target::Fifo:
+                    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+                    // The test is its reader, from before the output opens it: the pipe is made
+                    // large enough to hold all of an output, which is taken out afterwards.
+                    reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+                    ASSERT_GE(reader, 0);
+                    ASSERT_GE(fcntl(reader, F_SETPIPE_SZ, 1 << 20), 1 << 20);
+                    break;
+                case Target::Device:
+                    // A character device of the kind of /dev/null, made here.
+                    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                        GTEST_SKIP() << "no character device can be made here";
+                    }
+                    break;
+                case Target::Socket:
+                    socket.emplace(path);
+                    ASSERT_TRUE(socket->bound());
+                    break;
+                case Target::Directory: fs::create_directory(path); break;
+                case Target::Link:
+                    pc::testing::WriteWholeFile(file, "old");
+                    fs::create_symlink(file, path);
+                    break;
+                case Target::StandardOutput: break;
             }
             const bool standardOutput = target == Target::StandardOutput;
             const bool pdfSink = std::string(output.tool) == "the pdf: sink";
@@ -133,38 +133,37 @@ TEST_F(OutputTargets, EachHostOutputWritesInPlaceRefusesOrReplacesAsTheTargetAsk
             std::string piped;
             if (reader >= 0) {
                 char chunk[4096];
-                for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;) piped.append(chunk, static_cast<size_t>(n));
+                for (ssize_t n; (n = read(reader, chunk, sizeof chunk)) > 0;)
+                    piped.append(chunk, static_cast<size_t>(n));
                 close(reader);
             }
 
             switch (target) {
-            case Target::Fifo:
-                EXPECT_EQ(kind, fs::file_type::fifo);
-                EXPECT_EQ(piped.rfind(output.magic, 0), 0u);
-                break;
-            case Target::Device:
-                EXPECT_EQ(kind, fs::file_type::character);
-                break;
-            case Target::Socket:
-                EXPECT_EQ(kind, fs::file_type::socket);
-                break;
-            case Target::Directory:
-                EXPECT_EQ(kind, fs::file_type::directory);
-                EXPECT_TRUE(fs::is_empty(path));
-                break;
-            case Target::Link:
-                EXPECT_EQ(kind, fs::file_type::symlink);
-                EXPECT_EQ(pc::testing::ReadWholeFile(file).rfind(output.magic, 0), 0u);
-                break;
-            case Target::StandardOutput:
-                EXPECT_EQ(output_.rfind(output.magic, 0), 0u);
-                EXPECT_FALSE(fs::exists(place / "-"));
-                break;
+                case Target::Fifo:
+                    EXPECT_EQ(kind, fs::file_type::fifo);
+                    EXPECT_EQ(piped.rfind(output.magic, 0), 0u);
+                    break;
+                case Target::Device: EXPECT_EQ(kind, fs::file_type::character); break;
+                case Target::Socket: EXPECT_EQ(kind, fs::file_type::socket); break;
+                case Target::Directory:
+                    EXPECT_EQ(kind, fs::file_type::directory);
+                    EXPECT_TRUE(fs::is_empty(path));
+                    break;
+                case Target::Link:
+                    EXPECT_EQ(kind, fs::file_type::symlink);
+                    EXPECT_EQ(pc::testing::ReadWholeFile(file).rfind(output.magic, 0), 0u);
+                    break;
+                case Target::StandardOutput:
+                    EXPECT_EQ(output_.rfind(output.magic, 0), 0u);
+                    EXPECT_FALSE(fs::exists(place / "-"));
+                    break;
             }
             // Nothing was made beside the target: no temporary file, no second job's file.
             std::vector<std::string> names;
-            for (const auto& entry : fs::directory_iterator(place)) names.push_back(entry.path().filename().string());
-            for (const std::string& name : names) EXPECT_TRUE(name == "target" || name == "file") << name;
+            for (const auto& entry : fs::directory_iterator(place))
+                names.push_back(entry.path().filename().string());
+            for (const std::string& name : names)
+                EXPECT_TRUE(name == "target" || name == "file") << name;
         }
     }
 }

@@ -33,7 +33,8 @@ bool WaitForFile(const fs::path& folder, const std::string& name, int timeoutMs)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool found = fs::exists(folder / name);
     while (!found) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         pollfd ready{watch, POLLIN, 0};
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
         char events[4096];
@@ -69,34 +70,40 @@ public:
             why = "cupsd is not installed (Debian package cups)";
             return false;
         }
-        for (const char* folder : {"spool", "cache", "state", "log", "tmp", "ppd", "serverbin/backend"})
+        for (const char* folder :
+             {"spool", "cache", "state", "log", "tmp", "ppd", "serverbin/backend"})
             fs::create_directories(root_ / folder);
         // The system's filters and helper programs; the backends are the test's own.
         for (const auto& entry : fs::directory_iterator("/usr/lib/cups"))
             if (entry.path().filename() != "backend")
-                fs::create_directory_symlink(entry.path(), root_ / "serverbin" / entry.path().filename());
+                fs::create_directory_symlink(entry.path(),
+                                             root_ / "serverbin" / entry.path().filename());
         const fs::path backend = root_ / "serverbin" / "backend" / "zemrofile";
-        pc::testing::WriteWholeFile(backend,
-                                    "#!/bin/sh\n"
-                                    "# Without arguments cupsd asks which devices there are: none to list.\n"
-                                    "[ $# -ge 5 ] || exit 0\n"
-                                    "out=\"${DEVICE_URI#zemrofile:}\"\n"
-                                    "printf '%s\\n' \"$3\" > \"$out.title\"\n"
-                                    "cat ${6:+\"$6\"} > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+        pc::testing::WriteWholeFile(
+            backend,
+            "#!/bin/sh\n"
+            "# Without arguments cupsd asks which devices there are: none to list.\n"
+            "[ $# -ge 5 ] || exit 0\n"
+            "out=\"${DEVICE_URI#zemrofile:}\"\n"
+            "printf '%s\\n' \"$3\" > \"$out.title\"\n"
+            "cat ${6:+\"$6\"} > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
         // Owner-only: cupsd runs such a backend as the daemon's own user.
         fs::permissions(backend, fs::perms::owner_read | fs::perms::owner_exec);
-        pc::testing::WriteWholeFile(root_ / "cupsd.conf",
-                                    "Listen " + socket().string() + "\n"
-                                    "Browsing No\nWebInterface No\nLogLevel info\n"
-                                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
-        pc::testing::WriteWholeFile(root_ / "cups-files.conf",
-                                    "ServerRoot " + root_.string() + "\nServerBin " + (root_ / "serverbin").string() +
-                                        "\nRequestRoot " + (root_ / "spool").string() + "\nCacheDir " +
-                                        (root_ / "cache").string() + "\nStateDir " + (root_ / "state").string() +
-                                        "\nTempDir " + (root_ / "tmp").string() + "\nAccessLog " +
-                                        (root_ / "log" / "access_log").string() + "\nErrorLog " +
-                                        (root_ / "log" / "error_log").string() + "\nPageLog " +
-                                        (root_ / "log" / "page_log").string() + "\n");
+        pc::testing::WriteWholeFile(
+            root_ / "cupsd.conf",
+            "Listen " + socket().string() +
+                "\n"
+                "Browsing No\nWebInterface No\nLogLevel info\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+        pc::testing::WriteWholeFile(
+            root_ / "cups-files.conf",
+            "ServerRoot " + root_.string() + "\nServerBin " + (root_ / "serverbin").string() +
+                "\nRequestRoot " + (root_ / "spool").string() + "\nCacheDir " +
+                (root_ / "cache").string() + "\nStateDir " + (root_ / "state").string() +
+                "\nTempDir " + (root_ / "tmp").string() + "\nAccessLog " +
+                (root_ / "log" / "access_log").string() + "\nErrorLog " +
+                (root_ / "log" / "error_log").string() + "\nPageLog " +
+                (root_ / "log" / "page_log").string() + "\n");
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -108,7 +115,8 @@ public:
                   (root_ / "cups-files.conf").c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        if (pid_ < 0 || !WaitForFile(root_, "cups.sock", kWaitMs) || waitpid(pid_, nullptr, WNOHANG) != 0) {
+        if (pid_ < 0 || !WaitForFile(root_, "cups.sock", kWaitMs) ||
+            waitpid(pid_, nullptr, WNOHANG) != 0) {
             why = "cupsd did not start: " + Log();
             return false;
         }
@@ -135,19 +143,23 @@ protected:
 
     // Runs a cups command line against the test's cupsd; its exit status.
     int Cups(const std::string& command) const {
-        return std::system(("CUPS_SERVER='" + cups_.socket().string() + "' " + command + " >/dev/null 2>&1").c_str());
+        return std::system(
+            ("CUPS_SERVER='" + cups_.socket().string() + "' " + command + " >/dev/null 2>&1")
+                .c_str());
     }
 
     PrivateCups cups_;
-    std::optional<std::string> server_ = getenv("CUPS_SERVER") ? std::optional<std::string>(getenv("CUPS_SERVER"))
-                                                               : std::nullopt;
+    std::optional<std::string> server_ =
+        getenv("CUPS_SERVER") ? std::optional<std::string>(getenv("CUPS_SERVER")) : std::nullopt;
 };
 
 TEST_F(PrintQueueRun, AYearPrintedThroughARealQueueArrivesAsItsPdf) {
     std::string why;
     if (!cups_.Start(why)) GTEST_SKIP() << why;
     const fs::path arrived = jobs() / "job.pdf";
-    ASSERT_EQ(Cups(std::string("lpadmin -p ") + kQueue + " -E -m raw -v zemrofile:" + arrived.string()), 0)
+    ASSERT_EQ(
+        Cups(std::string("lpadmin -p ") + kQueue + " -E -m raw -v zemrofile:" + arrived.string()),
+        0)
         << cups_.Log();
 
     InstallSample();

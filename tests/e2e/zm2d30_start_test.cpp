@@ -25,7 +25,8 @@ TEST_F(Zm2d30Start, AnyOtherCommandLineShowsTheUsageNotice) {
 TEST_F(Zm2d30Start, SetupAndIntroAreDispatched) {
     Install();
     ASSERT_EQ(Run("", "ZM2D30 xsetupx"), 0) << errors_;  // setup's first screen waits for a key
-    EXPECT_EQ(Rows("final")[0], Centred("WEATHER HISTOGRAPH FACILITY, version 3.0, SETUP PROCEDURE"));
+    EXPECT_EQ(Rows("final")[0],
+              Centred("WEATHER HISTOGRAPH FACILITY, version 3.0, SETUP PROCEDURE"));
     EXPECT_EQ(Rows("final")[23].find("CAUTION:- Work from a COPY of the distribution disk!"), 14u);
 
     fs::remove(program() / "ZM2DFWD.MAN");
@@ -42,9 +43,13 @@ TEST_F(Zm2d30Start, MainMenuWithItsHighlightedLetters) {
     const auto rows = Rows("menu");
     EXPECT_EQ(rows[4], std::string(26, ' ') + pc::Utf8ToCp437("    ≈≈≈≈  MAIN MENU  ≈≈≈≈"));
     // Item i stands on row 6 + i from column 27 (indent 1); its letter's offset in the text.
-    const struct { int row; int offset; char letter; } letters[] = {
-        {7, 0, 'R'}, {8, 0, 'G'}, {9, 0, 'B'}, {10, 0, 'L'}, {11, 0, 'D'}, {12, 0, 'C'},
-        {13, 1, 'e'}, {14, 0, 'O'}, {15, 3, 'u'}, {16, 0, 'A'}, {17, 0, 'Q'}};
+    const struct {
+        int row;
+        int offset;
+        char letter;
+    } letters[] = {{7, 0, 'R'},  {8, 0, 'G'},  {9, 0, 'B'},  {10, 0, 'L'},
+                   {11, 0, 'D'}, {12, 0, 'C'}, {13, 1, 'e'}, {14, 0, 'O'},
+                   {15, 3, 'u'}, {16, 0, 'A'}, {17, 0, 'Q'}};
     for (const auto& l : letters) {
         EXPECT_EQ(rows[l.row - 1][26 + l.offset], l.letter) << l.row;
         EXPECT_EQ(Attr("menu", l.row, 27 + l.offset), l.row == 7 ? 0x3E : 0x1E) << l.row;
@@ -78,7 +83,10 @@ TEST_F(Zm2d30Start, DeclinedQuitReturnsToTheMenuWithTheFileWritten) {
 }
 
 TEST_F(Zm2d30Start, QuitWithYesEndsOnAClearedScreen) {
-    Install([] { Settings.LogoOff = 0; Settings.DemoOff = -1; });
+    Install([] {
+        Settings.LogoOff = 0;
+        Settings.DemoOff = -1;
+    });
     ASSERT_EQ(Run("<Esc>Y", "ZM2D30"), 0) << errors_;
     for (const std::string& row : Rows("final")) EXPECT_EQ(row, "");
     EXPECT_EQ(Attr("final", 12, 40), 0x07);
@@ -89,7 +97,8 @@ TEST_F(Zm2d30Start, MissingInitializationFileGivesTheThreeLines) {
     fs::remove(program() / "ZEMRO2D.INI");
     ASSERT_EQ(Run("<dump missing> ", "ZM2D30"), 0) << errors_;
     const auto rows = Rows("missing");
-    EXPECT_EQ(rows[20], Centred("Initalization file ZEMRO2D.INI not found.  Press any key to quit. "));
+    EXPECT_EQ(rows[20],
+              Centred("Initalization file ZEMRO2D.INI not found.  Press any key to quit. "));
     EXPECT_EQ(rows[21], Centred("The current path is C:\\ZEMRO\\"));
     EXPECT_EQ(rows[22], Centred("Have you performed the setup procedure?"));
 }
@@ -104,7 +113,8 @@ TEST_F(Zm2d30Start, AVanishedDataDriveOffersRetryAndEscEnds) {
     EXPECT_EQ(Rows("drive")[24], line);
     EXPECT_EQ(Rows("again")[24], line);  // any other key retries
     // Esc ends the program: nothing of the main menu was ever shown.
-    for (const std::string& row : Rows("final")) EXPECT_EQ(row.find("MAIN MENU"), std::string::npos);
+    for (const std::string& row : Rows("final"))
+        EXPECT_EQ(row.find("MAIN MENU"), std::string::npos);
 }
 
 TEST_F(Zm2d30Start, FirstRunMakesTheInstallationAndStartsTheProgram) {
@@ -112,7 +122,8 @@ TEST_F(Zm2d30Start, FirstRunMakesTheInstallationAndStartsTheProgram) {
     EXPECT_TRUE(fs::exists(program() / "ZEMRO2D.INI"));
     EXPECT_TRUE(fs::exists(program() / "ZM2D30.EXE"));
     EXPECT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
-    for (const char* sample : {"MNOQ1993.ZMS", "MNOQ1964.ZMS", "MNOQ00ZM.DBS", "USERPREF.ZMS", "USER1992.ZMS"}) {
+    for (const char* sample :
+         {"MNOQ1993.ZMS", "MNOQ1964.ZMS", "MNOQ00ZM.DBS", "USERPREF.ZMS", "USER1992.ZMS"}) {
         EXPECT_TRUE(fs::exists(program() / sample)) << sample;
     }
     EXPECT_NE(Rows("menu")[2].find("Current locality: MNOQ"), std::string::npos);
@@ -138,9 +149,12 @@ TEST_F(Zm2d30Start, AFirstRunThatStoppedIsCompletedByTheNext) {
     pc::testing::WriteWholeFile(program() / "MNOQ1964.ZMS", "a year entered since");
     const std::string settings = File("ZEMRO2D.INI");
 
-    ASSERT_EQ(Run("<dump completing>" + std::string(questions, 'N') + "<dump menu>Q", "ZMSTART", 5, "C:\\"), 0)
+    ASSERT_EQ(Run("<dump completing>" + std::string(questions, 'N') + "<dump menu>Q", "ZMSTART", 5,
+                  "C:\\"),
+              0)
         << errors_;
-    EXPECT_EQ(Rows("completing")[2], Centred("Completing the installation into C:\\ZEMRO\\ that stopped before its end."));
+    EXPECT_EQ(Rows("completing")[2],
+              Centred("Completing the installation into C:\\ZEMRO\\ that stopped before its end."));
     EXPECT_NE(Rows("menu")[4].find("MAIN MENU"), std::string::npos) << Rows("menu")[4];
     EXPECT_TRUE(fs::exists(drive() / "ZEMRO.BAT"));
     EXPECT_TRUE(fs::exists(program() / std::string(kSampleLastFile)));

@@ -27,7 +27,8 @@ protected:
         Script(script);
         Result result{initial, kColumn + cursor};
         int16_t done = 0;
-        CodeField(kRow, kColumn, result.cursor, result.text, std::string(static_cast<std::size_t>(width), ' '), done);
+        CodeField(kRow, kColumn, result.cursor, result.text,
+                  std::string(static_cast<std::size_t>(width), ' '), done);
         EXPECT_EQ(done, -1);
         EXPECT_TRUE(front_.keys.empty()) << script;
         result.cursor -= kColumn;
@@ -46,14 +47,14 @@ TEST_F(CodeFieldTest, Keys) {
         int width = 4;
     };
     const Case cases[] = {
-        {"", 0, "a1b2<Enter>", "A1B2", 3, 0},          // capitals; the cursor stays in the field
-        {"", 0, "1<Enter>", "", 0, 1},                  // a leading digit is refused
+        {"", 0, "a1b2<Enter>", "A1B2", 3, 0},  // capitals; the cursor stays in the field
+        {"", 0, "1<Enter>", "", 0, 1},         // a leading digit is refused
         {"", 0, "12b3<Enter>", "B3", 2, 2},
-        {"AB", 0, "9<Enter>", "AB", 0, 1},              // nor may it replace the first letter
-        {"A1", 0, "<Del><Enter>", "A1", 0, 1},          // nor come first by erasing the letter
+        {"AB", 0, "9<Enter>", "AB", 0, 1},      // nor may it replace the first letter
+        {"A1", 0, "<Del><Enter>", "A1", 0, 1},  // nor come first by erasing the letter
         {"A1", 0, "<Bksp><Enter>", "A1", 0, 1},
-        {"AB", 0, "-b ?<Enter>", "BB", 1, 3},           // only letters and digits
-        {"ABCD", 3, "XY<Enter>", "ABCY", 3, 0},         // a full field: replaced in place
+        {"AB", 0, "-b ?<Enter>", "BB", 1, 3},    // only letters and digits
+        {"ABCD", 3, "XY<Enter>", "ABCY", 3, 0},  // a full field: replaced in place
         {"AB", 2, "CD<Enter>", "ABCD", 3, 0},
         {"ABC", 1, "X<Enter>", "AXC", 2, 0},
         // Backspace.
@@ -62,13 +63,13 @@ TEST_F(CodeFieldTest, Keys) {
         {"ABC", 0, "<Bksp><Enter>", "BC", 0, 0},
         {"ABC", 3, "<Bksp><Enter>", "AB", 2, 0},
         {"ABCD", 3, "<Bksp><Enter>", "ABC", 3, 0},
-        {"ABCD", 2, "<Bksp><Enter>", "ABD", 1, 0},      // the character under the cursor goes
+        {"ABCD", 2, "<Bksp><Enter>", "ABD", 1, 0},  // the character under the cursor goes
         {"A1", 1, "<Bksp><Enter>", "A", 0, 0},
         // Del.
         {"", 0, "<Del><Enter>", "", 0, 1},
         {"ABC", 0, "<Del><Enter>", "BC", 0, 0},
         {"ABCD", 3, "<Del><Enter>", "ABC", 3, 0},
-        {"ABC", 3, "<Del><Enter>", "ABC", 3, 1},        // after the text
+        {"ABC", 3, "<Del><Enter>", "ABC", 3, 1},  // after the text
         {"ABCD", 1, "<Del><Enter>", "ACD", 1, 0},
         {"AB", 1, "<Del><Enter>", "A", 1, 0},
         // Moves.
@@ -79,7 +80,7 @@ TEST_F(CodeFieldTest, Keys) {
         {"ABC", 1, "<Up><F1><C-Ins><C-Esc><Enter>", "ABC", 1, 4},  // other keys click
         // A directory name prefilled in an eight-column field.
         {"ZEMRO", 5, "<Bksp><Bksp>abc<Enter>", "ZEMABC", 6, 0, 8},
-        {"ZEMRO", 9, "<Enter>", "ZEMRO", 5, 0, 8},      // a cursor past the text comes back
+        {"ZEMRO", 9, "<Enter>", "ZEMRO", 5, 0, 8},  // a cursor past the text comes back
     };
     for (const Case& c : cases) {
         const Result result = Run(c.initial, c.cursor, c.script, c.width);
@@ -104,7 +105,8 @@ TEST_F(CodeFieldTest, FieldShownInPlaceWithTheCursorOnIt) {
     EXPECT_EQ(shot.cursorColumn, kColumn + 2);
     EXPECT_TRUE(shot.cursorVisible);
     for (int column = kColumn; column < kColumn + 4; ++column)
-        EXPECT_EQ(pc::ScreenAttr(kRow, column), Attr(ScreenColours.PromptColour, ScreenColours.FieldColour));
+        EXPECT_EQ(pc::ScreenAttr(kRow, column),
+                  Attr(ScreenColours.PromptColour, ScreenColours.FieldColour));
     EXPECT_EQ(pc::ScreenAttr(kRow, kColumn + 4), 0x07);  // the field ends with the template
 }
 
@@ -119,7 +121,8 @@ TEST_F(CodeFieldTest, LeadingDigitWarningUntilTheNextGoodText) {
     EXPECT_EQ(accepted.Text(kRow, kColumn, 4), "A   ");
 
     Run("", 0, "7<Enter>");  // Enter erases a warning still shown
-    EXPECT_EQ(front_.seen.back().Text(25, kWarningColumn, static_cast<int>(kWarning.size())), kWarning);
+    EXPECT_EQ(front_.seen.back().Text(25, kWarningColumn, static_cast<int>(kWarning.size())),
+              kWarning);
     EXPECT_EQ(ScreenText(25, 1, 80), std::string(80, ' '));
     EXPECT_EQ(pc::ScreenAttr(25, kWarningColumn) >> 4, ScreenColours.BackgroundColour);
 }

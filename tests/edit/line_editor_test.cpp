@@ -36,19 +36,19 @@ TEST_F(LineEditorTest, EditingKeys) {
         int maxLength = 45;
     };
     const Case cases[] = {
-        {"abc", "X<Enter>y", "Xbc"},                      // Overtype from position 1
+        {"abc", "X<Enter>y", "Xbc"},  // Overtype from position 1
         {"abc", "<Ins>X<Enter>y", "Xabc"},
         {"abc", "<End>d<Enter>y", "abcd"},
         {"abc", "<Right>X<Ins>Y<Enter>y", "aXYc"},
         {"abc", "<End><Bksp><Enter>y", "ab"},
-        {"abc", "<Right><Bksp><Enter>y", "bc"},            // Backspace at position 2
-        {"abc", "<Bksp>Z<Enter>y", "Zbc"},                 // at position 1 nothing erased
+        {"abc", "<Right><Bksp><Enter>y", "bc"},  // Backspace at position 2
+        {"abc", "<Bksp>Z<Enter>y", "Zbc"},       // at position 1 nothing erased
         {"abc", "<Left><Left>Z<Enter>y", "Zbc"},
         {"abc", "<End><Right><Right>Z<Enter>y", "abcZ"},
         {"abcdef", "<Right><Right><C-End><Enter>y", "ab"},
         {"abcdef", "<C-End><Enter>y", ""},
-        {"abc", "xyz<C-Home><Enter>", "abc"},              // restored: Enter asks nothing
-        {"abc", "<Ins>xyz<C-Home>Q<Enter>y", "Qbc"},       // and Overtype again
+        {"abc", "xyz<C-Home><Enter>", "abc"},         // restored: Enter asks nothing
+        {"abc", "<Ins>xyz<C-Home>Q<Enter>y", "Qbc"},  // and Overtype again
         // Word moves.
         {"one two three", "<C-Right>X<Enter>y", "one Xwo three"},
         {"one two three", "<Tab><Tab>X<Enter>y", "one two Xhree"},
@@ -80,7 +80,8 @@ TEST_F(LineEditorTest, EditingKeys) {
         {"abc", "<End>defghijk<Enter>y", "abcdefgk", 5},  // a field of 5 is 8 wide
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Edit(c.initial, c.script, c.maxLength), c.expected) << c.initial << " " << c.script;
+        EXPECT_EQ(Edit(c.initial, c.script, c.maxLength), c.expected)
+            << c.initial << " " << c.script;
     }
 }
 
@@ -92,9 +93,9 @@ TEST_F(LineEditorTest, RefusedKeysClick) {
         int maxLength = 45;
     };
     const Case cases[] = {
-        {"abc", "<Bksp><Enter>", 1},                  // Backspace at position 1
-        {"abcdefgh", "<Ins>X<C-Home><Enter>", 1, 8},  // Insert into a full line
-        {"abcdefg", "<End>X<C-Home><Enter>", 1, 8},   // past the last column
+        {"abc", "<Bksp><Enter>", 1},                              // Backspace at position 1
+        {"abcdefgh", "<Ins>X<C-Home><Enter>", 1, 8},              // Insert into a full line
+        {"abcdefg", "<End>X<C-Home><Enter>", 1, 8},               // past the last column
         {"abcdefgh", "<Del><Ins>X<C-Ins><C-Home><Enter>", 1, 8},  // pile into a full line
         {"abc", "<Left><Right><Home><End><C-Home><Enter>", 0},
     };
@@ -109,7 +110,8 @@ TEST_F(LineEditorTest, EscAfterChangesShowsTheInitialTextBeforeLeaving) {
         const char* script;
         double shown;
     };
-    const Case cases[] = {{"xyz<Esc>", 0.75}, {"<Del><PgDn>", 0.75}, {"<Esc>", 0.0}, {"<Enter>", 0.0}};
+    const Case cases[] = {
+        {"xyz<Esc>", 0.75}, {"<Del><PgDn>", 0.75}, {"<Esc>", 0.0}, {"<Enter>", 0.0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Edit("abc", c.script), "abc");
         EXPECT_DOUBLE_EQ(front_.now, c.shown) << c.script;
@@ -128,7 +130,8 @@ TEST_F(LineEditorTest, EnterAfterAMidLineChangeGoesToColumnOneThenAsks) {
     EXPECT_EQ(asked.rows[kRow + 3], std::string(80, ' '));
     EXPECT_EQ(asked.cursorRow, kRow + 1);
     EXPECT_EQ(asked.cursorColumn, 55);
-    EXPECT_EQ(pc::ScreenAttr(kRow + 1, 28), Attr(ScreenColours.PromptColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(kRow + 1, 28),
+              Attr(ScreenColours.PromptColour, ScreenColours.BackgroundColour));
     // The key before it was read with the cursor still in mid-line.
     const edit_test::Snapshot& typing = front_.seen[front_.seen.size() - 2];
     EXPECT_EQ(typing.Text(kRow - 1, 56, 6), " Col 4");
@@ -146,7 +149,7 @@ TEST_F(LineEditorTest, DotsMarkSignificantBlanks) {
     };
     const Case cases[] = {
         {" ab ", "<Enter>", dot + "ab" + dot + " ", true},
-        {" ab ", "<End><Enter>", dot + "ab  ", true},     // cursor right after the line
+        {" ab ", "<End><Enter>", dot + "ab  ", true},  // cursor right after the line
         {"ab  ", "<End><Enter>", "ab " + dot + " ", true},
         {"a b", "<Enter>", "a b  ", false},
         {" ab ", "<Del><Esc>", "ab" + dot + "  ", false},  // right after a Del
@@ -156,10 +159,12 @@ TEST_F(LineEditorTest, DotsMarkSignificantBlanks) {
         Edit(c.initial, c.script);
         const edit_test::Snapshot& shot = front_.seen.back();
         EXPECT_EQ(shot.Text(kRow, 18, 5), c.field) << c.initial << " " << c.script;
-        EXPECT_EQ(shot.Text(kRow - 1, 32, 19), c.notice ? "Dots denote spaces." : std::string(19, ' '))
+        EXPECT_EQ(shot.Text(kRow - 1, 32, 19),
+                  c.notice ? "Dots denote spaces." : std::string(19, ' '))
             << c.initial << " " << c.script;
     }
-    EXPECT_EQ(pc::ScreenAttr(kRow - 1, 32), Attr(ScreenColours.HintColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(kRow - 1, 32),
+              Attr(ScreenColours.HintColour, ScreenColours.BackgroundColour));
     Edit(" ab ", "<Del><Esc>");  // the restored line is no longer right after a Del
     EXPECT_EQ(ScreenText(kRow - 1, 32, 19), "Dots denote spaces.");
 }
@@ -167,11 +172,15 @@ TEST_F(LineEditorTest, DotsMarkSignificantBlanks) {
 TEST_F(LineEditorTest, BonepileShownRightAlignedWithBlanksAsBullets) {
     Edit("a bcd", "<Del><Del><Del><C-Ins><Esc>");
     const edit_test::Snapshot& piled = front_.seen[3];  // after three Dels
-    EXPECT_EQ(piled.Text(kRow + 1, 60, 3), "a\xF9" "b");
+    EXPECT_EQ(piled.Text(kRow + 1, 60, 3),
+              "a\xF9"
+              "b");
     EXPECT_EQ(piled.Text(kRow + 1, 18, 42), std::string(42, ' '));
     EXPECT_EQ(piled.Text(kRow, 18, 3), "cd ");
     const edit_test::Snapshot& taken = front_.seen[4];  // after one Ctrl+Ins
-    EXPECT_EQ(taken.Text(kRow + 1, 60, 3), " \xF9" "b");
+    EXPECT_EQ(taken.Text(kRow + 1, 60, 3),
+              " \xF9"
+              "b");
     EXPECT_EQ(taken.Text(kRow, 18, 4), "acd ");
     EXPECT_EQ(taken.cursorColumn, 19);
 }
@@ -181,9 +190,11 @@ TEST_F(LineEditorTest, ModeAndColumnIndicators) {
     EXPECT_EQ(front_.seen[1].Text(kRow - 1, 18, 9), "Insert   ");
     EXPECT_EQ(front_.seen[2].Text(kRow - 1, 56, 6), " Col 4");
     EXPECT_EQ(front_.seen[3].Text(kRow - 1, 18, 9), "Overtype ");
-    EXPECT_EQ(pc::ScreenAttr(kRow - 1, 56), Attr(ScreenColours.HintColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(kRow - 1, 56),
+              Attr(ScreenColours.HintColour, ScreenColours.BackgroundColour));
     Edit("abc", "<Ins><Esc>");
-    EXPECT_EQ(pc::ScreenAttr(kRow - 1, 18), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(kRow - 1, 18),
+              Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
 }
 
 TEST_F(LineEditorTest, FieldAndBoxFollowTheMaximumLength) {
@@ -202,11 +213,14 @@ TEST_F(LineEditorTest, FieldAndBoxFollowTheMaximumLength) {
         EXPECT_EQ(pc::ScreenChar(kRow + 2, c.boxLeft), 200) << c.maxLength;
         EXPECT_EQ(pc::ScreenChar(kRow + 2, c.boxRight), 188) << c.maxLength;
         const std::string field = ScreenText(kRow, c.fieldStart, c.fieldWidth);
-        EXPECT_EQ(field.find_first_not_of('x'), c.maxLength < c.fieldWidth ? c.maxLength : std::string::npos)
+        EXPECT_EQ(field.find_first_not_of('x'),
+                  c.maxLength < c.fieldWidth ? c.maxLength : std::string::npos)
             << c.maxLength;
         EXPECT_EQ(pc::ScreenAttr(kRow, c.fieldStart),
-                  Attr(ScreenColours.PromptColour, ScreenColours.FieldColour)) << c.maxLength;
-        EXPECT_EQ(pc::ScreenAttr(kRow, c.fieldStart + c.fieldWidth) >> 4, ScreenColours.BackgroundColour)
+                  Attr(ScreenColours.PromptColour, ScreenColours.FieldColour))
+            << c.maxLength;
+        EXPECT_EQ(pc::ScreenAttr(kRow, c.fieldStart + c.fieldWidth) >> 4,
+                  ScreenColours.BackgroundColour)
             << c.maxLength;
         EXPECT_EQ(ScreenText(kRow + 3, c.boxLeft + 2, 10), "\x11\xCD\xBC Accept") << c.maxLength;
         EXPECT_EQ(ScreenText(kRow + 3, c.boxRight - 15, 14), "<Esc> Withdraw") << c.maxLength;
@@ -228,12 +242,21 @@ TEST_F(LineEditorTest, ComposeLineScreen) {
     EXPECT_EQ(ScreenText(9, 37, 8), "Hi there");
     EXPECT_EQ(pc::ScreenAttr(9, 37), Attr(0, 7));
     EXPECT_EQ(ScreenText(kRow, 18, 9), "Hi there ");
-    EXPECT_EQ(ScreenText(18, 2, 78), std::string(32, '\xC4') + " Editing keys." + std::string(32, '\xC4'));
+    EXPECT_EQ(ScreenText(18, 2, 78),
+              std::string(32, '\xC4') + " Editing keys." + std::string(32, '\xC4'));
     EXPECT_EQ(pc::ScreenAttr(18, 2), Attr(ScreenColours.TextColour, background));
-    EXPECT_EQ(ScreenText(19, 2, 39), "<Ins>\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA" "Insert/Overtype modes.");
-    EXPECT_EQ(ScreenText(19, 47, 30), "<Bksp>\xFA\xFA\xFA\xFA\xFA\xFA" "Erase to the left.");
-    EXPECT_EQ(ScreenText(25, 2, 39), "<Ctrl-Home>\xFA\xFA\xFA\xFA\xFA\xFA" "Restore original text.");
-    EXPECT_EQ(ScreenText(25, 47, 31), "<Ctrl-Del>\xFA\xFA" "Erase the bonepile.");
+    EXPECT_EQ(ScreenText(19, 2, 39),
+              "<Ins>\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA\xFA"
+              "Insert/Overtype modes.");
+    EXPECT_EQ(ScreenText(19, 47, 30),
+              "<Bksp>\xFA\xFA\xFA\xFA\xFA\xFA"
+              "Erase to the left.");
+    EXPECT_EQ(ScreenText(25, 2, 39),
+              "<Ctrl-Home>\xFA\xFA\xFA\xFA\xFA\xFA"
+              "Restore original text.");
+    EXPECT_EQ(ScreenText(25, 47, 31),
+              "<Ctrl-Del>\xFA\xFA"
+              "Erase the bonepile.");
 }
 
 TEST_F(LineEditorTest, ComposeLineWithoutATextHasTheHeadingLower) {
@@ -243,7 +266,8 @@ TEST_F(LineEditorTest, ComposeLineWithoutATextHasTheHeadingLower) {
     EXPECT_EQ(ScreenText(10, 19, 45), "Compose or revise the histograph credit line.");
     EXPECT_EQ(ScreenText(8, 1, 80), std::string(80, ' '));
     EXPECT_EQ(ScreenText(9, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(ScreenText(kRow - 1, 32, 19), std::string(19, ' '));  // an empty line shows no notice row
+    EXPECT_EQ(ScreenText(kRow - 1, 32, 19),
+              std::string(19, ' '));  // an empty line shows no notice row
 }
 
 TEST_F(LineEditorTest, ComposeLineReportsAKeptChange) {
@@ -266,7 +290,8 @@ TEST_F(LineEditorTest, ComposeLineReportsAKeptChange) {
         Settings.CreditLine = c.which == 1 ? c.before : "credit";
         Script(c.script);
         EXPECT_EQ(ComposeLine(c.which), c.result) << c.script;
-        EXPECT_EQ(c.which == 0 ? Settings.Caption.Trimmed() : Settings.CreditLine.Trimmed(), c.after);
+        EXPECT_EQ(c.which == 0 ? Settings.Caption.Trimmed() : Settings.CreditLine.Trimmed(),
+                  c.after);
         EXPECT_EQ(c.which == 0 ? Settings.CreditLine.Trimmed() : Settings.Caption.Trimmed(),
                   c.which == 0 ? "credit" : "caption");
     }

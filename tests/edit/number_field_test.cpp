@@ -8,8 +8,8 @@
 #include "core/shared_state.h"
 #include "core/temperature.h"
 #include "edit/year_prompt.h"
-#include "util/keys.h"
 #include "scripted_keys.h"
+#include "util/keys.h"
 
 namespace zemro {
 namespace {
@@ -50,21 +50,21 @@ TEST_F(NumberFieldTest, TypedValues) {
         int alerts;
     };
     const Case cases[] = {
-        {0, 4, false, 0, "19925<Enter>", 1992, 1},          // the fifth digit does not fit
+        {0, 4, false, 0, "19925<Enter>", 1992, 1},  // the fifth digit does not fit
         {0, 4, false, 0, "19925<Bksp><Enter>", 199, 1},
         {0, 4, false, 1993, "<Enter>", 1993, 0},
-        {0, 4, false, 1993, "7<Enter>", 7, 0},              // the first digit replaces the value
-        {0, 2, false, 5, "05<Enter>", 5, 0},                // a lone 0 is replaced
-        {0, 3, false, 32, "<Bksp>5<Enter>", 35, 0},         // after an erasure digits are added
-        {0, 3, false, 7, "<Bksp><Bksp><Enter>", 0, 1},      // nothing left to erase
+        {0, 4, false, 1993, "7<Enter>", 7, 0},          // the first digit replaces the value
+        {0, 2, false, 5, "05<Enter>", 5, 0},            // a lone 0 is replaced
+        {0, 3, false, 32, "<Bksp>5<Enter>", 35, 0},     // after an erasure digits are added
+        {0, 3, false, 7, "<Bksp><Bksp><Enter>", 0, 1},  // nothing left to erase
         {0, 3, false, 12, "<Del>4<Enter>", 14, 0},
-        {0, 3, false, 12, "-+?x<Ins><Enter>", 12, 5},       // unsigned: no sign, no "?"
-        {0, 5, false, 0, "99999<Enter>", 9999, 1},          // beyond a 16-bit number
+        {0, 3, false, 12, "-+?x<Ins><Enter>", 12, 5},  // unsigned: no sign, no "?"
+        {0, 5, false, 0, "99999<Enter>", 9999, 1},     // beyond a 16-bit number
         {0, 5, false, 0, "32767<Enter>", 32767, 0},
         {kNumberSigned, 3, false, 10, "-5<Enter>", -5, 0},
         {kNumberSigned, 3, false, 10, "5-<Enter>", -5, 0},
         {kNumberSigned, 3, false, 10, "5--<Enter>", 5, 0},
-        {kNumberSigned, 3, false, -20, "5<Enter>", 5, 0},   // the first digit makes it positive
+        {kNumberSigned, 3, false, -20, "5<Enter>", 5, 0},  // the first digit makes it positive
         {kNumberSigned, 3, false, -20, "+<Enter>", 0, 0},
         {kNumberSigned, 3, false, -20, "+7<Enter>", 7, 0},
         {kNumberSigned, 2, false, -5, "<Bksp>3<Enter>", 3, 0},  // the sign goes with the last digit
@@ -87,7 +87,8 @@ TEST_F(NumberFieldTest, TypedValues) {
         EXPECT_EQ(result.width, c.width) << c.script;
         EXPECT_EQ(result.column, kColumn) << c.script;
         EXPECT_EQ(result.mode, c.mode) << c.script;
-        EXPECT_EQ(front_.Count(kAlertTune), c.alerts) << c.mode << " " << c.value << " " << c.script;
+        EXPECT_EQ(front_.Count(kAlertTune), c.alerts)
+            << c.mode << " " << c.value << " " << c.script;
     }
 }
 
@@ -145,7 +146,8 @@ TEST_F(NumberFieldTest, Display) {
         Run(c.mode, c.width, c.value, c.script);
         const edit_test::Snapshot& shot = front_.seen.back();
         const std::string shown = c.shown;
-        EXPECT_EQ(shot.Text(kRow, kColumn, static_cast<int>(shown.size())), shown) << c.value << " " << c.script;
+        EXPECT_EQ(shot.Text(kRow, kColumn, static_cast<int>(shown.size())), shown)
+            << c.value << " " << c.script;
         EXPECT_EQ(shot.cursorRow, kRow);
         EXPECT_EQ(shot.cursorColumn, c.cursorColumn) << c.value << " " << c.script;
         EXPECT_TRUE(shot.cursorVisible);
@@ -166,7 +168,11 @@ TEST_F(NumberFieldTest, UnknownValueClicksOnceAndPrintsInTheCallersColours) {
 
 // The adapter tells the three ends apart and keeps the value unless a number was entered.
 TEST_F(NumberFieldTest, EditNumberTellsTheEndsApart) {
-    struct Case { const char* script; bool entered, withdrawn; int16_t key, value; };
+    struct Case {
+        const char* script;
+        bool entered, withdrawn;
+        int16_t key, value;
+    };
     const Case cases[] = {
         {"1992<Enter>", true, false, 0, 1992},
         {"1992<Esc>", false, true, 0, 1993},
@@ -187,7 +193,13 @@ TEST_F(NumberFieldTest, EditNumberTellsTheEndsApart) {
 // The shared year prompt: refused years and keys ask again, a key may end it, Esc
 // withdraws with RunFlag cleared; the year keeps the last one typed.
 TEST_F(NumberFieldTest, YearPromptAsksUntilTakenEndedOrWithdrawn) {
-    struct Case { const char* script; bool taken; int16_t year; int16_t runFlag; std::size_t refusals, keys; };
+    struct Case {
+        const char* script;
+        bool taken;
+        int16_t year;
+        int16_t runFlag;
+        std::size_t refusals, keys;
+    };
     const Case cases[] = {
         {"1700<Enter>1950<Enter>", true, 1950, -1, 1, 0},
         {"<Down>1960<Enter>", true, 1960, -1, 0, 1},

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "../support/scripted_front_end.h"
-#include "main/program_state.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "main/program_state.h"
 #include "pc/machine/machine.h"
 #include "pc/machine/text_screen.h"
 #include "util/get_key.h"

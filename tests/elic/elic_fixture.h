@@ -58,7 +58,8 @@ public:
     void Wait(double seconds) override {
         if (seconds >= 0.5 && pauseCheck) std::exchange(pauseCheck, nullptr)();
         if (seconds > 0) now += seconds;
-        if (steps.empty() && now > 3600) throw std::runtime_error("the program waited for a key after the script ended");
+        if (steps.empty() && now > 3600)
+            throw std::runtime_error("the program waited for a key after the script ended");
     }
 };
 
@@ -73,7 +74,8 @@ protected:
 
     // Appends keys to the script: "ab<Down><C-Esc>" types a, b, Down and Ctrl+Esc.
     void Keys(std::string_view script) {
-        for (const pc::KeyEvent& key : testing::ParseKeys(script)) script_.steps.push_back({key, {}});
+        for (const pc::KeyEvent& key : testing::ParseKeys(script))
+            script_.steps.push_back({key, {}});
     }
     // Appends a check that runs when the program next waits for a key.
     void Then(std::function<void()> check) { script_.steps.push_back({{}, std::move(check)}); }
@@ -91,7 +93,8 @@ protected:
     bool Exists(const std::string& name) const { return std::filesystem::exists(drive_ / name); }
     // A database file: statistics and options left missing, then the years, the caption
     // and the credit line.
-    static std::vector<uint8_t> DatabaseBytes(const std::vector<int>& years, const std::string& caption = "",
+    static std::vector<uint8_t> DatabaseBytes(const std::vector<int>& years,
+                                              const std::string& caption = "",
                                               const std::string& creditLine = "") {
         std::vector<uint8_t> bytes(kDatabaseYearCountOffset, 255);
         bytes.push_back(static_cast<uint8_t>(48 + years.size()));
@@ -109,7 +112,9 @@ protected:
         return ScreenText(row, column, column + length - 1);
     }
     // A text centred as the screens centre it, from column 41 - LEN\2.
-    static int CentredColumn(std::string_view text) { return 41 - static_cast<int>(text.size()) / 2; }
+    static int CentredColumn(std::string_view text) {
+        return 41 - static_cast<int>(text.size()) / 2;
+    }
     static bool ShowsCentred(int row, std::string_view text) {
         return Text(row, CentredColumn(text), static_cast<int>(text.size())) == text;
     }

@@ -20,12 +20,21 @@ TEST_F(EntryChecksTest, ConsistencyQuestion) {
         int day, column;
         int16_t stored;
     } cases[] = {
-        {"high equal to the low, kept", kFirstDay, "40<Enter>40<Enter>y<Esc>n", true, 2, kHighColumn, 40},
-        {"high equal to the low, refused", kFirstDay, "40<Enter>40<Enter>n<Esc>n", true, 2, kHighColumn, -99},
+        {"high equal to the low, kept", kFirstDay, "40<Enter>40<Enter>y<Esc>n", true, 2,
+         kHighColumn, 40},
+        {"high equal to the low, refused", kFirstDay, "40<Enter>40<Enter>n<Esc>n", true, 2,
+         kHighColumn, -99},
         {"low equal to the high", kFirstDay, "<Up>60<Enter>y<Esc>n", true, 1, kLowColumn, 60},
         {"low below the high", kFirstDay, "<Up>50<Enter><Esc>n", false, 1, kLowColumn, 50},
-        {"missing high is no contradiction", kFirstDay, "<Up><Right>?<Esc>n", false, 1, kHighColumn, -99},
-        {"unchanged value re-entered", {{60, 40}}, "<Up><Right>40<Enter><Esc>", false, 1, kHighColumn, 40},
+        {"missing high is no contradiction", kFirstDay, "<Up><Right>?<Esc>n", false, 1, kHighColumn,
+         -99},
+        {"unchanged value re-entered",
+         {{60, 40}},
+         "<Up><Right>40<Enter><Esc>",
+         false,
+         1,
+         kHighColumn,
+         40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,7 +47,8 @@ TEST_F(EntryChecksTest, ConsistencyQuestion) {
             EXPECT_EQ(question->Attr(row, 13), 0x80 | Attr(ScreenColours.AlertColour, 1));
             EXPECT_EQ(question->Attr(row, 21), 0x80 | Attr(ScreenColours.AlertColour, 1));
         }
-        EXPECT_EQ(CellValue(EntryDays, EntryCell{static_cast<int16_t>(c.day), static_cast<int16_t>(c.column)}),
+        EXPECT_EQ(CellValue(EntryDays,
+                            EntryCell{static_cast<int16_t>(c.day), static_cast<int16_t>(c.column)}),
                   c.stored);
     }
 }
@@ -55,30 +65,51 @@ TEST_F(EntryChecksTest, NoticesOfOneValue) {
         int16_t stored;
     } cases[] = {
         {"low warmer than yesterday's high", 0, false, kFirstDay, "70<Enter><Enter><Esc>n",
-         "NOTICE:- Today's low is warmer than yesterday's high.  Press any key. ", 2, kLowColumn, 70},
-        {"low as warm as yesterday's high", 0, false, kFirstDay, "60<Enter><Esc>n", "", 2, kLowColumn, 60},
+         "NOTICE:- Today's low is warmer than yesterday's high.  Press any key. ", 2, kLowColumn,
+         70},
+        {"low as warm as yesterday's high", 0, false, kFirstDay, "60<Enter><Esc>n", "", 2,
+         kLowColumn, 60},
         {"high colder than yesterday's low", 0, false, kFirstDay, "20<Enter>30<Enter><Enter><Esc>n",
-         "NOTICE:- Today's high is colder than yesterday's low.  Press any key. ", 2, kHighColumn, 30},
-        {"high as cold as yesterday's low", 0, false, kFirstDay, "20<Enter>40<Enter><Esc>n", "", 2, kHighColumn, 40},
+         "NOTICE:- Today's high is colder than yesterday's low.  Press any key. ", 2, kHighColumn,
+         30},
+        {"high as cold as yesterday's low", 0, false, kFirstDay, "20<Enter>40<Enter><Esc>n", "", 2,
+         kHighColumn, 40},
         {"no yesterday on January 1", 0, false, {}, "70<Enter><Esc>n", "", 1, kLowColumn, 70},
-        {"? is no temperature", 0, false, {{40, 10}, {50, 70}}, "<Up>?<Esc>n", "", 2, kLowColumn, -99},
-        {"spread of 35 at the alert", 35, false, kFirstDay, "40<Enter>75<Enter><Esc>n", "", 2, kHighColumn, 75},
+        {"? is no temperature",
+         0,
+         false,
+         {{40, 10}, {50, 70}},
+         "<Up>?<Esc>n",
+         "",
+         2,
+         kLowColumn,
+         -99},
+        {"spread of 35 at the alert", 35, false, kFirstDay, "40<Enter>75<Enter><Esc>n", "", 2,
+         kHighColumn, 75},
         {"spread of 36 past the alert", 35, false, kFirstDay, "40<Enter>76<Enter><Enter><Esc>n",
-         "NOTICE:- These temperatures exceed a spread of 35°F.  Press any key. ", 2, kHighColumn, 76},
-        {"alert turned off", 0, false, kFirstDay, "40<Enter>100<Enter><Esc>n", "", 2, kHighColumn, 100},
+         "NOTICE:- These temperatures exceed a spread of 35°F.  Press any key. ", 2, kHighColumn,
+         76},
+        {"alert turned off", 0, false, kFirstDay, "40<Enter>100<Enter><Esc>n", "", 2, kHighColumn,
+         100},
         // 36 F is 20 C; 5 C is 41 F, 25 C 77 F and 26 C 79 F (shown as 26).
-        {"Celsius spread at the alert", 36, true, kFirstDay, "5<Enter>25<Enter><Esc>n", "", 2, kHighColumn, 77},
+        {"Celsius spread at the alert", 36, true, kFirstDay, "5<Enter>25<Enter><Esc>n", "", 2,
+         kHighColumn, 77},
         {"Celsius spread past the alert", 36, true, kFirstDay, "5<Enter>26<Enter><Enter><Esc>n",
-         "NOTICE:- These temperatures exceed a spread of 20°C.  Press any key. ", 2, kHighColumn, 79},
+         "NOTICE:- These temperatures exceed a spread of 20°C.  Press any key. ", 2, kHighColumn,
+         79},
         // Values the file cannot hold are refused and the field is edited again.
         {"high above 156 F", 0, false, kFirstDay, "40<Enter>200<Enter><Enter>90<Enter><Esc>n",
-         "NOTICE:- Cannot store 200°F: the file holds -98°F to 156°F.  Press any key. ", 2, kHighColumn, 90},
+         "NOTICE:- Cannot store 200°F: the file holds -98°F to 156°F.  Press any key. ", 2,
+         kHighColumn, 90},
         {"high below -98 F", 0, false, kFirstDay, "40<Enter>-120<Enter><Enter><Esc>n",
-         "NOTICE:- Cannot store -120°F: the file holds -98°F to 156°F.  Press any key. ", 2, kHighColumn, -99},
+         "NOTICE:- Cannot store -120°F: the file holds -98°F to 156°F.  Press any key. ", 2,
+         kHighColumn, -99},
         {"Celsius high above 69 C", 0, true, kFirstDay, "5<Enter>80<Enter><Enter><Esc>n",
-         "NOTICE:- Cannot store 80°C: the file holds -72°C to 69°C.  Press any key. ", 2, kHighColumn, -99},
+         "NOTICE:- Cannot store 80°C: the file holds -72°C to 69°C.  Press any key. ", 2,
+         kHighColumn, -99},
         {"Celsius high of 69 C is stored", 0, true, kFirstDay, "5<Enter>69<Enter><Enter><Esc>n",
-         " 69° is outside of the expected range of -40° to 45°C.  Press any key.", 2, kHighColumn, 156},
+         " 69° is outside of the expected range of -40° to 45°C.  Press any key.", 2, kHighColumn,
+         156},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,7 +124,8 @@ TEST_F(EntryChecksTest, NoticesOfOneValue) {
         if (!*c.notice) {
             for (const Snapshot& shot : front_.seen) EXPECT_EQ(shot.Line(23), "");
         }
-        EXPECT_EQ(CellValue(EntryDays, EntryCell{static_cast<int16_t>(c.day), static_cast<int16_t>(c.column)}),
+        EXPECT_EQ(CellValue(EntryDays,
+                            EntryCell{static_cast<int16_t>(c.day), static_cast<int16_t>(c.column)}),
                   c.stored);
     }
 }
@@ -128,7 +160,9 @@ TEST_F(EntryChecksTest, RangeNoticeEachTimeTheCursorLeavesTheValue) {
     Settings.DataInCelsius = -1;
     ComputeEntryLimits();
     Run(MakeYear(1993, {{40, 60}, {120, 130}}), "<Up><Down><Enter><Esc>");
-    EXPECT_EQ(CountShown(23, " 49° is outside of the expected range of -40° to 45°C.  Press any key."), 1);
+    EXPECT_EQ(
+        CountShown(23, " 49° is outside of the expected range of -40° to 45°C.  Press any key."),
+        1);
 }
 
 }  // namespace

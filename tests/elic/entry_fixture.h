@@ -16,14 +16,14 @@
 
 #include "../support/scripted_front_end.h"
 #include "../support/temp_drive.h"
-#include "main/program_state.h"
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "elic/entry_screen.h"
 #include "elic/entry_tables.h"
-#include "pc/machine/cp437.h"
+#include "main/program_state.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/machine.h"
 #include "pc/machine/text_screen.h"
 #include "util/get_key.h"
@@ -64,7 +64,8 @@ protected:
 
     // A year file on C: whose first days hold `days`; every later value is missing.
     // Returns its DOS path.
-    std::string MakeYear(int year, const std::vector<TestDay>& days, const std::string& name = "MNOQ") {
+    std::string MakeYear(int year, const std::vector<TestDay>& days,
+                         const std::string& name = "MNOQ") {
         const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
         std::vector<uint8_t> bytes(leap ? 732 : 730, 255);
         for (std::size_t i = 0; i < days.size(); ++i) {
@@ -82,7 +83,9 @@ protected:
     }
     static uint8_t Byte(int16_t t) { return t == -99 ? 255 : static_cast<uint8_t>(156 - t); }
 
-    void PutHost(const std::string& name, const std::vector<uint8_t>& bytes) { temp_->Put(name, bytes); }
+    void PutHost(const std::string& name, const std::vector<uint8_t>& bytes) {
+        temp_->Put(name, bytes);
+    }
     std::vector<uint8_t> Host(const std::string& name) const { return temp_->Read(name); }
 
     // Runs the screen on the file with the keys of the script.
@@ -103,7 +106,8 @@ protected:
     int CountShown(int row, std::string_view utf8) const {
         const std::string text = pc::Utf8ToCp437(utf8);
         int count = 0;
-        for (const Snapshot& shot : front_.seen) count += shot.rows[row].find(text) != std::string::npos;
+        for (const Snapshot& shot : front_.seen)
+            count += shot.rows[row].find(text) != std::string::npos;
         return count;
     }
     const Snapshot& First() const { return front_.seen.front(); }

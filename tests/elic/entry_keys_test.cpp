@@ -19,38 +19,38 @@ TEST_F(EntryKeysTest, MovesOfTheCursor) {
         int alerts, clicks;
     } cases[] = {
         {"", 1, L, 0, 0},
-        {"<Up>", 1, L, 1, 0},                          // January 1's low: nowhere to go
-        {"<Right><Up>", 1, L, 0, 0},                   // January 1's high: to its low
+        {"<Up>", 1, L, 1, 0},         // January 1's low: nowhere to go
+        {"<Right><Up>", 1, L, 0, 0},  // January 1's high: to its low
         {"<Down>", 2, L, 0, 0},
-        {"<PgDn><Up>", 31, L, 0, 0},                   // from a month's first day
-        {"<PgDn><Up><Down>", 32, L, 0, 0},             // from a month's last day
-        {"<End><End><Left><Down>", 365, H, 0, 0},      // December 31: low to high
+        {"<PgDn><Up>", 31, L, 0, 0},               // from a month's first day
+        {"<PgDn><Up><Down>", 32, L, 0, 0},         // from a month's last day
+        {"<End><End><Left><Down>", 365, H, 0, 0},  // December 31: low to high
         {"<End><End><Down>", 365, H, 1, 0},
         {"<Right>", 1, H, 0, 0},
-        {"<Right><Right>", 15, L, 0, 0},               // two weeks later
+        {"<Right><Right>", 15, L, 0, 0},  // two weeks later
         {"<Right><Right><Right><Right>", 29, L, 0, 0},
         {"<Right><Right><Right><Right><Right><Right>", 29, H, 0, 1},  // February 12: no
-        {"<Right><Right><Left>", 1, H, 0, 0},          // two weeks earlier
+        {"<Right><Right><Left>", 1, H, 0, 0},                         // two weeks earlier
         {"<Left>", 1, L, 0, 1},
         {"<PgDn>", 32, L, 0, 0},
-        {"<PgDn><Up><Right><PgDn>", 59, H, 0, 0},      // January 31 to February 28
+        {"<PgDn><Up><Right><PgDn>", 59, H, 0, 0},  // January 31 to February 28
         {"<End>", 335, L, 0, 0},
-        {"<End><End>", 365, H, 0, 0},                  // in December to December 31's high
+        {"<End><End>", 365, H, 0, 0},  // in December to December 31's high
         {"<End><End><PgDn>", 365, H, 1, 0},
         {"<End><Right><PgDn>", 365, H, 0, 0},
-        {"<PgDn><Down><Down><End>", 337, L, 0, 0},     // February 3 to December 3
-        {"<Down><Right><PgUp>", 1, L, 0, 0},           // in January to January 1's low
+        {"<PgDn><Down><Down><End>", 337, L, 0, 0},  // February 3 to December 3
+        {"<Down><Right><PgUp>", 1, L, 0, 0},        // in January to January 1's low
         {"<PgUp>", 1, L, 1, 0},
         {"<Home>", 1, L, 1, 0},
-        {"<PgDn><PgDn><Down><Home>", 2, L, 0, 0},      // March 2 to January 2
+        {"<PgDn><PgDn><Down><Home>", 2, L, 0, 0},  // March 2 to January 2
         {"<End><Home>", 1, L, 0, 0},
-        {"<End><Up><PgUp>", 303, L, 0, 0},             // November 30 to October 30
+        {"<End><Up><PgUp>", 303, L, 0, 0},  // November 30 to October 30
         {"<F2>", 1, L, 0, 1},
         // Enter moves on: low to high, high to the next day, on past the month's end.
         {"<Enter>", 1, H, 0, 0},
         {"<Enter><Enter>", 2, L, 0, 0},
         {"<PgDn><Up><Right><Enter>", 32, L, 0, 0},
-        {"<End><End><Enter>", 365, H, 1, 0},           // December 31's high stays
+        {"<End><End><Enter>", 365, H, 1, 0},  // December 31's high stays
     };
     const std::string path = MakeYear(1993, Filled(365, 40, 60));
     for (const auto& c : cases) {

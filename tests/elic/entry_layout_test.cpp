@@ -43,16 +43,17 @@ TEST_F(EntryLayoutTest, FrameHeadingsAndBottomRows) {
         int row, column;
         uint8_t ch;
     } marks[] = {
-        {3, 2, 201},  {3, 27, 203},  {3, 53, 203},  {3, 79, 187},  {4, 27, 186}, {4, 53, 186},
-        {5, 2, 204},  {5, 27, 206},  {5, 79, 185},  {13, 2, 204},  {13, 53, 206}, {13, 79, 185},
-        {12, 27, 186}, {20, 53, 186}, {21, 2, 200}, {21, 27, 202}, {21, 53, 202}, {21, 79, 188},
-        {5, 40, 205}, {21, 70, 205},
+        {3, 2, 201},   {3, 27, 203},  {3, 53, 203},  {3, 79, 187},  {4, 27, 186},
+        {4, 53, 186},  {5, 2, 204},   {5, 27, 206},  {5, 79, 185},  {13, 2, 204},
+        {13, 53, 206}, {13, 79, 185}, {12, 27, 186}, {20, 53, 186}, {21, 2, 200},
+        {21, 27, 202}, {21, 53, 202}, {21, 79, 188}, {5, 40, 205},  {21, 70, 205},
     };
     for (const auto& mark : marks) {
         EXPECT_EQ(static_cast<uint8_t>(shot.rows[mark.row][mark.column - 1]), mark.ch)
             << "row " << mark.row << " column " << mark.column;
     }
-    for (const int column : {6, 32, 58}) EXPECT_EQ(shot.Text(4, column, 21), pc::Utf8ToCp437("DAY   LOW    HIGH °F "));
+    for (const int column : {6, 32, 58})
+        EXPECT_EQ(shot.Text(4, column, 21), pc::Utf8ToCp437("DAY   LOW    HIGH °F "));
     EXPECT_EQ(shot.Line(24), Centred("<Esc> Withdraw."));
     EXPECT_EQ(shot.Text(25, 2, 32), pc::Utf8ToCp437("Big-spread alert is set at 35°F."));
     EXPECT_EQ(shot.Attr(25, 2), Attr(ScreenColours.MessageColour, 1));
@@ -130,7 +131,7 @@ TEST_F(EntryLayoutTest, CellColoursAtLoading) {
         int attr;
     } cells[] = {
         {11, 12, " 40", Attr(11, 1)},   {11, 19, "  60", Attr(11, 1)},
-        {12, 12, " 120", Attr(13, 1)},   {12, 19, "   ?", Attr(12, 1)},
+        {12, 12, " 120", Attr(13, 1)},  {12, 19, "   ?", Attr(12, 1)},
         {14, 12, "-50", Attr(13, 1)},   {14, 19, "  50", Attr(11, 1)},
         {15, 12, " 70", blinkingAlert}, {15, 19, "  30", blinkingAlert},
     };
@@ -148,8 +149,10 @@ TEST_F(EntryLayoutTest, CellColoursAtLoading) {
     SetScreenColours();
     Run(MakeYear(1993, {{40, 60}, {120, -99}}), "<Esc>");
     for (const int column : {13, 21}) {
-        EXPECT_EQ(First().Attr(11, column), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
-        EXPECT_EQ(First().Attr(12, column), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+        EXPECT_EQ(First().Attr(11, column),
+                  Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+        EXPECT_EQ(First().Attr(12, column),
+                  Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
     }
     EXPECT_EQ(First().Attr(14, 13), Attr(ScreenColours.BarTextColour, ScreenColours.BarColour));
 }

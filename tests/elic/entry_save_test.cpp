@@ -18,7 +18,8 @@ protected:
     static constexpr std::size_t kMarch11High = kMarch11Low + 1;
 
     // The byte positions at which two files differ.
-    static std::vector<std::size_t> Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    static std::vector<std::size_t> Differences(const std::vector<uint8_t>& a,
+                                                const std::vector<uint8_t>& b) {
         std::vector<std::size_t> positions;
         for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
             if (a[i] != b[i]) positions.push_back(i);
@@ -55,7 +56,8 @@ TEST_F(EntrySaveTest, RevisionHintIsErasedInTheScreenColours) {
     } cases[] = {
         {"55<Enter><F1>y<Enter><Esc>", "Save revisions for sure? (Y/N) ",
          "Revisions have been saved.  Press any key to continue."},
-        {"55<Enter><Esc>y<Enter>", "SAVE REVISIONS? (Y/N) ", "Revisions have been saved.  Press any key to exit."},
+        {"55<Enter><Esc>y<Enter>", "SAVE REVISIONS? (Y/N) ",
+         "Revisions have been saved.  Press any key to exit."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -64,7 +66,8 @@ TEST_F(EntrySaveTest, RevisionHintIsErasedInTheScreenColours) {
             const Snapshot* shot = FindShown(24, shown);
             ASSERT_NE(shot, nullptr) << shown;
             EXPECT_EQ(shot->Text(17, 55, 23), std::string(23, ' '));
-            for (int column = 55; column <= 77; ++column) EXPECT_EQ(shot->Attr(17, column), screen) << column;
+            for (int column = 55; column <= 77; ++column)
+                EXPECT_EQ(shot->Attr(17, column), screen) << column;
         }
     }
 }
@@ -100,11 +103,13 @@ TEST_F(EntrySaveTest, LeavingWithRevisions) {
 
 TEST_F(EntrySaveTest, F1WithoutRevisionsAndRestore) {
     Run(MakeMarchYear(), "<F1><Enter><Esc>");
-    EXPECT_NE(FindShown(24, "There are no revisions to save.  Press any key to continue."), nullptr);
+    EXPECT_NE(FindShown(24, "There are no revisions to save.  Press any key to continue."),
+              nullptr);
 
     // Restoring puts back the loaded values, on the page too.
     Run(MakeMarchYear(), "<Up>55<Enter><F1>ny<Enter><Esc>");
-    const Snapshot* restored = FindShown(24, "All original data has been restored.  Press any key to continue.");
+    const Snapshot* restored =
+        FindShown(24, "All original data has been restored.  Press any key to continue.");
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(EntryDays[69].Low, 40);
     EXPECT_EQ(restored->Text(17, 12, 3), " 40");  // March 10, a Wednesday
@@ -124,7 +129,8 @@ TEST_F(EntrySaveTest, FailedSaveKeepsTheRevisionsAndTheFile) {
     // The save asked for on leaving fails: the screen stays, and only a second Esc
     // with "N" leaves it.
     Run(path, "55<Enter><Esc>y<Enter><Esc>n");
-    const std::string notice = "NOTICE:- Revisions not saved: " + pc::DosErrorText(pc::kDiskFull) + ".  Press any key. ";
+    const std::string notice =
+        "NOTICE:- Revisions not saved: " + pc::DosErrorText(pc::kDiskFull) + ".  Press any key. ";
     EXPECT_EQ(CountShown(23, notice), 1);
     EXPECT_EQ(CountShown(24, "SAVE REVISIONS? (Y/N) "), 2);
     EXPECT_EQ(FindShown(24, "Revisions have been saved."), nullptr);
@@ -140,7 +146,8 @@ TEST_F(EntrySaveTest, SaveKeepsTheFileLengthOrCompletesAShortFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         std::vector<uint8_t> bytes(c.length, 255);
-        for (std::size_t i = 0; i < 2 * 69 && i < c.length; ++i) bytes[i] = i % 2 ? Byte(60) : Byte(40);
+        for (std::size_t i = 0; i < 2 * 69 && i < c.length; ++i)
+            bytes[i] = i % 2 ? Byte(60) : Byte(40);
         for (std::size_t i = 730; i < c.length; ++i) bytes[i] = 7;  // past the year: kept
         PutHost("MNOQ1993.ZMS", bytes);
         WorkingYear = 1993;
@@ -162,8 +169,8 @@ TEST_F(EntrySaveTest, AReadOnlyYearIsShownAndItsSaveRefused) {
     const std::string path = MakeMarchYear();
     const std::vector<uint8_t> original = Host("MNOQ1993.ZMS");
     std::filesystem::permissions(drive_ / "MNOQ1993.ZMS", std::filesystem::perms::owner_read |
-                                                            std::filesystem::perms::group_read |
-                                                            std::filesystem::perms::others_read);
+                                                              std::filesystem::perms::group_read |
+                                                              std::filesystem::perms::others_read);
     Run(path, "55<Enter><F1>y <Esc>n");
     EXPECT_GT(CountShown(2, "MARCH 1993"), 0);  // the year is on the screen
     EXPECT_EQ(CountShown(kNoticeRow, "NOTICE:- Revisions not saved: the file is read-only."), 1);

@@ -18,7 +18,8 @@ protected:
     }
     // Annual files of MNOQ for the years first..last.
     void Years(int first, int last) {
-        for (int year = first; year <= last; ++year) Files({"MNOQ" + std::to_string(year) + ".ZMS"});
+        for (int year = first; year <= last; ++year)
+            Files({"MNOQ" + std::to_string(year) + ".ZMS"});
     }
     static std::string Chosen() { return PickerList.names[PickerList.modeResult].name.Trimmed(); }
 };
@@ -35,7 +36,8 @@ TEST_F(FilePickerTest, SevenAnnualFilesStandInTwoColumnsNewestFirst) {
         EXPECT_EQ(Text(7, 15, 8), "        ");
         EXPECT_EQ(Text(3, 2, 1), "\xC9");  // the box from row 3 to the row below the list
         EXPECT_EQ(Text(8, 79, 1), "\xBC");
-        EXPECT_TRUE(ShowsCentred(9, ArrowKeysHint + "BROWSE     " + EnterKeyHint + "PROCEED     <Esc>:WITHDRAW"));
+        EXPECT_TRUE(ShowsCentred(
+            9, ArrowKeysHint + "BROWSE     " + EnterKeyHint + "PROCEED     <Esc>:WITHDRAW"));
     });
     Keys("<Right><Enter>");
     FilePicker(kChooseAnnualFile, "Select one of the following files.");
@@ -47,10 +49,12 @@ TEST_F(FilePickerTest, SevenAnnualFilesStandInTwoColumnsNewestFirst) {
 TEST_F(FilePickerTest, TickListStartsWithEveryFileTicked) {
     Years(1990, 1993);
     Then([&] {
-        EXPECT_TRUE(ShowsAt(2, 2, "  PRE-SELECTED weather files.  DE-SELECT files to be omitted:-"));
+        EXPECT_TRUE(
+            ShowsAt(2, 2, "  PRE-SELECTED weather files.  DE-SELECT files to be omitted:-"));
         EXPECT_TRUE(ShowsCentred(10, "Leave at least two years in the data base."));
-        EXPECT_TRUE(ShowsCentred(9, " " + ArrowKeysHint + "BROWSE   <Spacebar>:DE-SELECT/SELECT   " +
-                                        EnterKeyHint + "PROCEED   <Esc>:WITHDRAW"));
+        EXPECT_TRUE(ShowsCentred(9, " " + ArrowKeysHint +
+                                        "BROWSE   <Spacebar>:DE-SELECT/SELECT   " + EnterKeyHint +
+                                        "PROCEED   <Esc>:WITHDRAW"));
         EXPECT_EQ(Attr(5, 5), Colours(0, 3));  // ticked, not highlighted
     });
     Keys("<Down><Space><Enter>");
@@ -70,11 +74,13 @@ TEST_F(FilePickerTest, RowsPerColumnGrowWithTheList) {
     };
     const Case cases[] = {{4, 4}, {28, 4}, {29, 5}, {36, 6}, {133, 19}};
     for (const Case& c : cases) {
-        for (const auto& file : std::filesystem::directory_iterator(drive_)) std::filesystem::remove(file.path());
+        for (const auto& file : std::filesystem::directory_iterator(drive_))
+            std::filesystem::remove(file.path());
         Years(1850, 1850 + c.files - 1);
         Then([&] {
             EXPECT_EQ(Text(3 + c.rows + 1, 2, 1), "\xC8") << c.files;  // the box's bottom line
-            EXPECT_EQ(Text(3 + c.rows, 4, 8), "MNOQ" + std::to_string(1850 + c.files - c.rows)) << c.files;
+            EXPECT_EQ(Text(3 + c.rows, 4, 8), "MNOQ" + std::to_string(1850 + c.files - c.rows))
+                << c.files;
         });
         Keys("<Esc>");
         RunFlag = -1;
@@ -86,7 +92,8 @@ TEST_F(FilePickerTest, RowsPerColumnGrowWithTheList) {
 
 TEST_F(FilePickerTest, MoreThan133FilesKeepTheNewest) {
     Years(1800, 1939);
-    const std::string message = "There are 140 data files.  Too many to show them all.  Maximum is 133.";
+    const std::string message =
+        "There are 140 data files.  Too many to show them all.  Maximum is 133.";
     Then([&] {
         EXPECT_EQ(Text(4, 4, static_cast<int>(message.size())), message);
         EXPECT_EQ(Text(5, 4, 27), "Press any key to continue. ");
@@ -107,7 +114,8 @@ TEST_F(FilePickerTest, CompareModeLeavesOutTheDatabaseYears) {
     Put("MNOQ00ZM.DBS", DatabaseBytes({1990, 1991}));
     Years(1989, 1992);
     Then([&] {
-        EXPECT_TRUE(ShowsAt(2, 2, "  Select a file to compare against existing database MNOQ00ZM.DBS."));
+        EXPECT_TRUE(
+            ShowsAt(2, 2, "  Select a file to compare against existing database MNOQ00ZM.DBS."));
         EXPECT_EQ(Text(4, 4, 8), "MNOQ1992");
         EXPECT_EQ(Text(5, 4, 8), "MNOQ1989");
         EXPECT_EQ(Text(6, 4, 8), "        ");
@@ -137,14 +145,15 @@ TEST_F(FilePickerTest, DatabasesAreListedAscendingAndTabShowsTheirParameters) {
     ASSERT_EQ(pc::GetFileStamp("C:\\MNOQ01ZM.DBS", stamp), pc::kDosOk);
     Then([&] {
         EXPECT_TRUE(ShowsCentred(3, "Delete which built-up database?"));
-        const std::string hint = "Press <Tab> to display the parameters within the highlighted file.";
+        const std::string hint =
+            "Press <Tab> to display the parameters within the highlighted file.";
         EXPECT_TRUE(ShowsCentred(4, hint));
         EXPECT_EQ(Attr(4, CentredColumn(hint) + 7), Colours(14, 1));
         EXPECT_EQ(Text(6, 4, 8), "MNOQ00ZM");
         EXPECT_EQ(Text(7, 4, 8), "MNOQ01ZM");
         EXPECT_EQ(Text(8, 4, 8), "MNOQ03ZM");
-        EXPECT_TRUE(ShowsCentred(11, ArrowKeysHint + "BROWSE      <Tab>:PARAMETERS      " + EnterKeyHint +
-                                         "PROCEED      <Esc>:WITHDRAW"));
+        EXPECT_TRUE(ShowsCentred(11, ArrowKeysHint + "BROWSE      <Tab>:PARAMETERS      " +
+                                         EnterKeyHint + "PROCEED      <Esc>:WITHDRAW"));
     });
     Keys("<Down><Tab>");
     Then([&] {
@@ -199,7 +208,8 @@ TEST_F(FilePickerTest, ADatabaseGoneBeforeTabIsReported) {
     Keys("<Tab>");
     Then([&] {
         EXPECT_TRUE(ShowsCentred(2, "Cannot access C:\\MNOQ00ZM.DBS. Press any key."));
-        EXPECT_EQ(Attr(2, CentredColumn("Cannot access C:\\MNOQ00ZM.DBS. Press any key.")), Colours(12, 1));
+        EXPECT_EQ(Attr(2, CentredColumn("Cannot access C:\\MNOQ00ZM.DBS. Press any key.")),
+                  Colours(12, 1));
     });
     Keys(" ");
     Then([&] { EXPECT_EQ(Row(2), std::string(80, ' ')); });
@@ -231,7 +241,8 @@ TEST_F(FilePickerTest, NoDatabaseIsExplainedWithOrWithoutTheBuildingHints) {
         FileNameText = "OLD.DBS";
         Then([&] {
             EXPECT_TRUE(ShowsCentred(6, "Database file C:\\MNOQ??ZM.DBS not found.")) << c.mode;
-            EXPECT_TRUE(ShowsCentred(8, "There is no built up database for MNOQ.  Press any key. ")) << c.mode;
+            EXPECT_TRUE(ShowsCentred(8, "There is no built up database for MNOQ.  Press any key. "))
+                << c.mode;
             const std::string hint = "Select \"Build a database\" from the main menu if you wish";
             EXPECT_EQ(ShowsCentred(10, hint), c.hints) << c.mode;
             EXPECT_EQ(ShowsAt(11, CentredColumn(hint), "to assemble"), c.hints) << c.mode;
@@ -258,7 +269,10 @@ TEST_F(FilePickerTest, WithoutALocalityThereIsNothingToProcess) {
 TEST_F(FilePickerTest, ALocalityWithoutFilesIsChosenAgainFirst) {
     CurrentLocalityText = "?";
     Files({"JNCY1990.ZMS"});
-    Then([&] { EXPECT_TRUE(ShowsCentred(13, "\"JNCY\" is the only locality code in the database. Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(
+            13, "\"JNCY\" is the only locality code in the database. Press any key. "));
+    });
     Keys(" <Enter>");
     FilePicker(kChooseAnnualFile, "");
     EXPECT_EQ(Settings.Locality.Trimmed(), "JNCY");

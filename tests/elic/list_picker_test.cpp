@@ -42,7 +42,7 @@ TEST_F(ListPickerTest, CursorKeysMoveWithinTheList) {
         {0, "<Enter>", 1, 0},  // no first position: the first
         {4, "<PgDn><F5><Ins><Enter>", 4, 3},
         {2, "x<Space><Enter>", 2, 2},  // no ticking when choosing one
-        {2, "<C-Esc><Enter>", 2, 1},  // a trapped key is not Esc
+        {2, "<C-Esc><Enter>", 2, 1},   // a trapped key is not Esc
     };
     for (const Case& c : cases) {
         PickerListRecord list = List(7, 1, c.first);
@@ -75,9 +75,9 @@ TEST_F(ListPickerTest, EndingKeysSetTheResultAndRunFlag) {
     };
     const Case cases[] = {
         {1, false, "<Down><Esc>", -1, 0},
-        {-1, false, "<Down><Tab>", 2, 0},       // Tab allowed: the highlighted entry
+        {-1, false, "<Down><Tab>", 2, 0},         // Tab allowed: the highlighted entry
         {1, false, "<Down><Tab><Enter>", 2, -1},  // not allowed: a click
-        {0, false, "<Enter>", 0, 0},             // nothing ticked: withdrawn
+        {0, false, "<Enter>", 0, 0},              // nothing ticked: withdrawn
         {0, true, "<Enter>", 0, -1},
         {0, false, "<Down><Space><Enter>", 0, -1},
         {0, true, "<Space><Down><Space><Down><Space><Enter>", 0, 0},

@@ -19,15 +19,16 @@ protected:
 };
 
 TEST_F(LocalitiesTest, CodesComeFromBothKindsOfFileWithoutTheReservedOnes) {
-    Files({"MNOQ1993.ZMS", "MNOQ00ZM.DBS", "JNCY1990.ZMS", "USER1992.ZMS", "USERPREF.ZMS", "U$ER00ZM.DBS",
-           "$$$$1990.ZMS", "1ABC1990.ZMS", "AB1990.ZMS", "NOTE.ZMS"});
+    Files({"MNOQ1993.ZMS", "MNOQ00ZM.DBS", "JNCY1990.ZMS", "USER1992.ZMS", "USERPREF.ZMS",
+           "U$ER00ZM.DBS", "$$$$1990.ZMS", "1ABC1990.ZMS", "AB1990.ZMS", "NOTE.ZMS"});
     Settings.Locality = "MNOQ";
     Then([&] {
         EXPECT_TRUE(ShowsCentred(2, "Select one of the following localities:-"));
         EXPECT_TRUE(ShowsAt(4, 4, "JNCY"));
         EXPECT_TRUE(ShowsAt(4, 11, "MNOQ"));
         EXPECT_EQ(Attr(4, 11), Colours(14, 3));  // the current locality first
-        EXPECT_TRUE(ShowsCentred(6, ArrowKeysHint + "BROWSE     " + EnterKeyHint + " PROCEED     <Esc>:WITHDRAW"));
+        EXPECT_TRUE(ShowsCentred(
+            6, ArrowKeysHint + "BROWSE     " + EnterKeyHint + " PROCEED     <Esc>:WITHDRAW"));
     });
     Keys("<Left><Enter>");
     FindLocalities(true);
@@ -55,7 +56,8 @@ TEST_F(LocalitiesTest, TwelveCodesStandInSixColumnsOfTwo) {
 TEST_F(LocalitiesTest, Only220CodesCanBeListed) {
     Codes(221);
     Settings.Locality = "L000";
-    const std::string message = "There are 221 localities.  Only 220 can be listed.  Press any key. ";
+    const std::string message =
+        "There are 221 localities.  Only 220 can be listed.  Press any key. ";
     Then([&] { EXPECT_TRUE(ShowsCentred(12, message)); });
     Keys(" ");
     Then([&] {
@@ -84,7 +86,8 @@ TEST_F(LocalitiesTest, OneOrNoLocalityIsOnlyTold) {
     Files({"JNCY1990.ZMS"});
     Settings.Locality = "MNOQ";
     Then([&] {
-        EXPECT_TRUE(ShowsCentred(13, "\"JNCY\" is the only locality code in the database. Press any key. "));
+        EXPECT_TRUE(ShowsCentred(
+            13, "\"JNCY\" is the only locality code in the database. Press any key. "));
         EXPECT_EQ(Attr(13, CentredColumn("\"JNCY\"")), Colours(10, 1));
     });
     Keys(" ");
@@ -93,7 +96,10 @@ TEST_F(LocalitiesTest, OneOrNoLocalityIsOnlyTold) {
 
     std::filesystem::remove(drive_ / "JNCY1990.ZMS");
     Files({"USER1992.ZMS"});
-    Then([&] { EXPECT_TRUE(ShowsCentred(5, "Unable to find any existing weather records.  Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(
+            ShowsCentred(5, "Unable to find any existing weather records.  Press any key. "));
+    });
     Keys(" ");
     FindLocalities(true);
     EXPECT_EQ(Settings.Locality.Trimmed(), "JNCY");

@@ -31,7 +31,8 @@ TEST_F(OriginateTest, ANewLocalityGetsItsFirstEmptyAnnualFile) {
     const Case cases[] = {
         // The data-entry screen opens on the new file; Esc leaves it.
         {"mnoq<Enter>1993<Enter>Y<Esc>", "MNOQ1993.ZMS", 730},
-        {"1abx<Left>cd<Enter>1992<Enter>y<Esc>", "ABCD1992.ZMS", 732},  // a leading digit is refused
+        {"1abx<Left>cd<Enter>1992<Enter>y<Esc>", "ABCD1992.ZMS",
+         732},  // a leading digit is refused
         {"W2<Enter> <End>X9<Enter>1900<Enter>Y<Esc>", "W2X91900.ZMS", 730},  // kept after a refusal
     };
     for (const Case& c : cases) {
@@ -43,7 +44,8 @@ TEST_F(OriginateTest, ANewLocalityGetsItsFirstEmptyAnnualFile) {
         EXPECT_EQ(Settings.Locality.Trimmed(), code) << c.keys;
         EXPECT_EQ(CurrentLocalityText, code) << c.keys;
         EXPECT_EQ(WorkingYear, std::stoi(std::string(c.file).substr(4, 4))) << c.keys;
-        EXPECT_EQ(Settings.LastAnnualFile.Trimmed(), c.file) << c.keys;  // left by the data-entry screen
+        EXPECT_EQ(Settings.LastAnnualFile.Trimmed(), c.file)
+            << c.keys;  // left by the data-entry screen
         const std::vector<uint8_t> bytes = Host(c.file);
         EXPECT_EQ(bytes.size(), c.size) << c.keys;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 255), static_cast<long>(c.size)) << c.keys;
@@ -66,15 +68,21 @@ TEST_F(OriginateTest, TheScreenLeadsFromTheCodeToTheYearAndTheQuestion) {
     const std::string year = "Enter some year for which you have daily temperatures: MNOQ    ";
     Then([&] {
         EXPECT_TRUE(ShowsCentred(10, "Locality name MNOQ is, indeed, unique."));
-        EXPECT_TRUE(ShowsAt(12, CentredColumn(year), "Enter some year for which you have daily temperatures: MNOQ"));
+        EXPECT_TRUE(ShowsAt(12, CentredColumn(year),
+                            "Enter some year for which you have daily temperatures: MNOQ"));
         EXPECT_TRUE(ShowsCentred(14, "Valid years: 1795 - 2050."));
     });
     Keys("1794<Enter>");
-    Then([&] { EXPECT_TRUE(ShowsCentred(14, "Invalid year. Must come after 1794: Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(14, "Invalid year. Must come after 1794: Press any key. "));
+    });
     Keys(" 1850<Enter>");
     Then([&] { EXPECT_TRUE(ShowsCentred(14, "Year 1850 for sure? (Y/N): ")); });
     Keys("y");
-    Then([&] { EXPECT_TRUE(ShowsCentred(14, "Am about to create a file named MNOQ1850.ZMS.   OK? (Y/N): ")); });
+    Then([&] {
+        EXPECT_TRUE(
+            ShowsCentred(14, "Am about to create a file named MNOQ1850.ZMS.   OK? (Y/N): "));
+    });
     Keys("N");
     OriginateLocality();
     EXPECT_FALSE(Exists("MNOQ1850.ZMS"));

@@ -32,9 +32,12 @@ TEST_F(YearPickerTest, TypedYearsAreCheckedAgainstTheUsualRange) {
         bool asked;        // "for sure?" was asked
     };
     const Case cases[] = {
-        {"1950<Enter>", 1950, false}, {"2020<Enter>", 2020, false},
-        {"1949<Enter>y", 1949, true}, {"2021<Enter>Y", 2021, true},
-        {"1949<Enter>n<Esc>", 0, true}, {"1949<Enter><Esc>1955<Enter>", 1955, true},
+        {"1950<Enter>", 1950, false},
+        {"2020<Enter>", 2020, false},
+        {"1949<Enter>y", 1949, true},
+        {"2021<Enter>Y", 2021, true},
+        {"1949<Enter>n<Esc>", 0, true},
+        {"1949<Enter><Esc>1955<Enter>", 1955, true},
         {"<Esc>", 0, false},
     };
     for (const Case& c : cases) {
@@ -43,8 +46,10 @@ TEST_F(YearPickerTest, TypedYearsAreCheckedAgainstTheUsualRange) {
         Then([&] { EXPECT_TRUE(ShowsCentred(3, kNoRecords)) << c.keys; });
         Keys(" ");
         Then([&] {
-            EXPECT_TRUE(ShowsAt(12, CentredColumn(kPrompt), "Enter the year to be added or edited:"));
-            EXPECT_TRUE(ShowsAt(12, CentredColumn(kPrompt) + 38, "1990"));  // the working year first
+            EXPECT_TRUE(
+                ShowsAt(12, CentredColumn(kPrompt), "Enter the year to be added or edited:"));
+            EXPECT_TRUE(
+                ShowsAt(12, CentredColumn(kPrompt) + 38, "1990"));  // the working year first
         });
         Keys(c.keys);
         script_.tunes.clear();
@@ -68,7 +73,8 @@ TEST_F(YearPickerTest, QuestionAndRefusalStandBelowThePrompt) {
     Keys(" ");
     Then([&] {
         EXPECT_TRUE(ShowsCentred(13, "-- OR --"));  // shown again for the next try
-        EXPECT_TRUE(ShowsAt(17, CentredColumn("press <F1> to select from a list of existing files"), "<Esc> Withdraw."));
+        EXPECT_TRUE(ShowsAt(17, CentredColumn("press <F1> to select from a list of existing files"),
+                            "<Esc> Withdraw."));
     });
     Keys("2049<Enter>");
     Then([&] { EXPECT_TRUE(ShowsCentred(13, "Year 2049 for sure? (Y/N) ")); });
@@ -98,7 +104,8 @@ TEST_F(YearPickerTest, TheEntryScreenIsFramedAroundTheListLine) {
 TEST_F(YearPickerTest, TheFirstListOffersTheFilesOrANewYear) {
     Files({"MNOQ1991.ZMS", "MNOQ1992.ZMS", "MNOQ1993.ZMS"});
     Then([&] {
-        EXPECT_TRUE(ShowsAt(2, 2, "   Select one of the following files --OR-- press <Esc> to enter a new year."));
+        EXPECT_TRUE(ShowsAt(
+            2, 2, "   Select one of the following files --OR-- press <Esc> to enter a new year."));
         EXPECT_NE(Row(9).find("PROCEED     <Esc> ENTER A NEW YEAR"), std::string::npos);
     });
     Keys("<Down><Enter>");
@@ -119,7 +126,9 @@ TEST_F(YearPickerTest, AYearBeforeOneThousandOpensItsOwnFile) {
 TEST_F(YearPickerTest, EscInTheFirstListLeadsToTheYearThenF1BackToTheList) {
     Files({"MNOQ1991.ZMS", "MNOQ1993.ZMS"});
     Keys("<Esc>");
-    Then([&] { EXPECT_TRUE(ShowsAt(12, CentredColumn(kPrompt), "Enter the year to be added or edited:")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsAt(12, CentredColumn(kPrompt), "Enter the year to be added or edited:"));
+    });
     Keys("<F1>");
     Then([&] {
         EXPECT_TRUE(ShowsAt(2, 2, "Select one of the following files."));

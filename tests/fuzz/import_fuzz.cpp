@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FileReport report;
     std::ostringstream warnings;
     std::string error;
-    ReadDailyFile(zemro::fuzz::Drive().HostPath("DAILY.CSV"), options, records, report, warnings, error);
+    ReadDailyFile(zemro::fuzz::Drive().HostPath("DAILY.CSV"), options, records, report, warnings,
+                  error);
     return 0;
 }

@@ -27,8 +27,8 @@ protected:
     // Opens the editor of `item` with its role's entry at `start`, types `keys`, and
     // with `finish` closes the editor; then leaves the menu with Esc. `look` sees the
     // screen while the key that follows `keys` is awaited.
-    bool Edit(int item, int attribute, int start, const std::string& keys, const std::string& finish,
-              std::function<void()> look = {}) {
+    bool Edit(int item, int attribute, int start, const std::string& keys,
+              const std::string& finish, std::function<void()> look = {}) {
         ColoursMenuItem = static_cast<int16_t>(item);
         GraphPalette[attribute] = static_cast<int16_t>(start);
         const int lookAt = 1 + static_cast<int>(fixture::ParseColoursKeys(keys).size());
@@ -80,19 +80,25 @@ TEST_F(ColourEditorTest, StripShowsTheRoleItsOldValueAndASwatchOutlinedApartFrom
                 texts.push_back(ReadText(start - 24, kTop + 17, 3, 5));
             }
             const int p = 320 - 4 * 34;  // "    SAMPLE            Range (0-63)"
-            swatch = {pc::Point(0, kTop + 1), pc::Point(639, kTop + 49), pc::Point(300, kTop + 14),
-                      pc::Point(p + 88, kTop + 39), pc::Point(p + 168, kTop + 46), pc::Point(p + 120, kTop + 42)};
+            swatch = {pc::Point(0, kTop + 1),        pc::Point(639, kTop + 49),
+                      pc::Point(300, kTop + 14),     pc::Point(p + 88, kTop + 39),
+                      pc::Point(p + 168, kTop + 46), pc::Point(p + 120, kTop + 42)};
         });
         const std::string field = std::string(3 - old.size(), ' ') + old;
         std::vector<std::string> expected = {
             "Use keys <r/R>, <g/G> and <b/B> --OR-- enter an EGA color number directly.",
-            oldLine.substr((visible - start) / 8), "New " + c.name, "<g/G> GREEN:", "<Esc> Withdraw.", field};
+            oldLine.substr((visible - start) / 8),
+            "New " + c.name,
+            "<g/G> GREEN:",
+            "<Esc> Withdraw.",
+            field};
         if (start - 24 >= 168) {
             expected.push_back("(0-3)");
             expected.push_back(field);
         }
         EXPECT_EQ(texts, expected) << c.item;
-        EXPECT_EQ(swatch, (std::vector<int>{10, 10, 10, c.outline, c.outline, c.attribute})) << c.item;
+        EXPECT_EQ(swatch, (std::vector<int>{10, 10, 10, c.outline, c.outline, c.attribute}))
+            << c.item;
 
         // The strip and the menu are gone again, all but the blanked scheme line.
         std::vector<uint8_t> after = Pixels();
@@ -109,9 +115,9 @@ TEST_F(ColourEditorTest, TypedDigitsMakeAColourNumberUpTo63) {
         int value;
     };
     const Case cases[] = {
-        {20, "42", 42}, {20, "65", 5},  {20, "73", 3},  {5, "4", 54},  {0, "4", 4},   {6, "5", 5},
-        {3, "0", 30},   {42, "0", 0},   {0, "0", 0},    {7, "7", 7},   {9, "63", 63}, {9, "64", 4},
-        {42, "<Bksp>", 4}, {4, "<Bksp>", 0}, {63, "4<Bksp>", 0},
+        {20, "42", 42}, {20, "65", 5}, {20, "73", 3},     {5, "4", 54},     {0, "4", 4},
+        {6, "5", 5},    {3, "0", 30},  {42, "0", 0},      {0, "0", 0},      {7, "7", 7},
+        {9, "63", 63},  {9, "64", 4},  {42, "<Bksp>", 4}, {4, "<Bksp>", 0}, {63, "4<Bksp>", 0},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -123,7 +129,8 @@ TEST_F(ColourEditorTest, TypedDigitsMakeAColourNumberUpTo63) {
         EXPECT_EQ(GraphPalette[0], c.value) << c.start << " then " << c.keys;
         EXPECT_EQ(changed, c.value != c.start);
         const std::string number = std::to_string(c.value);
-        EXPECT_EQ(shown, std::string(3 - number.size(), ' ') + number) << c.start << " then " << c.keys;
+        EXPECT_EQ(shown, std::string(3 - number.size(), ' ') + number)
+            << c.start << " then " << c.keys;
         EXPECT_EQ(live, c.value);
     }
 }
@@ -136,9 +143,9 @@ TEST_F(ColourEditorTest, LevelKeysStepRedGreenAndBlueRoundTheirFourLevels) {
         const char* levels;  // red, green, blue shown
     };
     const Case cases[] = {
-        {0, "r", 32, "100"},    {0, "rr", 4, "200"},   {0, "rrr", 36, "300"},  {0, "rrrr", 0, "000"},
-        {0, "R", 36, "300"},    {36, "R", 4, "200"},   {0, "G", 18, "030"},    {0, "B", 9, "003"},
-        {20, "g", 6, "220"},    {63, "b", 54, "330"},  {45, "rrrr", 45, "303"}, {45, "gGbB", 45, "303"},
+        {0, "r", 32, "100"}, {0, "rr", 4, "200"},  {0, "rrr", 36, "300"},   {0, "rrrr", 0, "000"},
+        {0, "R", 36, "300"}, {36, "R", 4, "200"},  {0, "G", 18, "030"},     {0, "B", 9, "003"},
+        {20, "g", 6, "220"}, {63, "b", 54, "330"}, {45, "rrrr", 45, "303"}, {45, "gGbB", 45, "303"},
     };
     for (const Case& c : cases) {
         std::string levels;
@@ -157,8 +164,8 @@ TEST_F(ColourEditorTest, EditsShowAtOnceAndOnlyEnterStoresThem) {
         const char* finish;
         int stored;
     };
-    for (const Case c : {Case{"r", "<Enter>", 19}, Case{"r", "<Esc>", 55}, Case{"rr<Del>", "<Enter>", 55},
-                         Case{"12<Del>b", "<Enter>", 63}}) {
+    for (const Case c : {Case{"r", "<Enter>", 19}, Case{"r", "<Esc>", 55},
+                         Case{"rr<Del>", "<Enter>", 55}, Case{"12<Del>b", "<Enter>", 63}}) {
         BuildPalettes(2);
         const std::vector<int> graph = Entries(GraphPalette);
         std::vector<int> live;
@@ -173,7 +180,8 @@ TEST_F(ColourEditorTest, EditsShowAtOnceAndOnlyEnterStoresThem) {
         EXPECT_EQ(live, expected) << c.keys;
         EXPECT_EQ(GraphPalette[5], c.stored) << c.keys << c.finish;
         EXPECT_EQ(changed, c.stored != 55);
-        EXPECT_EQ(DisplayPalette(), Entries(GraphPalette)) << "the graph palette shown after leaving";
+        EXPECT_EQ(DisplayPalette(), Entries(GraphPalette))
+            << "the graph palette shown after leaving";
     }
 }
 

@@ -17,7 +17,9 @@ namespace {
 using fixture::ReadText;
 
 // Where the menu's entries stand: the title, the roles 1..12 and the four help lines.
-int EntryRow(int index) { return index == 0 ? 39 : index <= 12 ? 12 * index + 41 : 12 * index + 43; }
+int EntryRow(int index) {
+    return index == 0 ? 39 : index <= 12 ? 12 * index + 41 : 12 * index + 43;
+}
 
 const char* const kRoleTexts[] = {
     "",
@@ -57,7 +59,8 @@ TEST_F(ColoursMenuTest, DrawsTheFramedItemsAndPutsTheGraphBackOnLeaving) {
         EXPECT_EQ(SelectedItem(), 1);
         const char* const help[] = {"<Dn Up> <PgDn PgUp> <Tab>, etc.", "<Enter> Select.",
                                     "<Del> Restore default colors.", "<Ins> Done."};
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(ReadText(220, EntryRow(13 + k), help[k], 9), help[k]) << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(ReadText(220, EntryRow(13 + k), help[k], 9), help[k]) << k;
 
         // Frame, the cleared margin inside the saved area, and the separator lines under
         // the title and the items that close a group.
@@ -70,9 +73,11 @@ TEST_F(ColoursMenuTest, DrawsTheFramedItemsAndPutsTheGraphBackOnLeaving) {
             EXPECT_EQ(pc::Point(213, EntryRow(index) + 9), 10) << index;
             EXPECT_EQ(pc::Point(478, EntryRow(index) + 9), 10) << index;
         }
-        for (int index : {1, 3, 4, 6, 8, 9, 11}) EXPECT_EQ(pc::Point(300, EntryRow(index) + 9), 0) << index;
+        for (int index : {1, 3, 4, 6, 8, 9, 11})
+            EXPECT_EQ(pc::Point(300, EntryRow(index) + 9), 0) << index;
 
-        const std::string schemes = "<W>hite-on-black            <B>lack/white-on-white            <Esc>:Withdraw";
+        const std::string schemes =
+            "<W>hite-on-black            <B>lack/white-on-white            <Esc>:Withdraw";
         EXPECT_EQ(ReadText(320 - 4 * 76, 340, schemes, 6), schemes);
     });
     EXPECT_FALSE(RunColoursMenu());
@@ -97,7 +102,9 @@ TEST_F(ColoursMenuTest, SchemeLineOffersTheTwoOtherSchemes) {
     for (const Case& c : cases) {
         Settings.ColourScheme = static_cast<int16_t>(c.scheme);
         std::string seen;
-        Script("<Esc>", [&](int) { seen = ReadText(320 - 4 * static_cast<int>(c.line.size()), 340, c.line, 6); });
+        Script("<Esc>", [&](int) {
+            seen = ReadText(320 - 4 * static_cast<int>(c.line.size()), 340, c.line, 6);
+        });
         EXPECT_FALSE(RunColoursMenu());
         EXPECT_EQ(seen, c.line);
     }
@@ -107,7 +114,8 @@ TEST_F(ColoursMenuTest, RemembersTheItemWithinTheRolesOnly) {
     struct Case {
         int remembered, selected;
     };
-    for (const Case c : {Case{5, 5}, Case{12, 12}, Case{0, 1}, Case{13, 1}, Case{16, 1}, Case{-3, 1}}) {
+    for (const Case c :
+         {Case{5, 5}, Case{12, 12}, Case{0, 1}, Case{13, 1}, Case{16, 1}, Case{-3, 1}}) {
         ColoursMenuItem = static_cast<int16_t>(c.remembered);
         int selected = -1;
         Script("<Esc>", [&](int) { selected = SelectedItem(); });
@@ -123,10 +131,13 @@ TEST_F(ColoursMenuTest, MovesBetweenItemsAndGroups) {
         int to;
     };
     const Case cases[] = {
-        {1, "<Down>", 2},  {12, "<Down>", 1}, {12, "<Tab>", 1},   {1, "<Up>", 12},   {5, "<S-Tab>", 4},
-        {7, "<Home>", 1},  {3, "<End>", 12},  {1, "<PgDn>", 3},   {3, "<PgDn>", 6},  {8, "<PgDn>", 11},
-        {11, "<PgDn>", 12}, {12, "<PgDn>", 12}, {6, "<PgUp>", 3}, {4, "<PgUp>", 3},  {3, "<PgUp>", 1},
-        {1, "<PgUp>", 1},  {12, "<PgUp>", 11}, {1, "<PgDn><PgDn><PgDn>", 8}, {2, "x7<Down>", 3},
+        {1, "<Down>", 2},   {12, "<Down>", 1},  {12, "<Tab>", 1},
+        {1, "<Up>", 12},    {5, "<S-Tab>", 4},  {7, "<Home>", 1},
+        {3, "<End>", 12},   {1, "<PgDn>", 3},   {3, "<PgDn>", 6},
+        {8, "<PgDn>", 11},  {11, "<PgDn>", 12}, {12, "<PgDn>", 12},
+        {6, "<PgUp>", 3},   {4, "<PgUp>", 3},   {3, "<PgUp>", 1},
+        {1, "<PgUp>", 1},   {12, "<PgUp>", 11}, {1, "<PgDn><PgDn><PgDn>", 8},
+        {2, "x7<Down>", 3},
     };
     for (const Case& c : cases) {
         ColoursMenuItem = static_cast<int16_t>(c.from);
@@ -156,8 +167,9 @@ TEST_F(ColoursMenuTest, SchemeKeysLeaveWithTheirPaletteAndKeepTheGraphPalette) {
         int scheme;
         bool changed;
     };
-    const Case cases[] = {{0, 'W', 1, true}, {0, 'w', 1, true}, {0, 'B', 2, true}, {2, 'b', 2, false},
-                          {1, 'C', 0, true}, {0, 'c', 0, false}, {2, 'W', 1, true}};
+    const Case cases[] = {{0, 'W', 1, true},  {0, 'w', 1, true}, {0, 'B', 2, true},
+                          {2, 'b', 2, false}, {1, 'C', 0, true}, {0, 'c', 0, false},
+                          {2, 'W', 1, true}};
     for (const Case& c : cases) {
         BuildPalettes(2);
         Settings.ColourScheme = static_cast<int16_t>(c.from);
@@ -170,8 +182,9 @@ TEST_F(ColoursMenuTest, SchemeKeysLeaveWithTheirPaletteAndKeepTheGraphPalette) {
         // The menu shows the graph palette whatever the scheme; leaving shows the scheme's.
         EXPECT_EQ(shownInMenu, graph);
         EXPECT_EQ(Entries(GraphPalette), graph) << "graph palette kept";
-        const int16_t(&expected)[kPaletteEntries] =
-            c.scheme == 0 ? GraphPalette : c.scheme == 1 ? WhiteOnBlackPalette : BlackOnWhitePalette;
+        const int16_t(&expected)[kPaletteEntries] = c.scheme == 0   ? GraphPalette
+                                                    : c.scheme == 1 ? WhiteOnBlackPalette
+                                                                    : BlackOnWhitePalette;
         EXPECT_EQ(DisplayPalette(), Entries(expected)) << c.key << " from " << c.from;
     }
 }
@@ -185,8 +198,11 @@ TEST_F(ColoursMenuTest, EscKeepsEditsInsKeepsThemOnTheColourSchemeDelUndoesEvery
         bool kept;
         bool changed;
     };
-    const Case cases[] = {{"<Esc>", 1, true, true},  {"<Ins>", 1, true, true}, {"<Ins>", 0, true, true},
-                          {"<Del>", 2, false, true}, {"<Del>", 0, false, false}};
+    const Case cases[] = {{"<Esc>", 1, true, true},
+                          {"<Ins>", 1, true, true},
+                          {"<Ins>", 0, true, true},
+                          {"<Del>", 2, false, true},
+                          {"<Del>", 0, false, false}};
     for (const Case& c : cases) {
         BuildPalettes(2);
         GraphPalette[0] = 0;
@@ -220,20 +236,23 @@ TEST_F(ColoursMenuTest, TooLittleMemoryOnlySaysSo) {
         const std::string need = "Need 46K-bytes. Found " + std::string(c.found) + "K-bytes.";
         std::vector<std::string> seen;
         Script("<Enter>", [&](int) {
-            seen = {ReadText(320 - 4 * 52, 318, "Sorry. Not enough memory to display the colors menu.", 7),
+            seen = {ReadText(320 - 4 * 52, 318,
+                             "Sorry. Not enough memory to display the colors menu.", 7),
                     ReadText(320 - 4 * static_cast<int>(need.size()), 328, need, 7),
                     ReadText(320 - 4 * 26, 338, "Press any key to withdraw.", 7)};
         });
         EXPECT_FALSE(RunColoursMenu());
         EXPECT_EQ(KeysLeft(), 0) << "one key withdraws";
-        EXPECT_EQ(seen, (std::vector<std::string>{"Sorry. Not enough memory to display the colors menu.", need,
-                                                  "Press any key to withdraw."}));
+        EXPECT_EQ(seen,
+                  (std::vector<std::string>{"Sorry. Not enough memory to display the colors menu.",
+                                            need, "Press any key to withdraw."}));
         EXPECT_EQ(keys_.tunes, std::vector<std::string>{std::string(fixture::kClickTune)});
         EXPECT_EQ(DisplayPalette(), palette);
         // The notice is gone, also where it reached past the footer.
         for (int i = 0; i < 3; ++i) {
             const int length = static_cast<int>(pc::Utf8ToCp437(seen[i]).size());
-            EXPECT_EQ(ReadText(320 - 4 * length, 318 + 10 * i, length, 7), std::string(length, ' ')) << i;
+            EXPECT_EQ(ReadText(320 - 4 * length, 318 + 10 * i, length, 7), std::string(length, ' '))
+                << i;
         }
     }
 

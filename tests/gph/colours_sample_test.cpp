@@ -37,9 +37,11 @@ TEST_F(SampleGraphTest, FrameWordsAndLinesInTheMenuColumn) {
         EXPECT_GE(dots, 40) << "grid row " << y;
     }
     for (int y : {34, 162})
-        for (int x = 1; x <= 109; ++x) EXPECT_EQ(pc::Point(x, y), StyleBit(0x5555, x - 1) ? 10 : 0) << x << "," << y;
+        for (int x = 1; x <= 109; ++x)
+            EXPECT_EQ(pc::Point(x, y), StyleBit(0x5555, x - 1) ? 10 : 0) << x << "," << y;
     // The freezing line where neither bars nor ticks stand (x = 1, 5, 9, ...).
-    for (int x = 1; x <= 109; x += 4) EXPECT_EQ(pc::Point(x, 127), StyleBit(0x7878, x) ? 4 : 0) << x;
+    for (int x = 1; x <= 109; x += 4)
+        EXPECT_EQ(pc::Point(x, 127), StyleBit(0x7878, x) ? 4 : 0) << x;
     int dashes65 = 0;
     for (int x = 2; x <= 109; x += 4) dashes65 += pc::Point(x, 74) == 7 ? 1 : 0;
     EXPECT_GE(dashes65, 20) << "the 65-degree line, its dashes at x = 2, 6, 10, ...";
@@ -78,13 +80,15 @@ TEST_F(SampleGraphTest, WalkStaysNearItsStartAndEachBarOverlapsTheOneBefore) {
                 ASSERT_GE(centre, 0) << x;
                 const int half = centre - first;
                 EXPECT_EQ(last - centre, half) << x;
-                for (int y = first; y <= last; ++y) ASSERT_EQ(pc::Point(x, y), y == centre ? 11 : 2) << x << "," << y;
+                for (int y = first; y <= last; ++y)
+                    ASSERT_EQ(pc::Point(x, y), y == centre ? 11 : 2) << x << "," << y;
                 EXPECT_EQ(pc::Point(x - 1, centre), 11) << x;
                 EXPECT_EQ(pc::Point(x + 1, centre), 11) << x;
                 EXPECT_GE(half, 3);
                 EXPECT_LE(half, 26);
                 EXPECT_LE(std::abs(half - previousHalf), 12) << x;
-                EXPECT_TRUE(last >= previousLow && first <= previousHigh) << x << " overlaps the bar before";
+                EXPECT_TRUE(last >= previousLow && first <= previousHigh)
+                    << x << " overlaps the bar before";
                 EXPECT_LE(std::abs(centre - middle), 28) << x;
                 previousHalf = half, previousLow = first, previousHigh = last;
             }

@@ -39,9 +39,10 @@ TEST_F(DrawFooterTest, FooterRowMakesRoomForTheCreditLine) {
         int row;
     };
     const Case cases[] = {
-        {"SOURCE", 0, 0, 0, -1, 310},  {"", 0, 0, 0, -1, 298},       {"SOURCE", -1, 0, 0, -1, 310},
-        {"SOURCE", 0, -1, 0, -1, 310}, {"SOURCE", -1, -1, 0, -1, 298}, {"SOURCE", 0, 0, -1, -1, 298},
-        {"SOURCE", 0, 0, 0, 0, 298},   {std::string(1, '\0') + "X", 0, 0, 0, -1, 298},
+        {"SOURCE", 0, 0, 0, -1, 310},   {"", 0, 0, 0, -1, 298},
+        {"SOURCE", -1, 0, 0, -1, 310},  {"SOURCE", 0, -1, 0, -1, 310},
+        {"SOURCE", -1, -1, 0, -1, 298}, {"SOURCE", 0, 0, -1, -1, 298},
+        {"SOURCE", 0, 0, 0, 0, 298},    {std::string(1, '\0') + "X", 0, 0, 0, -1, 298},
     };
     for (const Case& c : cases) {
         Settings.CreditLine = c.credit;
@@ -50,8 +51,8 @@ TEST_F(DrawFooterTest, FooterRowMakesRoomForTheCreditLine) {
         Settings.FootnoteOff = c.footnoteOff;
         GraphScales.fahrenheit = c.scaleF != 0;
         SetFooterRow();
-        EXPECT_EQ(Footer.row, c.row) << "credit \"" << c.credit << "\" " << c.degreeDaysOff << c.historicalOff
-                                     << c.footnoteOff << c.scaleF;
+        EXPECT_EQ(Footer.row, c.row) << "credit \"" << c.credit << "\" " << c.degreeDaysOff
+                                     << c.historicalOff << c.footnoteOff << c.scaleF;
     }
 }
 
@@ -90,7 +91,8 @@ TEST_F(DrawFooterTest, HistoricalLineIsHeldUntilTheFooterIsCleared) {
     DrawFooter("T", kFullYear);
     EXPECT_TRUE(Footer.historicalLine.empty());
     for (int y = 310; y <= 317; ++y)
-        for (int x = 112; x <= 573; ++x) ASSERT_NE(pc::Point(x, y), 5) << "row cleared before the block, " << x << "," << y;
+        for (int x = 112; x <= 573; ++x)
+            ASSERT_NE(pc::Point(x, y), 5) << "row cleared before the block, " << x << "," << y;
 }
 
 TEST_F(DrawFooterTest, DegreeDayBlockStandsInColumnsUnderTheCurrentFigures) {
@@ -106,15 +108,39 @@ TEST_F(DrawFooterTest, DegreeDayBlockStandsInColumnsUnderTheCurrentFigures) {
         int coolingX;
     };
     const Case cases[] = {
-        {{5432, 0, 987, 15}, "SOURCE", kFullYear, 0, 0, 310,
-         "5432 current heating °days.       No cooling degree-days.", "987 historical annual °days.", 124,
-         "15 historical °days.", 388},
-        {{0, 612, 0, 0}, "", kFullYear, 0, 0, 298,
-         "No current heating °days.        612 cooling degree-days.", "Zero historical annual °days.", 116,
-         "Zero historical °days.", 380},
-        {{5432, 612, 40, 7}, "SOURCE", 2, 1200, 45, 310,
-         "1200 current heating °days.       45 cooling degree-days.", "40 historical °days this Qtr.", 132,
-         "7 historical °days.", 396},
+        {{5432, 0, 987, 15},
+         "SOURCE",
+         kFullYear,
+         0,
+         0,
+         310,
+         "5432 current heating °days.       No cooling degree-days.",
+         "987 historical annual °days.",
+         124,
+         "15 historical °days.",
+         388},
+        {{0, 612, 0, 0},
+         "",
+         kFullYear,
+         0,
+         0,
+         298,
+         "No current heating °days.        612 cooling degree-days.",
+         "Zero historical annual °days.",
+         116,
+         "Zero historical °days.",
+         380},
+        {{5432, 612, 40, 7},
+         "SOURCE",
+         2,
+         1200,
+         45,
+         310,
+         "1200 current heating °days.       45 cooling degree-days.",
+         "40 historical °days this Qtr.",
+         132,
+         "7 historical °days.",
+         396},
     };
     for (const Case& c : cases) {
         pc::ClearGraphics(0);
@@ -126,8 +152,10 @@ TEST_F(DrawFooterTest, DegreeDayBlockStandsInColumnsUnderTheCurrentFigures) {
         DrawFooter("1993 high and low temperatures.", c.view);
         EXPECT_EQ(ReadText(221, 280, 31, 2), "1993 high and low temperatures.");
         EXPECT_EQ(ReadText(116, c.row, 57, 7), c.current);
-        EXPECT_EQ(ReadText(c.heatingX, c.row + 12, c.historicalHeating, 7), c.historicalHeating) << c.current;
-        EXPECT_EQ(ReadText(c.coolingX, c.row + 12, c.historicalCooling, 7), c.historicalCooling) << c.current;
+        EXPECT_EQ(ReadText(c.heatingX, c.row + 12, c.historicalHeating, 7), c.historicalHeating)
+            << c.current;
+        EXPECT_EQ(ReadText(c.coolingX, c.row + 12, c.historicalCooling, 7), c.historicalCooling)
+            << c.current;
         if (!c.credit.empty()) {
             EXPECT_EQ(ReadText(116, 298, "SOURCE", 8), "SOURCE");
         }
@@ -154,7 +182,8 @@ TEST_F(DrawFooterTest, ClearFooterWithAndWithoutHeight) {
         for (int y = 290; y <= 340; ++y) {
             for (int x = 0; x < 640; ++x) {
                 const bool inside = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
-                ASSERT_EQ(pc::Point(x, y), inside ? 0 : 5) << "height " << c.height << " at " << x << "," << y;
+                ASSERT_EQ(pc::Point(x, y), inside ? 0 : 5)
+                    << "height " << c.height << " at " << x << "," << y;
             }
         }
     }

@@ -30,15 +30,19 @@ protected:
     // A grid line across the inside of the plot frame, x 159..526 (or to lastX).
     static void ExpectGridRow(int y, int attribute, uint16_t style, int lastX = 526) {
         for (int x = 159; x <= lastX; ++x)
-            ASSERT_EQ(pc::Point(x, y), StyleBit(style, x - 158) ? attribute : 0) << "row " << y << " x " << x;
+            ASSERT_EQ(pc::Point(x, y), StyleBit(style, x - 158) ? attribute : 0)
+                << "row " << y << " x " << x;
     }
-    static std::vector<uint8_t> Box(int x1, int y1, int x2, int y2) { return pc::GetImage(x1, y1, x2, y2); }
+    static std::vector<uint8_t> Box(int x1, int y1, int x2, int y2) {
+        return pc::GetImage(x1, y1, x2, y2);
+    }
     // A pixel of the prepared degree-day label image (42 pixels wide: 6 bytes a plane).
     static int LabelPixel(int dx, int dy) {
         const std::vector<uint8_t>& image = GraphPictures.label;
         int attribute = 0;
         for (int plane = 0; plane < 4; ++plane)
-            if (image[4 + (4 * dy + plane) * 6 + dx / 8] & (0x80 >> (dx % 8))) attribute |= 1 << plane;
+            if (image[4 + (4 * dy + plane) * 6 + dx / 8] & (0x80 >> (dx % 8)))
+                attribute |= 1 << plane;
         return attribute;
     }
 };
@@ -58,12 +62,13 @@ TEST_F(DrawFrameTest, FahrenheitFrameHasBoxesGridFreezingAndZeroLines) {
         std::string text;
     };
     const Label labels[] = {
-        {116, 16, 3, "110°F"}, {116, 32, 3, "100°"}, {124, 48, 3, "90°"},  {124, 144, 4, "32°"},
+        {116, 16, 3, "110°F"}, {116, 32, 3, "100°"},  {124, 48, 3, "90°"},   {124, 144, 4, "32°"},
         {124, 160, 3, "20°"},  {120, 192, 3, "ZERO"}, {120, 256, 3, "-40°"}, {535, 16, 3, "110°"},
         {535, 144, 3, "30°"},  {535, 192, 3, "ZERO"}, {535, 256, 3, "-40°"},
     };
     for (const Label& label : labels)
-        EXPECT_EQ(ReadText(label.x, label.y, label.text, label.colour), label.text) << label.x << "," << label.y;
+        EXPECT_EQ(ReadText(label.x, label.y, label.text, label.colour), label.text)
+            << label.x << "," << label.y;
 }
 
 TEST_F(DrawFrameTest, CelsiusAloneLabelsBothSidesWithGridFromTheLeft) {
@@ -98,9 +103,11 @@ TEST_F(DrawFrameTest, BothScalesPutCelsiusOnTheRightWithTicks) {
     EXPECT_EQ(ReadText(536, 142, "ZERO", 4), "ZERO");
     EXPECT_EQ(ReadText(536, 12, "45°C", 3), "45°C");
     ExpectGridRow(145, 4, 0x7878, 524);
-    for (int x = 525; x <= 529; ++x) EXPECT_EQ(pc::Point(x, 145), 10) << "long tick of 0 C at " << x;
+    for (int x = 525; x <= 529; ++x)
+        EXPECT_EQ(pc::Point(x, 145), 10) << "long tick of 0 C at " << x;
     EXPECT_EQ(pc::Point(525, 130), 0) << "short tick of 5 C";
-    for (int x = 526; x <= 528; ++x) EXPECT_EQ(pc::Point(x, 130), 10) << "short tick of 5 C at " << x;
+    for (int x = 526; x <= 528; ++x)
+        EXPECT_EQ(pc::Point(x, 130), 10) << "short tick of 5 C at " << x;
     EXPECT_EQ(pc::Point(529, 130), 0) << "short tick of 5 C";
 }
 
@@ -144,7 +151,8 @@ TEST_F(DrawFrameTest, SixtyFiveLineSwapsTheScaleMarksForItsLabel) {
     for (int y = 78; y <= 106; ++y) {
         for (int x = 116; x <= 157; ++x) {
             if (y == 92 && x >= 153) continue;
-            ASSERT_EQ(pc::Point(x, y), LabelPixel(x - 116, y - 78)) << "nothing of the marks left at " << x << "," << y;
+            ASSERT_EQ(pc::Point(x, y), LabelPixel(x - 116, y - 78))
+                << "nothing of the marks left at " << x << "," << y;
         }
     }
     for (int x = 153; x <= 526; ++x) {
@@ -184,7 +192,8 @@ TEST_F(DrawFrameTest, MonthAxisSeparatesTheQuartersOfTheYear) {
         int x;
         std::string text;
     };
-    for (const Label& label : {Label{154, "Jan"}, Label{246, "Apr"}, Label{337, "Jul"}, Label{429, "Oct"}})
+    for (const Label& label :
+         {Label{154, "Jan"}, Label{246, "Apr"}, Label{337, "Jul"}, Label{429, "Oct"}})
         EXPECT_EQ(ReadText(label.x, 269, label.text, 3), label.text);
 
     ClearMonthStrip();
@@ -199,11 +208,13 @@ TEST_F(DrawFrameTest, FrameShowsThePaletteOfTheColourScheme) {
         int16_t scheme;
         int attribute, egaColour;
     };
-    const Case cases[] = {{0, 10, 21}, {0, 5, 55}, {1, 2, 63}, {1, 10, 7}, {2, 0, 7}, {2, 6, 63}, {2, 10, 0}};
+    const Case cases[] = {{0, 10, 21}, {0, 5, 55}, {1, 2, 63}, {1, 10, 7},
+                          {2, 0, 7},   {2, 6, 63}, {2, 10, 0}};
     for (const Case& c : cases) {
         Settings.ColourScheme = c.scheme;
         DrawFrame();
-        EXPECT_EQ(pc::PaletteEntry(c.attribute), c.egaColour) << "scheme " << c.scheme << " attribute " << c.attribute;
+        EXPECT_EQ(pc::PaletteEntry(c.attribute), c.egaColour)
+            << "scheme " << c.scheme << " attribute " << c.attribute;
     }
     EXPECT_EQ(GraphPalette[10], 21) << "the fixed schemes leave the graph palette alone";
 }

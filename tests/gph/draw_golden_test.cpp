@@ -14,8 +14,8 @@
 #include "gph/side_columns.h"
 #include "gph/status_line.h"
 #include "gph/title_texts.h"
-#include "pc/machine/machine.h"
 #include "pc/host/png.h"
+#include "pc/machine/machine.h"
 #include "pc/machine/render.h"
 
 namespace zemro {
@@ -71,8 +71,8 @@ TEST_F(DrawGoldenTest, SampleDatabaseHistographMatchesThePicture) {
     if (!same) {
         const fs::path written = BuildFolder() / "histograph.actual.png";
         ASSERT_TRUE(pc::WritePng(written.string(), actual, error)) << error;
-        FAIL() << (read ? "the histograph differs from " : "no picture to compare: ") << GoldenPicture()
-               << "; the one drawn is " << written;
+        FAIL() << (read ? "the histograph differs from " : "no picture to compare: ")
+               << GoldenPicture() << "; the one drawn is " << written;
     }
 }
 

@@ -36,12 +36,12 @@ protected:
 
 TEST_F(DrawSeriesTest, PolylineBreaksAtMissingDaysAndStopsAtMinusForty) {
     // Day slots 1..365 in a common year, day k on x 160 + k.
-    SetLow(0, 10, -64);   // -40 F
-    SetLow(0, 12, 16);    // 10 F, after a missing day 11: a new piece
-    SetLow(0, 13, 32);    // 20 F, joined to day 12
-    SetLow(0, 14, -80);   // -50 F: a point on the -40 F row
-    SetLow(0, 15, 0);     // 0 F, joined from the -40 F row
-    SetLow(0, 16, 10.4f); // 6.5 F: row 185.6, rounded
+    SetLow(0, 10, -64);    // -40 F
+    SetLow(0, 12, 16);     // 10 F, after a missing day 11: a new piece
+    SetLow(0, 13, 32);     // 20 F, joined to day 12
+    SetLow(0, 14, -80);    // -50 F: a point on the -40 F row
+    SetLow(0, 15, 0);      // 0 F, joined from the -40 F row
+    SetLow(0, 16, 10.4f);  // 6.5 F: row 185.6, rounded
     DrawSeries(Series::Lows, 0, kFullYear);
     EXPECT_EQ(RowsIn(170, 5), std::vector<int>{260});
     EXPECT_TRUE(RowsIn(171, 5).empty()) << "a missing day lifts the pen";
@@ -61,9 +61,9 @@ TEST_F(DrawSeriesTest, DaysFollowTheLayoutOfTheViewAndTheLevel) {
         int level, view, slot, x;
     };
     const Case cases[] = {
-        {365, 0, kFullYear, 1, 161},   {365, 2, kFullYear, 365, 525}, {366, 0, kFullYear, 366, 220},
-        {366, 0, kFullYear, 60, 221},  {366, 3, kFullYear, 365, 526}, {365, 1, 2, 91, 160},
-        {365, 0, 2, 92, 164},          {366, 0, 1, 366, 396},         {366, 0, 4, 365, 160 + 4 * 91},
+        {365, 0, kFullYear, 1, 161},  {365, 2, kFullYear, 365, 525}, {366, 0, kFullYear, 366, 220},
+        {366, 0, kFullYear, 60, 221}, {366, 3, kFullYear, 365, 526}, {365, 1, 2, 91, 160},
+        {365, 0, 2, 92, 164},         {366, 0, 1, 366, 396},         {366, 0, 4, 365, 160 + 4 * 91},
     };
     for (const Case& c : cases) {
         pc::ClearGraphics(0);
@@ -89,11 +89,11 @@ TEST_F(DrawSeriesTest, DisplayModeChoosesTheSeriesAndItsLevel) {
     };
     const Case cases[] = {
         {{}, {196 - 116, 196 - 16}},        // highs and lows, 3-day
-        {{7}, {196 - 48 - 100, 196 - 48}},   // highs and lows, 7-day
-        {{3, 3}, {196 - 16 - 58}},           // medians, 3-day
-        {{3, 3, 1}, {196 - 58}},             // medians unsmoothed
-        {{1}, {196 - 100, 196}},             // highs and lows unsmoothed
-        {{1, 1}, {196 - 58}},                // medians unsmoothed
+        {{7}, {196 - 48 - 100, 196 - 48}},  // highs and lows, 7-day
+        {{3, 3}, {196 - 16 - 58}},          // medians, 3-day
+        {{3, 3, 1}, {196 - 58}},            // medians unsmoothed
+        {{1}, {196 - 100, 196}},            // highs and lows unsmoothed
+        {{1, 1}, {196 - 58}},               // medians unsmoothed
     };
     for (const Case& c : cases) {
         pc::ClearGraphics(0);
@@ -127,8 +127,10 @@ TEST_F(DrawSeriesTest, HighsAndMediansSumHistoricalDegreeDaysWithTheFahrenheitSc
         DegreeDaySums.historicalHeating = 999;
         DegreeDaySums.historicalCooling = 999;
         DrawSeries(c.series, 0, c.view);
-        EXPECT_EQ(DegreeDaySums.historicalHeating, c.heating) << static_cast<int>(c.series) << " view " << c.view;
-        EXPECT_EQ(DegreeDaySums.historicalCooling, c.cooling) << static_cast<int>(c.series) << " view " << c.view;
+        EXPECT_EQ(DegreeDaySums.historicalHeating, c.heating)
+            << static_cast<int>(c.series) << " view " << c.view;
+        EXPECT_EQ(DegreeDaySums.historicalCooling, c.cooling)
+            << static_cast<int>(c.series) << " view " << c.view;
     }
 }
 
@@ -179,11 +181,11 @@ TEST_F(DrawOverlayTest, BarsRunFromTheCurrentYearToTheHistoricalValues) {
 }
 
 TEST_F(DrawOverlayTest, DaysWithoutValuesGetNoBars) {
-    CurrentYearTable[21] = {260, 100};   // low at -40 F
-    CurrentYearTable[22] = {150, 354};   // high missing
-    CurrentYearTable[23] = {150, 100};   // no historical low at the level
+    CurrentYearTable[21] = {260, 100};  // low at -40 F
+    CurrentYearTable[22] = {150, 354};  // high missing
+    CurrentYearTable[23] = {150, 100};  // no historical low at the level
     HistoricalTable[1][23] = {0, 2, -99, 90, -99};
-    CurrentYearTable[24] = {150, 100};   // raw: no historical high
+    CurrentYearTable[24] = {150, 100};  // raw: no historical high
     HistoricalTable[0][24] = {1, 0, 10, -99, -99};
     DrawOverlay(kFullYear);
     EXPECT_TRUE(RowsIn(181, 2).empty());
@@ -207,7 +209,8 @@ TEST_F(DrawOverlayTest, QuarterMediansGetMeanTicksWhileDegreeDaysAreValid) {
         int16_t line65Off, degreeDaysOff;
         bool ticks;
     };
-    const Case cases[] = {{true, 0, 0, true}, {false, 0, 0, false}, {true, -1, 0, false}, {true, 0, -1, false}};
+    const Case cases[] = {
+        {true, 0, 0, true}, {false, 0, 0, false}, {true, -1, 0, false}, {true, 0, -1, false}};
     for (const Case& c : cases) {
         pc::ClearGraphics(0);
         Footer.currentDegreeDaysValid = c.valid;
@@ -216,7 +219,8 @@ TEST_F(DrawOverlayTest, QuarterMediansGetMeanTicksWhileDegreeDaysAreValid) {
         ForgetPictureBeforeOverlay();
         DrawOverlay(1);
         // Ticks across the bars of days 20 and 21 (x 236 and 240) at their mean rows.
-        for (int x : {235, 237, 239, 241}) EXPECT_EQ(pc::Point(x, 136), c.ticks ? 7 : 0) << x << " valid " << c.valid;
+        for (int x : {235, 237, 239, 241})
+            EXPECT_EQ(pc::Point(x, 136), c.ticks ? 7 : 0) << x << " valid " << c.valid;
         EXPECT_EQ(pc::Point(238, 136), 0);
         EXPECT_EQ(pc::Point(240, 140), 2) << "the bar under the tick";
     }
@@ -227,7 +231,8 @@ TEST_F(DrawOverlayTest, PictureBeforeTheOverlayIsTakenOncePerRedraw) {
     pc::PSet(300, 50, 9);
     const std::vector<uint8_t> before = pc::GetImage(112, 2, 573, 290);
     DrawOverlay(kFullYear);
-    for (int x = 113; x <= 572; ++x) ASSERT_EQ(pc::Point(x, 285), 0) << "title strip cleared at " << x;
+    for (int x = 113; x <= 572; ++x)
+        ASSERT_EQ(pc::Point(x, 285), 0) << "title strip cleared at " << x;
     EXPECT_EQ(pc::Point(180, 110), 2);
     DrawOverlay(kFullYear);  // drawn again without a redraw: the picture stays the first one
     RemoveOverlay();

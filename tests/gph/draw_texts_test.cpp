@@ -51,7 +51,8 @@ TEST_F(DrawTextsTest, BasisListEndsAtTheFrameWithEtc) {
         EXPECT_EQ(ReadText(589, 24, "1992", 3), "1992");
         const std::string last = std::to_string(1993 - (c.lastRow - 16) / 8);
         EXPECT_EQ(ReadText(589, c.lastRow, last, 3), last) << c.years << " years";
-        EXPECT_EQ(ReadText(589, c.lastRow + 8, 5, 3), c.etc ? "& etc" : "     ") << c.years << " years";
+        EXPECT_EQ(ReadText(589, c.lastRow + 8, 5, 3), c.etc ? "& etc" : "     ")
+            << c.years << " years";
         EXPECT_TRUE(AreaClear(589, c.lastRow + 16, 639, 349)) << c.years << " years";
 
         ToggleBasis();
@@ -68,8 +69,8 @@ TEST_F(DrawTextsTest, BasisAndMenuColumnsClearOnlyTheirOwnAreas) {
     struct Pixel {
         int x, y, attribute;
     };
-    const Pixel pixels[] = {{589, 2, 0},  {639, 290, 0}, {588, 100, 6}, {600, 1, 6},   {600, 291, 6},
-                            {0, 2, 0},    {111, 290, 0}, {112, 100, 6}, {50, 1, 6},    {50, 291, 6}};
+    const Pixel pixels[] = {{589, 2, 0}, {639, 290, 0}, {588, 100, 6}, {600, 1, 6}, {600, 291, 6},
+                            {0, 2, 0},   {111, 290, 0}, {112, 100, 6}, {50, 1, 6},  {50, 291, 6}};
     for (const Pixel& p : pixels) EXPECT_EQ(pc::Point(p.x, p.y), p.attribute) << p.x << "," << p.y;
 }
 
@@ -81,7 +82,8 @@ TEST_F(DrawTextsTest, StatusLineIsCentredInTheColourOfItsKind) {
         int colour;
     };
     const Case cases[] = {
-        {StatusKind::SampleGraph, "SAMPLE:- Use this graph to set default colors and options for new graphs.", 6},
+        {StatusKind::SampleGraph,
+         "SAMPLE:- Use this graph to set default colors and options for new graphs.", 6},
         {StatusKind::ExistingDatabase, "Built-up database MNOQ00ZM.DBS.", 1},
         {StatusKind::TentativeDatabase, "Tentative database MNOQ01ZM.DBS.", 6},
         {StatusKind::NewDatabase, "New database MNOQ01ZM.DBS.", 3},
@@ -103,11 +105,17 @@ TEST_F(DrawTextsTest, TitlesFollowTheDisplayMode) {
         std::string historical, overlay;
     };
     const Case cases[] = {
-        {{}, "Historical highs and lows (3-day moving average).", "1993 high and low temperatures."},
-        {{5, 5}, "Historical median temperatures (5-day moving average).", "1993 ranges in temperature."},
+        {{},
+         "Historical highs and lows (3-day moving average).",
+         "1993 high and low temperatures."},
+        {{5, 5},
+         "Historical median temperatures (5-day moving average).",
+         "1993 ranges in temperature."},
         {{5, 5, 1}, "Historical median temperatures (unsmoothed).", "1993 ranges in temperature."},
         {{1}, "Historical highs and lows (unsmoothed).", "1993 high and low temperatures."},
-        {{7}, "Historical highs and lows (7-day moving average).", "1993 high and low temperatures."},
+        {{7},
+         "Historical highs and lows (7-day moving average).",
+         "1993 high and low temperatures."},
     };
     for (const Case& c : cases) {
         SetDisplayMode(kInitialDisplayMode);

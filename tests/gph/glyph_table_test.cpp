@@ -41,12 +41,15 @@ TEST_F(GlyphTableTest, FileHasTheMemoryImageHeaderAndEveryCellImage) {
     for (int colour = 1; colour <= 9; ++colour) {
         for (int index = 32; index <= 128; ++index) {
             const auto entry = table.subspan(((colour - 1) * 97 + (index - 32)) * 36, 36);
-            ASSERT_EQ(std::vector<uint8_t>(entry.begin(), entry.begin() + 4), (std::vector<uint8_t>{8, 0, 8, 0}))
+            ASSERT_EQ(std::vector<uint8_t>(entry.begin(), entry.begin() + 4),
+                      (std::vector<uint8_t>{8, 0, 8, 0}))
                 << "colour " << colour << " index " << index;
             for (int dy = 0; dy < 8; ++dy) {
                 for (int dx = 0; dx < 8; ++dx) {
-                    ASSERT_EQ(fixture::ImagePixel(entry, dx, dy), fixture::FontPixel(CharacterOf(index), colour, dx, dy))
-                        << "colour " << colour << " index " << index << " pixel " << dx << "," << dy;
+                    ASSERT_EQ(fixture::ImagePixel(entry, dx, dy),
+                              fixture::FontPixel(CharacterOf(index), colour, dx, dy))
+                        << "colour " << colour << " index " << index << " pixel " << dx << ","
+                        << dy;
                 }
             }
         }
@@ -87,9 +90,21 @@ TEST_F(GlyphTableTest, PrepareKeepsAGoodFileAndRebuildsAnyOther) {
         {"missing", false, {}, good},
         {"whole", true, own, own},
         {"one byte short", true, std::vector<uint8_t>(own.begin(), own.end() - 1), good},
-        {"one byte long", true, [&] { auto b = own; b.push_back(0); return b; }(), good},
+        {"one byte long", true,
+         [&] {
+             auto b = own;
+             b.push_back(0);
+             return b;
+         }(),
+         good},
         {"empty", true, {}, good},
-        {"no memory-image mark", true, [&] { auto b = own; b[0] = 0; return b; }(), good},
+        {"no memory-image mark", true,
+         [&] {
+             auto b = own;
+             b[0] = 0;
+             return b;
+         }(),
+         good},
         {"an entry not an 8x8 cell", true, badCellSize, good},
     };
     for (const Case& c : cases) {
@@ -137,13 +152,16 @@ TEST_F(GlyphTableTest, EntriesAndIndexesOfTheLoadedTable) {
                          Case{128, -1}, Case{247, -1}, Case{0, -1}}) {
         EXPECT_EQ(GlyphIndex(c.ch), c.index) << int(c.ch);
     }
-    for (const auto& [colour, ch] : {std::pair<int, uint8_t>{1, 'A'}, {5, 'z'}, {9, 248}, {9, '~'}}) {
+    for (const auto& [colour, ch] :
+         {std::pair<int, uint8_t>{1, 'A'}, {5, 'z'}, {9, 248}, {9, '~'}}) {
         const auto entry = GlyphEntry(colour, GlyphIndex(ch));
         ASSERT_EQ(entry.size(), 36u);
         for (int dy = 0; dy < 8; ++dy) {
             for (int dx = 0; dx < 8; ++dx) {
-                EXPECT_EQ(fixture::ImagePixel(entry, dx, dy), fixture::FontPixel(ch, colour, dx, dy))
-                    << "colour " << colour << " character " << int(ch) << " pixel " << dx << "," << dy;
+                EXPECT_EQ(fixture::ImagePixel(entry, dx, dy),
+                          fixture::FontPixel(ch, colour, dx, dy))
+                    << "colour " << colour << " character " << int(ch) << " pixel " << dx << ","
+                    << dy;
             }
         }
     }

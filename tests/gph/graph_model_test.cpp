@@ -29,7 +29,11 @@ protected:
 };
 
 TEST_F(GraphModelTest, SmoothingKeysSwitchModeAndLevel) {
-    struct Step { int key; DisplayModes mode; int level; };
+    struct Step {
+        int key;
+        DisplayModes mode;
+        int level;
+    };
     const Step steps[] = {
         {kInitialDisplayMode, HiLoSmoothed, 1},
         {3, HiLoSmoothed, 1},  // the first key counts as "after another key"
@@ -55,7 +59,9 @@ TEST_F(GraphModelTest, SmoothingKeysSwitchModeAndLevel) {
 }
 
 TEST_F(GraphModelTest, CurrentDegreeDaysOfOneDay) {
-    struct Case { int low, high, heating, cooling; };
+    struct Case {
+        int low, high, heating, cooling;
+    };
     // clang-format off
     const Case cases[] = {
         {64, 65, 1, 0},     // mean 64.5 rounds to 64
@@ -80,9 +86,14 @@ TEST_F(GraphModelTest, CurrentDegreeDaysOfOneDay) {
 TEST_F(GraphModelTest, QuartersOfALeapYearTakeTheirOwnDays) {
     YearLength = 366;
     LoadQuarterTable();
-    struct Quarter { int first, last, second, third; std::string_view next; };
-    const Quarter leap[] = {{1, 91, 31, 60, "2nd"}, {92, 182, 30, 61, "3rd"},
-                            {183, 274, 31, 62, "4th"}, {275, 366, 31, 61, "1st"}};
+    struct Quarter {
+        int first, last, second, third;
+        std::string_view next;
+    };
+    const Quarter leap[] = {{1, 91, 31, 60, "2nd"},
+                            {92, 182, 30, 61, "3rd"},
+                            {183, 274, 31, 62, "4th"},
+                            {275, 366, 31, 61, "1st"}};
     for (int q = 0; q < 4; ++q) {
         EXPECT_EQ(QuarterTable[q].firstDay, leap[q].first) << q;
         EXPECT_EQ(QuarterTable[q].lastDay, leap[q].last) << q;
@@ -127,21 +138,30 @@ TEST_F(GraphModelTest, HistoricalDegreeDaysFromLevelZeroMedians) {
 }
 
 TEST_F(GraphModelTest, TemperatureRowsAndLabels) {
-    struct Row { int16_t t, row; };
+    struct Row {
+        int16_t t, row;
+    };
     const Row rows[] = {{0, 196}, {110, 20}, {-40, 260}, {32, 145}, {65, 92}, {-99, MissingRow}};
     for (const Row& r : rows) EXPECT_EQ(TemperatureRow(r.t), r.row) << r.t;
     EXPECT_EQ(RowTemperature(145), 32);
 
-    struct Label { int f; bool right; std::string text; };
+    struct Label {
+        int f;
+        bool right;
+        std::string text;
+    };
     // clang-format off
     const Label labels[] = {
         {0, false, "110\xF8" "F"}, {0, true, "110\xF8"}, {8, false, "32\xF8"}, {8, true, "30\xF8"},
         {9, false, "20\xF8"},      {11, true, "ZERO"},    {15, false, "-40\xF8"}};
     // clang-format on
-    for (const Label& l : labels) EXPECT_EQ(FahrenheitLabel(l.f, l.right), l.text) << l.f << l.right;
+    for (const Label& l : labels)
+        EXPECT_EQ(FahrenheitLabel(l.f, l.right), l.text) << l.f << l.right;
     EXPECT_EQ(FahrenheitMarkRow(15), 260);
     EXPECT_EQ(CelsiusLabel(7), "- 5\xF8");
-    EXPECT_EQ(CelsiusLabel(17), "45\xF8" "C");
+    EXPECT_EQ(CelsiusLabel(17),
+              "45\xF8"
+              "C");
     EXPECT_FLOAT_EQ(CelsiusMarkRow(8), 260 - 8 * 14.4f);
 }
 

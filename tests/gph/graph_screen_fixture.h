@@ -9,11 +9,11 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +31,8 @@
 #include "gph/graph_model.h"
 #include "gph/graph_screen_state.h"
 #include "main/program_state.h"
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/font.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
@@ -191,7 +191,8 @@ protected:
     void OnWait(double seconds) override {
         if (!tokens_.empty()) return;
         idle_ += seconds > 0 ? seconds : 0;
-        if (idle_ > 600) throw testing::ScriptRanOut("the program waited for a key after the script ended");
+        if (idle_ > 600)
+            throw testing::ScriptRanOut("the program waited for a key after the script ended");
     }
 
 private:
@@ -289,9 +290,13 @@ protected:
         Put("DATA/TEST" + std::to_string(year) + ".ZMS", bytes);
     }
 
-    void Put(const std::string& name, const std::vector<uint8_t>& bytes) { temp_->Put(name, bytes); }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
+        temp_->Put(name, bytes);
+    }
     std::vector<uint8_t> Host(const std::string& name) const { return temp_->Read(name); }
-    bool HostExists(const std::string& name) const { return std::filesystem::exists(drive_ / name); }
+    bool HostExists(const std::string& name) const {
+        return std::filesystem::exists(drive_ / name);
+    }
 
     static std::string Cp437(std::string_view utf8) { return pc::Utf8ToCp437(utf8); }
 

@@ -7,16 +7,17 @@
 #include "build/build_database.h"
 #include "core/settings.h"
 #include "gph/graph_screen.h"
-#include "menu/submenus.h"
 #include "graph_screen_fixture.h"
+#include "menu/submenus.h"
 
 namespace zemro::graph_test {
 namespace {
 
-
 // Three years of a locality: 1990 and 1991 ordinary, 1992 (a leap year, the current
 // year of the tests) far warmer, so that it shows wherever it leaks into the statistics.
-DayPair Day1990(int d) { return d == 100 ? DayPair{-99, -99} : DayPair{int16_t(20 + d % 30), int16_t(45 + d % 30)}; }
+DayPair Day1990(int d) {
+    return d == 100 ? DayPair{-99, -99} : DayPair{int16_t(20 + d % 30), int16_t(45 + d % 30)};
+}
 DayPair Day1991(int d) {
     if (d == 100) return {-99, -99};
     if (d == 10) return {-41, 111};  // outside the chart: does not count
@@ -110,9 +111,12 @@ std::vector<uint8_t> ExpectedDatabase() {
         const Cell& a = levels[k][59];
         const Cell& b = levels[k][60];
         Cell& leap = levels[k][366];
-        if (a.lowCount && b.lowCount) leap.low = (a.low + b.low) / 2, leap.lowCount = (a.lowCount + b.lowCount) / 2;
-        if (a.highCount && b.highCount) leap.high = (a.high + b.high) / 2, leap.highCount = (a.highCount + b.highCount) / 2;
-        if (a.lowCount && b.lowCount && a.highCount && b.highCount) leap.median = (leap.low + leap.high) / 2;
+        if (a.lowCount && b.lowCount)
+            leap.low = (a.low + b.low) / 2, leap.lowCount = (a.lowCount + b.lowCount) / 2;
+        if (a.highCount && b.highCount)
+            leap.high = (a.high + b.high) / 2, leap.highCount = (a.highCount + b.highCount) / 2;
+        if (a.lowCount && b.lowCount && a.highCount && b.highCount)
+            leap.median = (leap.low + leap.high) / 2;
     }
 
     auto value = [](float v) -> uint8_t {
@@ -133,7 +137,8 @@ std::vector<uint8_t> ExpectedDatabase() {
     // element shown, colours-menu item 0, 13 filler bytes.
     bytes.insert(bytes.end(), {4, 0, 48});
     bytes.insert(bytes.end(), 13, 246);
-    for (int colour : {8, 20, 43, 38, 44, 55, 54, 47, 39, 62, 39, 47, 0, 0, 0, 0}) bytes.push_back(uint8_t(colour + 48));
+    for (int colour : {8, 20, 43, 38, 44, 55, 54, 47, 39, 62, 39, 47, 0, 0, 0, 0})
+        bytes.push_back(uint8_t(colour + 48));
     bytes.insert(bytes.end(), {2 + 48, 1991 - 1795, 1990 - 1795});
     for (const std::string line : {"Test caption", "Test credit"}) {
         bytes.insert(bytes.end(), line.begin(), line.end());
@@ -168,7 +173,8 @@ TEST_F(GraphScreen, BuildingSavesTheBasisYearsAndF2ReopensTheDatabase) {
     ASSERT_TRUE(RecallLastDatabase(false));
     Run("<snap recalled>S<snap after><Esc><snap exit>Y", [] { RecallLastDatabase(true); });
     const Shot& recalled = Snap("recalled");
-    EXPECT_EQ(recalled.Status("Built-up database TEST00ZM.DBS."), "Built-up database TEST00ZM.DBS.");
+    EXPECT_EQ(recalled.Status("Built-up database TEST00ZM.DBS."),
+              "Built-up database TEST00ZM.DBS.");
     EXPECT_EQ(recalled.Text(BasisColumn, 24, 4), "1991");
     const int saveRow = 17;  // MENU, 4 smoothing rows, Enter, Q, B, T, F, L, D, H, M, C, U, E
     EXPECT_EQ(recalled.MenuRow(saveRow), "graph saved");
@@ -178,7 +184,6 @@ TEST_F(GraphScreen, BuildingSavesTheBasisYearsAndF2ReopensTheDatabase) {
     EXPECT_EQ(Host("DATA/TEST00ZM.DBS"), written);
 }
 
-
 TEST_F(GraphScreen, EscAsksToSaveANewOrChangedDatabase) {
     const std::string saveNew = "Am about to exit!  SAVE THIS NEW DATABASE? (Y/N) ";
     const std::string saveChanges = "Am about to exit!  SAVE CHANGES? (Y/N) ";
@@ -187,10 +192,10 @@ TEST_F(GraphScreen, EscAsksToSaveANewOrChangedDatabase) {
         std::string question;
         bool written;
     } cases[] = {
-        {"<Esc><snap ask>N", saveNew, false},          // nothing changed, still not saved
-        {"<Esc><snap ask>xY", saveNew, true},          // other keys only click
+        {"<Esc><snap ask>N", saveNew, false},  // nothing changed, still not saved
+        {"<Esc><snap ask>xY", saveNew, true},  // other keys only click
         {"B<Esc><snap ask>N", saveChanges, false},
-        {"SB<Esc><snap ask>N", saveChanges, true},     // the first save stays
+        {"SB<Esc><snap ask>N", saveChanges, true},  // the first save stays
     };
     for (const auto& c : cases) {
         std::filesystem::remove(drive_ / "DATA/TEST00ZM.DBS");
@@ -244,8 +249,11 @@ TEST_F(GraphScreen, UnitsCycleAndFahrenheitBringsTheDegreeDaysBack) {
         // Without the Fahrenheit scale the L, D and H rows are gone.
         EXPECT_EQ(shot.MenuRow(c.degreeDays ? kUnitsRow : kUnitsRow - 3), c.unitsItem) << c.shot;
         EXPECT_EQ(shot.Text(116, 88, 4) == label, c.degreeDays) << c.shot;
-        EXPECT_EQ(shot.Text(116, FooterRow + 12, int(block.size())) == block, c.degreeDays) << c.shot;
-        EXPECT_EQ(shot.TextColour(8, RowY(c.degreeDays ? kSaveRow : kSaveRow - 3), 11), c.shot[0] == 'f' && !c.shot[1] ? 1 : 3) << c.shot;
+        EXPECT_EQ(shot.Text(116, FooterRow + 12, int(block.size())) == block, c.degreeDays)
+            << c.shot;
+        EXPECT_EQ(shot.TextColour(8, RowY(c.degreeDays ? kSaveRow : kSaveRow - 3), 11),
+                  c.shot[0] == 'f' && !c.shot[1] ? 1 : 3)
+            << c.shot;
     }
     EXPECT_EQ(Snap("c").Text(120, 257, 4), "-40" + kDegree) << "Celsius on the left";
     EXPECT_EQ(Settings.Line65Off, 0);
@@ -280,11 +288,14 @@ TEST_F(GraphScreen, RowsOfAbsentElementsCloseUp) {
             EXPECT_EQ(menu.MenuRow(c.footRow), "<F> no Foot") << c.credit;
         }
         EXPECT_EQ(menu.MenuRow(c.exitRow), "<Esc>  EXIT") << c.caption << "/" << c.credit;
-        EXPECT_EQ(menu.MenuRow(kBasisRow + 1), c.titleRow >= 0 ? "<T> noTitle" : (c.footRow >= 0 ? "<F> no Foot" : "<L> no" + kDegree + "Line"));
+        EXPECT_EQ(menu.MenuRow(kBasisRow + 1),
+                  c.titleRow >= 0 ? "<T> noTitle"
+                                  : (c.footRow >= 0 ? "<F> no Foot" : "<L> no" + kDegree + "Line"));
         EXPECT_TRUE(menu.Blank(MenuColumn, RowY(c.exitRow) + 12, 96, FrameBottom));
         // T and F only click without their line, and change nothing.
         const Shot& toggled = Snap("toggled");
-        EXPECT_EQ(toggled.TextColour(8, RowY(c.exitRow - 1), 11), c.titleRow >= 0 || c.footRow >= 0 ? 3 : 1);
+        EXPECT_EQ(toggled.TextColour(8, RowY(c.exitRow - 1), 11),
+                  c.titleRow >= 0 || c.footRow >= 0 ? 3 : 1);
     }
 }
 
@@ -308,14 +319,18 @@ TEST_F(GraphScreen, TogglesChangeTheGraphAndMarkItModified) {
          [](const Shot& s) { return s.Blank(FrameLeft + 1, 5, FrameRight - 1, 12); }},
         {"F", kFootRow, "<F>    Foot", &SettingsRecord::FootnoteOff,
          [&](const Shot& s) {
-             return s.Text(116, FooterRow, 10) == "No current" && s.Blank(FrameLeft, FooterRow + 24, FrameRight, 333);
+             return s.Text(116, FooterRow, 10) == "No current" &&
+                    s.Blank(FrameLeft, FooterRow + 24, FrameRight, 333);
          }},
         {"L", kLineRow, "<L> 65" + kDegree + "Line", &SettingsRecord::Line65Off,
          [&](const Shot& s) { return s.Text(116, 88, 4) != kDegree + "day"; }},
         {"D", kDaysRow, "<D>   " + kDegree + "Days", &SettingsRecord::DegreeDaysOff,
          [](const Shot& s) { return s.Text(116, FooterRow + 12, 10) == "Historical"; }},
         {"H", kHistRow, "<H>   Hist" + kDegree, &SettingsRecord::HistoricalOff,
-         [](const Shot& s) { return s.Text(116, FooterRow + 12, 10) == "No current" && s.Blank(FrameLeft, FooterRow + 24, FrameRight, 333); }},
+         [](const Shot& s) {
+             return s.Text(116, FooterRow + 12, 10) == "No current" &&
+                    s.Blank(FrameLeft, FooterRow + 24, FrameRight, 333);
+         }},
     };
     for (const auto& c : cases) {
         ResetSettings();
@@ -351,7 +366,8 @@ TEST_F(GraphScreen, FifteenSecondsWithoutAKeyHideTheMenuExceptOnTheSample) {
     EXPECT_EQ(sample.MenuRow(0), "    MENU   ");
     EXPECT_EQ(sample.MenuRow(13), "<M>disabled");
     EXPECT_EQ(sample.MenuRow(16), "<E>disabled");
-    const std::string notice = "SAMPLE:- Use this graph to set default colors and options for new graphs.";
+    const std::string notice =
+        "SAMPLE:- Use this graph to set default colors and options for new graphs.";
     EXPECT_EQ(sample.Status(notice), notice);
     EXPECT_EQ(Snap("m").MenuRow(0), "    MENU   ") << "M is disabled";
 }
@@ -373,7 +389,9 @@ TEST_F(GraphScreen, CRunsTheColoursMenuOrSaysMemoryIsShort) {
 }
 
 TEST_F(GraphScreen, QuarterViewCyclesWithQAndShiftTab) {
-    Build("Q<snap q1>Q<snap q2><S-Tab><snap q1b><S-Tab><snap q4><Left><snap q3><Esc><snap year><Esc>N");
+    Build(
+        "Q<snap q1>Q<snap q2><S-Tab><snap q1b><S-Tab><snap q4><Left><snap q3><Esc><snap year><Esc>"
+        "N");
     const struct {
         const char* shot;
         const char* months[3];
@@ -398,7 +416,9 @@ TEST_F(GraphScreen, QuarterViewCyclesWithQAndShiftTab) {
         EXPECT_TRUE(shot.Blank(0, RowY(kQuarterRow + 7), FrameLeft - 1, FrameBottom)) << c.shot;
         EXPECT_TRUE(shot.Blank(0, StatusRow, 639, StatusRow + 7)) << c.shot;
         // The overlay stays on: "1992 high and low temperatures." and its bars.
-        EXPECT_EQ(shot.TextColour(CentredOnPlot("1992 high and low temperatures.") + 2, TitleRow, 31), 2) << c.shot;
+        EXPECT_EQ(
+            shot.TextColour(CentredOnPlot("1992 high and low temperatures.") + 2, TitleRow, 31), 2)
+            << c.shot;
     }
     const Shot& year = Snap("year");
     EXPECT_EQ(year.Text(154, 269, 3), "Jan");
@@ -418,13 +438,16 @@ TEST_F(GraphScreen, AFailedSaveIsShownAndTheGraphStaysUnsaved) {
     EXPECT_EQ(Snap("failed").Status(failure), failure);
     EXPECT_EQ(Snap("failed2").Status(failure), failure);
     for (const char* shot : {"after", "still"}) {
-        EXPECT_EQ(Snap(shot).Status("Tentative database TEST00ZM.DBS."), "Tentative database TEST00ZM.DBS.") << shot;
+        EXPECT_EQ(Snap(shot).Status("Tentative database TEST00ZM.DBS."),
+                  "Tentative database TEST00ZM.DBS.")
+            << shot;
         EXPECT_EQ(Snap(shot).MenuRow(kSaveRow), "<S>    SAVE") << shot;
     }
     const std::string ask = "Am about to exit!  SAVE THIS NEW DATABASE? (Y/N) ";
     EXPECT_EQ(Snap("ask").Status(ask), ask);
     EXPECT_FALSE(HostExists("DATA/TEST00ZM.DBS"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_ / "DATA"), {}), 3) << "no scraps";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_ / "DATA"), {}), 3)
+        << "no scraps";
     EXPECT_TRUE(Settings.LastDatabaseFile.Blank());
 }
 
@@ -432,7 +455,8 @@ TEST_F(GraphScreen, OneTickedYearExplainsAndEscWhileBuildingWithdraws) {
     // Space unticks 1992 and 1991, leaving 1990 alone.
     Run("<Space><Down><Space><Enter><snap notice>x", BuildDatabaseFromYears);
     const Shot& notice = Snap("notice");
-    EXPECT_EQ(notice.rows[4].substr(5, 63), "The intent of this procedure is to chart the daily temperatures");
+    EXPECT_EQ(notice.rows[4].substr(5, 63),
+              "The intent of this procedure is to chart the daily temperatures");
     EXPECT_EQ(notice.rows[24].substr(5, 42), "Press any key to return to the main menu. ");
     EXPECT_EQ(RunFlag, 0);
 
@@ -443,14 +467,14 @@ TEST_F(GraphScreen, OneTickedYearExplainsAndEscWhileBuildingWithdraws) {
     EXPECT_FALSE(HostExists("DATA/TEST00ZM.DBS"));
 }
 
-
 TEST_F(GraphScreen, EditingTheCaptionRedrawsTheWholeGraph) {
     // The caption editor: a letter typed, the revision kept; the credit line left.
     Build("E<snap editor>Z<Enter>Y<Enter><snap edited>S<Esc>Y");
     EXPECT_NE(Snap("editor").rows[1].find("WEATHER HISTOGRAPH FACILITY"), std::string::npos);
     const Shot& edited = Snap("edited");
     ASSERT_TRUE(edited.graphics);
-    EXPECT_EQ(edited.Text(BasisColumn, 16, 5), "BASIS") << "the list comes back after the mode switch";
+    EXPECT_EQ(edited.Text(BasisColumn, 16, 5), "BASIS")
+        << "the list comes back after the mode switch";
     EXPECT_EQ(edited.MenuRow(0), "    MENU   ");
     EXPECT_EQ(edited.TextColour(8, RowY(kSaveRow), 11), 3);
     const std::string caption = ShownLineOfDatabase(Host("DATA/TEST00ZM.DBS"));
@@ -472,7 +496,8 @@ TEST_F(GraphScreen, EmployingADatabaseAndWhatStopsIt) {
         {"graph", [] {}, "<Enter><Enter><snap g>B<Esc><snap ask>N<Esc>",
          [&] {
              const Shot& g = Snap("g");
-             EXPECT_EQ(g.Status("Built-up database TEST00ZM.DBS."), "Built-up database TEST00ZM.DBS.");
+             EXPECT_EQ(g.Status("Built-up database TEST00ZM.DBS."),
+                       "Built-up database TEST00ZM.DBS.");
              EXPECT_EQ(g.MenuRow(kSaveRow), "graph saved");
              EXPECT_EQ(g.Text(48, RowY(kEnterRow), 6), "  AVGS");
              const std::string ask = "Am about to exit!  SAVE CHANGES? (Y/N) ";
@@ -480,27 +505,37 @@ TEST_F(GraphScreen, EmployingADatabaseAndWhatStopsIt) {
              EXPECT_EQ(Settings.LastDatabaseFile.Trimmed(), "TEST00ZM.DBS");
              EXPECT_EQ(Settings.LastDatabaseYear, 1992);
          }},
-        {"failed save", [] { pc::SetDosFault({pc::DosFault::Kind::Error, 0, pc::kDiskFull}); },
+        {"failed save",
+         [] {
+             pc::SetDosFault({pc::DosFault::Kind::Error, 0, pc::kDiskFull});
+         },
          "<Enter><Enter>BS<snap failed>x<Esc><snap ask>N<Esc>",
          [&] {
-             const std::string failure = "TEST00ZM.DBS NOT SAVED:- Disk full (error #61).  Press any key. ";
+             const std::string failure =
+                 "TEST00ZM.DBS NOT SAVED:- Disk full (error #61).  Press any key. ";
              EXPECT_EQ(Snap("failed").Status(failure), failure);
              const std::string ask = "Am about to exit!  SAVE CHANGES? (Y/N) ";
              EXPECT_EQ(Snap("ask").Status(ask), ask);
              EXPECT_EQ(Host("DATA/TEST00ZM.DBS"), saved) << "the old file is whole";
          }},
-        {"every year in it", [&] { std::filesystem::remove(drive_ / "DATA/TEST1992.ZMS"); }, "<Enter><snap msg>x",
+        {"every year in it", [&] { std::filesystem::remove(drive_ / "DATA/TEST1992.ZMS"); },
+         "<Enter><snap msg>x",
          [&] {
              const Shot& msg = Snap("msg");
              EXPECT_EQ(msg.rows[23].substr(0, 27), "Cannot graph TEST00ZM.DBS. ");
-             EXPECT_EQ(msg.rows[24].substr(0, 54), "Found no TEST????.ZMS file not already incorporated   ");
-             EXPECT_EQ(msg.rows[25].substr(0, 52), "in built-up database TEST00ZM.DBS  Press any key.   ");
+             EXPECT_EQ(msg.rows[24].substr(0, 54),
+                       "Found no TEST????.ZMS file not already incorporated   ");
+             EXPECT_EQ(msg.rows[25].substr(0, 52),
+                       "in built-up database TEST00ZM.DBS  Press any key.   ");
          }},
-        {"damaged", [&] { TruncateFile(drive_ / "DATA/TEST00ZM.DBS"); }, "<Enter><Enter><snap msg>x<Esc>",
+        {"damaged", [&] { TruncateFile(drive_ / "DATA/TEST00ZM.DBS"); },
+         "<Enter><Enter><snap msg>x<Esc>",
          [&] {
-             EXPECT_NE(Snap("msg").rows[17].find("Cannot read C:\\DATA\\TEST00ZM.DBS:"), std::string::npos);
-             EXPECT_NE(Snap("msg").rows[18].find("the file is too short for a database of this program."),
+             EXPECT_NE(Snap("msg").rows[17].find("Cannot read C:\\DATA\\TEST00ZM.DBS:"),
                        std::string::npos);
+             EXPECT_NE(
+                 Snap("msg").rows[18].find("the file is too short for a database of this program."),
+                 std::string::npos);
              EXPECT_EQ(pc::ScreenModeNow(), pc::kModeText);
          }},
     };
@@ -538,7 +573,8 @@ TEST_F(GraphScreen, SavingTheSampleSetsTheUnitsOfNewGraphs) {
         EXPECT_EQ(Settings.ScaleFahrenheit, c.fahrenheit) << c.keys;
         EXPECT_EQ(Settings.ScaleCelsius, c.celsius) << c.keys;
         EXPECT_EQ(Settings.DataInCelsius, c.dataInCelsius) << c.keys;
-        EXPECT_EQ(EntryHighLimit, c.dataInCelsius ? 113 : 110) << "data entry follows the units at once";
+        EXPECT_EQ(EntryHighLimit, c.dataInCelsius ? 113 : 110)
+            << "data entry follows the units at once";
         const std::vector<uint8_t> written = Host("ZEMRO/USERPREF.ZMS");
         ASSERT_GT(written.size(), 5872u) << c.keys;
         EXPECT_EQ((written[5872] >> 2) & 3, (c.fahrenheit ? 1 : 0) | (c.celsius ? 2 : 0)) << c.keys;
@@ -547,14 +583,18 @@ TEST_F(GraphScreen, SavingTheSampleSetsTheUnitsOfNewGraphs) {
     // Without its two files, or without EGA, the sample says so.
     std::filesystem::remove(drive_ / "ZEMRO/USER1992.ZMS");
     Run("<snap missing>x", ShowSampleGraph);
-    EXPECT_NE(Snap("missing").rows[22].find("Unable to find file C:\\ZEMRO\\USER1992.ZMS."), std::string::npos);
+    EXPECT_NE(Snap("missing").rows[22].find("Unable to find file C:\\ZEMRO\\USER1992.ZMS."),
+              std::string::npos);
     std::filesystem::remove(drive_ / "ZEMRO/USERPREF.ZMS");
     Run("<snap missing>x", ShowSampleGraph);
-    EXPECT_NE(Snap("missing").rows[22].find("Unable to find file C:\\ZEMRO\\USERPREF.ZMS."), std::string::npos);
+    EXPECT_NE(Snap("missing").rows[22].find("Unable to find file C:\\ZEMRO\\USERPREF.ZMS."),
+              std::string::npos);
     EXPECT_NE(Snap("missing").rows[23].find("Press any key to withdraw. "), std::string::npos);
     EgaAvailable = 0;
     Run("<snap noega>x", ShowSampleGraph);
-    EXPECT_NE(Snap("noega").rows[22].find("Unable to invoke EGA graphics.  Cannot produce histographs."), std::string::npos);
+    EXPECT_NE(
+        Snap("noega").rows[22].find("Unable to invoke EGA graphics.  Cannot produce histographs."),
+        std::string::npos);
 }
 
 }  // namespace

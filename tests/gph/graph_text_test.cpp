@@ -40,12 +40,17 @@ TEST_F(GraphTextTest, ReplaceWritesWholeCellsOfTheFontInTheColour) {
         std::string shown;  // what each cell shows
     };
     const Case cases[] = {
-        {100, 50, 3, "Ab\xF8" "9", 100, "Ab\xF8" "9"},
+        {100, 50, 3,
+         "Ab\xF8"
+         "9",
+         100,
+         "Ab\xF8"
+         "9"},
         {-1, 200, 9, "ABC", 308, "ABC"},
         {-1, 8, 2, "EVEN", 304, "EVEN"},
         {3, 5, 5, "x~", 3, "x~"},
         {40, 100, 8, "A\x01\xE1Z", 40, "A  Z"},  // characters the table lacks: blank cells
-        {628, 343, 7, "WWW", 628, "WWW"},         // clipped at the right and bottom edges
+        {628, 343, 7, "WWW", 628, "WWW"},        // clipped at the right and bottom edges
     };
     for (const Case& c : cases) {
         pc::ClearGraphics(12);
@@ -55,7 +60,8 @@ TEST_F(GraphTextTest, ReplaceWritesWholeCellsOfTheFontInTheColour) {
                 for (int dx = 0; dx < 8; ++dx) {
                     const int x = c.left + 8 * static_cast<int>(i) + dx, y = c.y + dy;
                     if (x >= 640 || y >= 350) continue;
-                    ASSERT_EQ(pc::Point(x, y), fixture::FontPixel(static_cast<uint8_t>(c.shown[i]), c.colour, dx, dy))
+                    ASSERT_EQ(pc::Point(x, y), fixture::FontPixel(static_cast<uint8_t>(c.shown[i]),
+                                                                  c.colour, dx, dy))
                         << "text \"" << c.text << "\" cell " << i << " pixel " << dx << "," << dy;
                 }
             }
@@ -77,7 +83,9 @@ TEST_F(GraphTextTest, ExclusiveOrErasesWhatReplaceWrote) {
         std::string text;
     };
     const Case cases[] = {
-        {100, 44, 3, "70\xF8 and \xF8" "days"},
+        {100, 44, 3,
+         "70\xF8 and \xF8"
+         "days"},
         {-1, 5, 9, "-------->> CAPTION <<--------"},
         {116, 298, 8, "SOURCE/CREDITS:-        YOU NAME IT"},
     };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../core/core_fixture.h"
+#include "build/build_progress.h"
 #include "core/database_file.h"
 #include "core/database_tables.h"
-#include "build/build_progress.h"
 #include "gph/build_on_the_spot.h"
 #include "gph/graph_model.h"
 #include "pc/machine/text_screen.h"
@@ -100,7 +100,8 @@ TEST_F(HistoricalTableTest, LevelsAreWindowMeansOfTheDailyAverages) {
 
     for (int level = 0; level < kSmoothingLevels; ++level) {
         for (int slot = 1; slot <= 365; ++slot) {
-            ExpectSlot(HistoricalTable[level][slot], Window(lows, slot, level), Window(highs, slot, level),
+            ExpectSlot(HistoricalTable[level][slot], Window(lows, slot, level),
+                       Window(highs, slot, level),
                        "level " + std::to_string(level) + " slot " + std::to_string(slot));
         }
         const HistoricalEntry& before = HistoricalTable[level][59];
@@ -119,12 +120,16 @@ TEST_F(HistoricalTableTest, OneJanuaryLowSpreadsOverTheWindowsAcrossTheNewYear) 
     DaySums[1] = {20, 1, 0, 0};
     BuildHistoricalTable(GraphBuildProgress());
 
-    struct Case { int level; std::vector<int> carrying; };
+    struct Case {
+        int level;
+        std::vector<int> carrying;
+    };
     const Case cases[] = {{0, {1}}, {1, {365, 1, 2}}, {3, {363, 364, 365, 1, 2, 3, 4}}};
     for (const Case& c : cases) {
         for (int slot = 1; slot <= 366; ++slot) {
             const HistoricalEntry& e = HistoricalTable[c.level][slot];
-            const bool carries = std::find(c.carrying.begin(), c.carrying.end(), slot) != c.carrying.end();
+            const bool carries =
+                std::find(c.carrying.begin(), c.carrying.end(), slot) != c.carrying.end();
             EXPECT_EQ(e.lowCount, carries ? 1 : 0) << c.level << "/" << slot;
             EXPECT_EQ(e.low, carries ? 32.0f : -99.0f) << c.level << "/" << slot;
             EXPECT_EQ(e.high, -99.0f) << c.level << "/" << slot;

@@ -35,7 +35,8 @@ void Fill(int16_t (&palette)[16], const Palette& values) {
 
 Palette Displayed() {
     Palette out{};
-    for (int attribute = 0; attribute < 16; ++attribute) out[attribute] = pc::PaletteEntry(attribute);
+    for (int attribute = 0; attribute < 16; ++attribute)
+        out[attribute] = pc::PaletteEntry(attribute);
     return out;
 }
 

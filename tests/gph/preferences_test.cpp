@@ -114,7 +114,9 @@ TEST_F(PreferencesTest, FileSetsTheOptionsPaletteAndLines) {
 
 TEST_F(PreferencesTest, MissingOrDamagedFileFallsBackOnTheDefaults) {
     const std::vector<uint8_t> whole = PreferencesBytes();
-    const auto cut = [&](std::size_t length) { return std::vector<uint8_t>(whole.begin(), whole.begin() + length); };
+    const auto cut = [&](std::size_t length) {
+        return std::vector<uint8_t>(whole.begin(), whole.begin() + length);
+    };
     struct Case {
         const char* name;
         bool present;
@@ -133,7 +135,8 @@ TEST_F(PreferencesTest, MissingOrDamagedFileFallsBackOnTheDefaults) {
             if (c.present) Put("USERPREF.ZMS", c.bytes);
             ApplyPreferences(scaleF_, scaleC_, 10, copyDefaults);
             const SettingsRecord& s = Settings;
-            const std::string where = std::string(c.name) + (copyDefaults ? ", copying" : ", not copying");
+            const std::string where =
+                std::string(c.name) + (copyDefaults ? ", copying" : ", not copying");
             EXPECT_EQ(scaleF_, -1) << where;
             EXPECT_EQ(scaleC_, 0) << where;
             EXPECT_EQ(s.Line65Off, 0) << where;
@@ -141,8 +144,10 @@ TEST_F(PreferencesTest, MissingOrDamagedFileFallsBackOnTheDefaults) {
             EXPECT_EQ(s.HistoricalOff, 0) << where;
             EXPECT_EQ(s.FootnoteOff, 0) << where;
             EXPECT_EQ(Graph(), kDefaultGraph) << where;
-            EXPECT_EQ(s.Caption.Trimmed(), copyDefaults ? "DEFAULT CAPTION" : "OLD CAPTION") << where;
-            EXPECT_EQ(s.CreditLine.Trimmed(), copyDefaults ? "DEFAULT CREDIT" : "OLD CREDIT") << where;
+            EXPECT_EQ(s.Caption.Trimmed(), copyDefaults ? "DEFAULT CAPTION" : "OLD CAPTION")
+                << where;
+            EXPECT_EQ(s.CreditLine.Trimmed(), copyDefaults ? "DEFAULT CREDIT" : "OLD CREDIT")
+                << where;
             // Nothing else comes from a damaged file or changes without one.
             EXPECT_EQ(s.ColourScheme, 1) << where;
             EXPECT_EQ(s.CaptionOff, -1) << where;

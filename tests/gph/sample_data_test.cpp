@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "main/program_state.h"
 #include "core/annual_file.h"
 #include "core/calendar.h"
 #include "core/database_file.h"
@@ -15,6 +14,7 @@
 #include "core/shared_state.h"
 #include "gph/graph_load.h"
 #include "gph/graph_model.h"
+#include "main/program_state.h"
 #include "pc/dos/dos.h"
 #include "pc/machine/machine.h"
 
@@ -32,7 +32,8 @@ protected:
         pc::ResetDos();
         pc::ResetMachine();
         ResetProgramState();
-        ASSERT_EQ(pc::MapDrive('A', DistributionFolder(), true), pc::kDosOk) << DistributionFolder();
+        ASSERT_EQ(pc::MapDrive('A', DistributionFolder(), true), pc::kDosOk)
+            << DistributionFolder();
     }
     void TearDown() override { pc::ResetDos(); }
 };
@@ -97,7 +98,8 @@ TEST_F(SampleDataTest, DatabaseReadsBackWithItsYears) {
 
     ASSERT_EQ(ReadDatabaseYearList("A:\\USERPREF.ZMS", years), DatabaseRead::Complete);
     EXPECT_EQ(years.size(), 29u);
-    EXPECT_EQ(std::count(years.begin(), years.end(), 1992), 0) << "1992 is the sample's current year";
+    EXPECT_EQ(std::count(years.begin(), years.end(), 1992), 0)
+        << "1992 is the sample's current year";
     ASSERT_EQ(LoadDatabaseGraph("A:\\USERPREF.ZMS", "A:\\USER1992.ZMS", 1992, scaleF, scaleC),
               DatabaseRead::Complete);
     EXPECT_EQ(Settings.Caption.Trimmed(), "-------->> CAPTION <<--------");

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/killed_write.h"
 #include "hostcmd/import_command.h"
 #include "hostcmd/output_file.h"
 #include "hostcmd_fixture.h"
-#include "../support/killed_write.h"
 
 namespace zemro {
 namespace {
@@ -21,7 +21,9 @@ using hostcmd::ImportMain;
 
 namespace fs = std::filesystem;
 
-fs::path SampleDatabase() { return fs::path(ZEMRO_PC_BINARY).parent_path() / "sample" / "MNOQ00ZM.DBS"; }
+fs::path SampleDatabase() {
+    return fs::path(ZEMRO_PC_BINARY).parent_path() / "sample" / "MNOQ00ZM.DBS";
+}
 
 class ExportTest : public fixture::HostToolTest {
 protected:
@@ -38,9 +40,11 @@ protected:
 TEST_F(ExportTest, AnImportedYearExportsAsItsInput) {
     std::string csv = "date,low,high\n";
     for (int day = 1; day <= 31; ++day) {
-        const std::string date = "2000-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        const std::string date =
+            "2000-02-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
         if (day > 29) break;
-        csv += date + "," + (day == 3 ? "" : std::to_string(day - 40)) + "," + (day == 5 ? "" : std::to_string(day + 20)) + "\n";
+        csv += date + "," + (day == 3 ? "" : std::to_string(day - 40)) + "," +
+               (day == 5 ? "" : std::to_string(day + 20)) + "\n";
     }
     ASSERT_EQ(Import({"--code=MNOQ", "--units=F", Write("in.csv", csv)}).status, 0);
 
@@ -88,21 +92,23 @@ TEST_F(ExportTest, ADatabaseExportsItsDecodedBytes) {
     EXPECT_EQ(line, "# MNOQ00ZM.DBS, degrees F; day 366 is February 29");
     std::getline(lines, line);
     std::string years = "# years:";
-    for (int i = 0; i < bytes[5904] - 48; ++i) years += " " + std::to_string(1795 + bytes[5905 + i]);
+    for (int i = 0; i < bytes[5904] - 48; ++i)
+        years += " " + std::to_string(1795 + bytes[5905 + i]);
     EXPECT_EQ(line, years);
     std::getline(lines, line);
     EXPECT_EQ(line, "# caption: Northern Wisconsin, 1964-1992 (simulated)");
     std::getline(lines, line);
     EXPECT_EQ(line.substr(0, 11), "# credit: S");
     std::getline(lines, line);
-    EXPECT_EQ(line,
-              "# columns: level: 0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving averages; "
-              "day: the day slot, 1 to 365 the days of a common year, 366 February 29; "
-              "low: the mean low of the slot's years; high: the mean high of the slot's years; "
-              "median: the midpoint of low and high; "
-              "low_count: how many day slots of the level's window had a low (0 to 7; not years); "
-              "high_count: how many day slots of the level's window had a high (0 to 7; not years); "
-              "month_day: the slot's date, MM-DD; temperatures in degrees F, empty where missing");
+    EXPECT_EQ(
+        line,
+        "# columns: level: 0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving averages; "
+        "day: the day slot, 1 to 365 the days of a common year, 366 February 29; "
+        "low: the mean low of the slot's years; high: the mean high of the slot's years; "
+        "median: the midpoint of low and high; "
+        "low_count: how many day slots of the level's window had a low (0 to 7; not years); "
+        "high_count: how many day slots of the level's window had a high (0 to 7; not years); "
+        "month_day: the slot's date, MM-DD; temperatures in degrees F, empty where missing");
     std::getline(lines, line);
     EXPECT_EQ(line, "level,day,low,high,median,low_count,high_count,month_day");
 
@@ -133,10 +139,10 @@ TEST_F(ExportTest, ADatabaseExportsItsDecodedBytes) {
     for (int level = 0; level < 4; ++level)
         for (int slot = 1; slot <= 366; ++slot, ++rows) {
             const uint8_t* cell = &bytes[4 * (366 * level + slot - 1)];
-            const std::string expected = std::to_string(level) + "," + std::to_string(slot) + "," + degrees(cell[1]) +
-                                         "," + degrees(cell[2]) + "," + degrees(cell[3]) + "," +
-                                         std::to_string(cell[0] & 7) + "," + std::to_string((cell[0] >> 3) & 7) +
-                                         "," + monthDays[slot - 1];
+            const std::string expected =
+                std::to_string(level) + "," + std::to_string(slot) + "," + degrees(cell[1]) + "," +
+                degrees(cell[2]) + "," + degrees(cell[3]) + "," + std::to_string(cell[0] & 7) +
+                "," + std::to_string((cell[0] >> 3) & 7) + "," + monthDays[slot - 1];
             ASSERT_TRUE(std::getline(lines, line));
             ASSERT_EQ(line, expected) << "level " << level << ", slot " << slot;
         }
@@ -145,19 +151,26 @@ TEST_F(ExportTest, ADatabaseExportsItsDecodedBytes) {
 }
 
 TEST_F(ExportTest, JsonCarriesTheSameValues) {
-    PutDataFile("MNOQ2001.ZMS", fixture::AnnualBytes(std::vector<std::pair<int, int>>(365, {32, -99})));
+    PutDataFile("MNOQ2001.ZMS",
+                fixture::AnnualBytes(std::vector<std::pair<int, int>>(365, {32, -99})));
     auto run = Export({"MNOQ2001.ZMS", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.substr(0, 63), "{\"file\": \"MNOQ2001.ZMS\", \"year\": 2001, \"units\": \"F\", \"days\": [\n");
-    EXPECT_NE(run.out.find("  {\"date\": \"2001-12-31\", \"low\": 32, \"high\": null}\n]}\n"), std::string::npos);
+    EXPECT_EQ(run.out.substr(0, 63),
+              "{\"file\": \"MNOQ2001.ZMS\", \"year\": 2001, \"units\": \"F\", \"days\": [\n");
+    EXPECT_NE(run.out.find("  {\"date\": \"2001-12-31\", \"low\": 32, \"high\": null}\n]}\n"),
+              std::string::npos);
 
     run = Export({SampleDatabase().string(), "--json", "--units=C"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\"caption\": \"Northern Wisconsin, 1964-1992 (simulated)\""), std::string::npos);
-    EXPECT_NE(run.out.find(",\n \"columns\": {\"level\": \"0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving averages\", "
-                           "\"day\": "),
+    EXPECT_NE(run.out.find("\"caption\": \"Northern Wisconsin, 1964-1992 (simulated)\""),
               std::string::npos);
-    EXPECT_NE(run.out.find("\"month_day\": \"the slot's date, MM-DD\"},\n \"rows\": [\n"), std::string::npos);
+    EXPECT_NE(run.out.find(
+                  ",\n \"columns\": {\"level\": \"0 unsmoothed, 1 to 3 the 3-, 5- and 7-day moving "
+                  "averages\", "
+                  "\"day\": "),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\"month_day\": \"the slot's date, MM-DD\"},\n \"rows\": [\n"),
+              std::string::npos);
     const struct {
         int slot;
         const char* monthDay;
@@ -166,7 +179,9 @@ TEST_F(ExportTest, JsonCarriesTheSameValues) {
         const size_t at = run.out.find("{\"level\": 3, \"day\": " + std::to_string(slot) + ", ");
         ASSERT_NE(at, std::string::npos) << slot;
         const std::string row = run.out.substr(at, run.out.find('\n', at) - at);
-        EXPECT_NE(row.find(std::string(", \"month_day\": \"") + monthDay + "\"}"), std::string::npos) << row;
+        EXPECT_NE(row.find(std::string(", \"month_day\": \"") + monthDay + "\"}"),
+                  std::string::npos)
+            << row;
     }
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4 + 1464 + 1);
 }
@@ -185,9 +200,15 @@ TEST_F(ExportTest, DamagedOrMissingInputIsOneLineAndStatusOne) {
         int status;
         const char* says;
     } cases[] = {
-        {{"MNOQ01ZM.DBS"}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
-        {{"MNOQ02ZM.DBS"}, 1, "MNOQ02ZM.DBS: damaged: the file is damaged at byte 41: not a database of this program"},
-        {{"MNOQ03ZM.DBS"}, 1, "MNOQ03ZM.DBS: damaged: the file is too short for a database of this program"},
+        {{"MNOQ01ZM.DBS"},
+         1,
+         "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
+        {{"MNOQ02ZM.DBS"},
+         1,
+         "MNOQ02ZM.DBS: damaged: the file is damaged at byte 41: not a database of this program"},
+        {{"MNOQ03ZM.DBS"},
+         1,
+         "MNOQ03ZM.DBS: damaged: the file is too short for a database of this program"},
         {{"MNOQ2000.ZMS"}, 1, "MNOQ2000.ZMS: damaged: 730 bytes where a year of 366 days has 732"},
         {{"STATION.ZMS"}, 1, "STATION.ZMS: the year cannot be told from the name"},
         {{"MNOQ1999.ZMS"}, 1, "MNOQ1999.ZMS: no such file"},
@@ -215,7 +236,8 @@ TEST_F(ExportTest, AKilledOutputLeavesTheOldFileAndTheNextExportClearsUp) {
     const auto hidden = [&] {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_))
-            if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().filename().string());
+            if (entry.path().filename().string()[0] == '.')
+                names.push_back(entry.path().filename().string());
         return names;
     };
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,8 @@ struct HostFolder {
     std::vector<uint8_t> DataFile(const std::string& name) const { return Bytes(data_ / name); }
     void PutDataFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
         std::ofstream(data_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<std::string> DataNames() const {
         std::vector<std::string> names;

@@ -32,7 +32,8 @@ struct Normals {
     Normals() {
         static constexpr int kTenths[4] = {0, 3, 5, 7};
         for (int day = 1; day <= 365; ++day) {
-            const int wave = static_cast<int>(std::lround(25 * std::sin(2 * M_PI * (day - 110) / 365.0)));
+            const int wave =
+                static_cast<int>(std::lround(25 * std::sin(2 * M_PI * (day - 110) / 365.0)));
             lowTenths[day] = 10 * (30 + wave) + kTenths[day % 4];
             highTenths[day] = lowTenths[day] + 150 + 10 * (day % 3);
         }
@@ -55,12 +56,17 @@ struct Normals {
     // NOAA's layout: station columns, the normals with their attribute columns, other
     // elements; February 29 among the days.
     std::string Noaa() const {
-        std::string text = "\"STATION\",\"DATE\",\"LATITUDE\",\"NAME\",\"DLY-TMAX-NORMAL\",\"DLY-TMAX-ATTRIBUTES\","
-                           "\"DLY-TMIN-NORMAL\",\"DLY-TMIN-ATTRIBUTES\",\"DLY-PRCP-PCTALL-GE001HI\"\n";
+        std::string text =
+            "\"STATION\",\"DATE\",\"LATITUDE\",\"NAME\",\"DLY-TMAX-NORMAL\",\"DLY-TMAX-ATTRIBUTES\","
+            "\"DLY-TMIN-NORMAL\",\"DLY-TMIN-ATTRIBUTES\",\"DLY-PRCP-PCTALL-GE001HI\"\n";
         for (int day = 1; day <= 365; ++day) {
             text += "\"USW00014837\",\"" + MonthDay(day) + "\",\"43.14\",\"MADISON, WI US\",\"" +
-                    Tenths(highTenths[day]) + "\",\"C\",\"" + Tenths(lowTenths[day]) + "\",\"C\",\"12.5\"\n";
-            if (day == 59) text += "\"USW00014837\",\"02-29\",\"43.14\",\"MADISON, WI US\",\"88.8\",\"C\",\"77.7\",\"C\",\"\"\n";
+                    Tenths(highTenths[day]) + "\",\"C\",\"" + Tenths(lowTenths[day]) +
+                    "\",\"C\",\"12.5\"\n";
+            if (day == 59)
+                text +=
+                    "\"USW00014837\",\"02-29\",\"43.14\",\"MADISON, WI "
+                    "US\",\"88.8\",\"C\",\"77.7\",\"C\",\"\"\n";
         }
         return text;
     }
@@ -68,7 +74,8 @@ struct Normals {
     std::string Numbered() const {
         std::string text;
         for (int day = 365; day >= 1; --day)  // any order
-            text += MonthDay(day) + ",x," + Tenths(highTenths[day]) + "," + Tenths(lowTenths[day]) + "\n";
+            text += MonthDay(day) + ",x," + Tenths(highTenths[day]) + "," + Tenths(lowTenths[day]) +
+                    "\n";
         return text;
     }
     // Named columns in degrees C, to two decimals.
@@ -80,7 +87,8 @@ struct Normals {
             return std::string(c);
         };
         for (int day = 1; day <= 365; ++day)
-            text += MonthDay(day) + "," + value(lowTenths[day]) + "," + value(highTenths[day]) + ",3\n";
+            text +=
+                MonthDay(day) + "," + value(lowTenths[day]) + "," + value(highTenths[day]) + ",3\n";
         return text;
     }
 
@@ -88,7 +96,8 @@ struct Normals {
     std::string Keys() const {
         std::string keys;
         for (int day = 1; day <= 365; ++day)
-            for (const int tenths : {lowTenths[day], highTenths[day]}) keys += std::to_string(Typed(tenths)) + "<Enter>";
+            for (const int tenths : {lowTenths[day], highTenths[day]})
+                keys += std::to_string(Typed(tenths)) + "<Enter>";
         return keys;
     }
 };
@@ -126,11 +135,16 @@ TEST_F(ImportNormalsTest, TheDatabaseIsTheNormalsScreensForTheSameValues) {
         std::vector<std::string> options;
         const char* columns;  // the summary's line of columns, or "" for none
     } cases[] = {
-        {"NOAA", normals.Noaa(), {},
-         "  columns used: DATE, DLY-TMIN-NORMAL, DLY-TMAX-NORMAL; ignored: STATION, LATITUDE, NAME, "
+        {"NOAA",
+         normals.Noaa(),
+         {},
+         "  columns used: DATE, DLY-TMIN-NORMAL, DLY-TMAX-NORMAL; ignored: STATION, LATITUDE, "
+         "NAME, "
          "DLY-TMAX-ATTRIBUTES, DLY-TMIN-ATTRIBUTES, DLY-PRCP-PCTALL-GE001HI\n"},
         {"numbered columns", normals.Numbered(), {"--columns=1,4,3", "--units=F"}, ""},
-        {"named columns in C", normals.Celsius(), {"--columns=MONTH_DAY,tn,tx", "--units=C"},
+        {"named columns in C",
+         normals.Celsius(),
+         {"--columns=MONTH_DAY,tn,tx", "--units=C"},
          "  columns used: month_day, tn, tx; ignored: wind\n"},
     };
     for (const auto& c : cases) {
@@ -145,15 +159,19 @@ TEST_F(ImportNormalsTest, TheDatabaseIsTheNormalsScreensForTheSameValues) {
         EXPECT_EQ(DataFile("ZZTP00ZM.DBS"), typed);
         EXPECT_NE(run.out.find(c.columns), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("columns used") != std::string::npos, *c.columns != '\0') << run.out;
-        EXPECT_NE(run.out.find("  365 of 365 days with a normal low, 365 with a normal high\n"), std::string::npos)
+        EXPECT_NE(run.out.find("  365 of 365 days with a normal low, 365 with a normal high\n"),
+                  std::string::npos)
             << run.out;
-        EXPECT_NE(run.out.find("Built ZZTP00ZM.DBS from the normals of the 30 years 1991 to 2020.\n"),
-                  std::string::npos) << run.out;
+        EXPECT_NE(
+            run.out.find("Built ZZTP00ZM.DBS from the normals of the 30 years 1991 to 2020.\n"),
+            std::string::npos)
+            << run.out;
     }
     // February 29 is left out, as the screen has no such day. The lines given on the
     // command line replace the default ones, which are empty in a fresh installation.
-    const auto run = Import({"--code=ZZTP", "--caption=Madison, WI", "--credit=NOAA 1991-2020 normals",
-                             Write("normals.csv", normals.Noaa())});
+    const auto run =
+        Import({"--code=ZZTP", "--caption=Madison, WI", "--credit=NOAA 1991-2020 normals",
+                Write("normals.csv", normals.Noaa())});
     EXPECT_NE(run.out.find("February 29 left out"), std::string::npos) << run.out;
     EXPECT_EQ(DataNames(), (std::vector<std::string>{"ZZTP00ZM.DBS", "ZZTP01ZM.DBS"}));
     std::vector<uint8_t> expected(typed.begin(), typed.end() - 2);  // without the two empty lines
@@ -177,21 +195,24 @@ TEST_F(ImportNormalsTest, BadRowsAreSaidWithTheirLineNumbersAndSkipped) {
                                   "01-05,22.0,37.0\n");
     const auto run = Import({"--code=ZZTP", "--years=1981-2010", csv});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, csv + ":3: no such day 13-01, skipped\n" +  //
-                           csv + ":4: no such day 02-30, skipped\n" +             //
-                           csv + ":5: the low 'cold' is not a number, skipped\n" +
-                           csv + ":6: a second row for 01-01 (the first is line 2), skipped\n" +
-                           csv + ":7: the high 200.0 cannot be typed in (-98 to 156 degrees F), skipped\n" +
-                           csv + ":8: only 1 columns, skipped\n");
-    EXPECT_NE(run.out.find("(NOAA daily normals, 9 lines, 6 bad (skipped))"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  2 of 365 days with a normal low, 2 with a normal high\n"), std::string::npos)
+    EXPECT_EQ(run.err,
+              csv + ":3: no such day 13-01, skipped\n" +      //
+                  csv + ":4: no such day 02-30, skipped\n" +  //
+                  csv + ":5: the low 'cold' is not a number, skipped\n" + csv +
+                  ":6: a second row for 01-01 (the first is line 2), skipped\n" + csv +
+                  ":7: the high 200.0 cannot be typed in (-98 to 156 degrees F), skipped\n" + csv +
+                  ":8: only 1 columns, skipped\n");
+    EXPECT_NE(run.out.find("(NOAA daily normals, 9 lines, 6 bad (skipped))"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  2 of 365 days with a normal low, 2 with a normal high\n"),
+              std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("the 30 years 1981 to 2010"), std::string::npos) << run.out;
     const auto database = DataFile("ZZTP00ZM.DBS");
     ASSERT_GT(database.size(), 5905u);
-    EXPECT_EQ(database[0], 128 + 8 + 1);       // January 1: a low and a high
-    EXPECT_EQ(database[1], 20 * 1.6 + 72);     // 20 F
-    EXPECT_EQ(database[4 * 1], 128);           // January 2: its row was bad
+    EXPECT_EQ(database[0], 128 + 8 + 1);    // January 1: a low and a high
+    EXPECT_EQ(database[1], 20 * 1.6 + 72);  // 20 F
+    EXPECT_EQ(database[4 * 1], 128);        // January 2: its row was bad
     EXPECT_EQ(database[5904], 30 + 48);
 }
 
@@ -204,9 +225,13 @@ TEST_F(ImportNormalsTest, WhatCannotBeReadSaysSo) {
         int status;
         const char* says;
     } cases[] = {
-        {{"--code=ZZTP", daily}, 1, "not NOAA daily normals (DATE, DLY-TMIN-NORMAL and DLY-TMAX-NORMAL columns)"},
+        {{"--code=ZZTP", daily},
+         1,
+         "not NOAA daily normals (DATE, DLY-TMIN-NORMAL and DLY-TMAX-NORMAL columns)"},
         {{"--code=ZZTP", "--columns=day,lo,hi", layout}, 2, "give --units=C or --units=F"},
-        {{"--code=ZZTP", "--columns=day,low,hi", "--units=F", layout}, 1, "no column 'low' in the header"},
+        {{"--code=ZZTP", "--columns=day,low,hi", "--units=F", layout},
+         1,
+         "no column 'low' in the header"},
         {{"--code=ZZTP", empty}, 1, "no normal lows or highs; no database was built"},
         {{"--code=ZZTP", "--years=2020-2020", layout}, 2, "--years takes FIRST-LAST"},
         {{"--code=ZZTP", "--years=1700-1750", layout}, 2, "--years takes FIRST-LAST"},

@@ -60,7 +60,8 @@ TEST_F(ImportUnitsTest, ValuesThatCannotBeInTheUnitsGivenNeedForce) {
         const char* doubt;  // nullptr: imported without a word
     } cases[] = {
         {"Celsius as F", temperateC, "F", 365,
-         "2001: the highs average 15.0 F and the lows lie within -7..17 F: these look like degrees C; "
+         "2001: the highs average 15.0 F and the lows lie within -7..17 F: these look like "
+         "degrees C; "
          "nothing was imported (--units=C reads them so; --force imports them as given)\n"},
         {"Fahrenheit as C", temperateF, "C", 365,
          "2001: the highs average 60.0 C: these look like degrees F; "
@@ -89,7 +90,8 @@ TEST_F(ImportUnitsTest, ValuesThatCannotBeInTheUnitsGivenNeedForce) {
 
         run = Import({"--code=MNOQ", std::string("--units=") + c.units, "--force", csv});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err.rfind("zemro-import: warning: 2001: the highs average ", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("zemro-import: warning: 2001: the highs average ", 0), 0u)
+            << run.err;
         EXPECT_NE(run.err.find("; imported as given (--force)\n"), std::string::npos) << run.err;
         EXPECT_EQ(DataNames(), std::vector<std::string>{"MNOQ2001.ZMS"});
     }
@@ -98,14 +100,16 @@ TEST_F(ImportUnitsTest, ValuesThatCannotBeInTheUnitsGivenNeedForce) {
 // A year entered by hand and then imported with every day different: the summary lists
 // the first 20 days and counts the rest.
 TEST_F(ImportUnitsTest, TheListOfDifferingDaysShowsTwentyAndCountsTheRest) {
-    PutDataFile("MNOQ2001.ZMS", fixture::AnnualBytes(std::vector<std::pair<int, int>>(365, {10, 20})));
+    PutDataFile("MNOQ2001.ZMS",
+                fixture::AnnualBytes(std::vector<std::pair<int, int>>(365, {10, 20})));
     const std::string csv = Write("year.csv", YearCsv(2001, {40, 60, 18, 5}));
     const auto run = Import({"--code=MNOQ", "--units=F", csv});
     ASSERT_EQ(run.status, 0) << run.err;
     const size_t head = run.out.find("Days on which the file and the import differ");
     ASSERT_NE(head, std::string::npos) << run.out;
     std::vector<std::string> lines;
-    for (size_t at = run.out.find('\n', head) + 1; at < run.out.size(); at = run.out.find('\n', at) + 1)
+    for (size_t at = run.out.find('\n', head) + 1; at < run.out.size();
+         at = run.out.find('\n', at) + 1)
         lines.push_back(run.out.substr(at, run.out.find('\n', at) - at));
     ASSERT_EQ(lines.size(), 21u) << run.out;
     EXPECT_EQ(lines[0].rfind("  2001-01-01: low 10 in the file, ", 0), 0u) << lines[0];

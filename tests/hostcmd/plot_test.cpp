@@ -34,7 +34,8 @@ protected:
 
 TEST_F(PlotTest, TheSampleDatabaseIsTheGoldenHistograph) {
     const fs::path png = folder_ / "sample.png";
-    const auto run = RunTool(PlotMain, {(SampleFolder() / "MNOQ00ZM.DBS").string(), "--year=1993", "-o", png.string()});
+    const auto run = RunTool(
+        PlotMain, {(SampleFolder() / "MNOQ00ZM.DBS").string(), "--year=1993", "-o", png.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const pc::RgbImage actual = Picture(png), expected = Picture(GoldenPicture());
@@ -45,7 +46,8 @@ TEST_F(PlotTest, TheSampleDatabaseIsTheGoldenHistograph) {
     const mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(fs::status(png).permissions() & fs::perms::all, fs::perms(0666 & ~mask));
-    EXPECT_TRUE(actual.pixels == expected.pixels) << "the plot differs from " << GoldenPicture() << "; see " << png;
+    EXPECT_TRUE(actual.pixels == expected.pixels)
+        << "the plot differs from " << GoldenPicture() << "; see " << png;
     if (actual.pixels == expected.pixels) fs::remove(png);
 }
 
@@ -53,9 +55,12 @@ TEST_F(PlotTest, ScaleGivesCrispBlocksOfTheSamePicture) {
     fs::copy_file(SampleFolder() / "MNOQ00ZM.DBS", data_ / "MNOQ00ZM.DBS");
     fs::copy_file(SampleFolder() / "MNOQ1993.ZMS", data_ / "MNOQ1993.ZMS");
     const fs::path one = folder_ / "one.png", three = folder_ / "three.png";
-    ASSERT_EQ(RunTool(PlotMain, {"MNOQ00ZM.DBS", DataDir(), "--year=1993", "--level=0", "-o", one.string()}).status, 0);
-    const auto run =
-        RunTool(PlotMain, {"MNOQ00ZM.DBS", DataDir(), "--year", "1993", "--level=0", "--scale=3", "-o", three.string()});
+    ASSERT_EQ(RunTool(PlotMain,
+                      {"MNOQ00ZM.DBS", DataDir(), "--year=1993", "--level=0", "-o", one.string()})
+                  .status,
+              0);
+    const auto run = RunTool(PlotMain, {"MNOQ00ZM.DBS", DataDir(), "--year", "1993", "--level=0",
+                                        "--scale=3", "-o", three.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const pc::RgbImage small = Picture(one), large = Picture(three);
     ASSERT_EQ(large.width, 1920);
@@ -100,16 +105,22 @@ TEST_F(PlotTest, RefusalsAndMissingFiles) {
         {{sample, "--scale=0", "-o", png}, 2, "--scale takes 1 to 8"},
         {{sample, "--year=93", "-o", png}, 2, "--year takes a year from 1583"},
         {{"MNOQ07ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
-        {{"MNOQ01ZM.DBS", DataDir(), "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
+        {{"MNOQ01ZM.DBS", DataDir(), "-o", png},
+         1,
+         "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
         {{sample, "--format=svg"}, 2, "-o FILE.svg is needed"},
         {{sample, "--format=gif", "-o", png}, 2, "--format takes png, ega, svg or pdf"},
         {{sample, "--format=svg", "--scale=2", "-o", png}, 2, "--scale is for the png picture"},
-        {{sample, "--format=pdf", "--aspect=screen", "-o", png}, 2, "--aspect is for the png picture"},
+        {{sample, "--format=pdf", "--aspect=screen", "-o", png},
+         2,
+         "--aspect is for the png picture"},
         {{sample, "--aspect=tall", "-o", png}, 2, "--aspect takes screen"},
         {{sample, "--width=800", "-o", png}, 2, "--width is for svg and pdf"},
         {{sample, "--format=svg", "--width=100", "-o", png}, 2, "--width takes 200 to 10000"},
         {{"MNOQ07ZM.DBS", DataDir(), "--format=svg", "-o", png}, 1, "MNOQ07ZM.DBS: no such file"},
-        {{"MNOQ01ZM.DBS", DataDir(), "--format=pdf", "-o", png}, 1, "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
+        {{"MNOQ01ZM.DBS", DataDir(), "--format=pdf", "-o", png},
+         1,
+         "MNOQ01ZM.DBS: damaged: the file is too short for a database of this program"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.words));

@@ -30,7 +30,8 @@ protected:
     }
     std::vector<std::string> Left() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(temporary_)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(temporary_))
+            names.push_back(entry.path().filename().string());
         return names;
     }
     const fs::path temporary_ = folder_ / "tmp";
@@ -43,7 +44,8 @@ TEST_F(ScratchFolderTest, EachToolRemovesWhatItsKilledRunsLeft) {
     if (gone == 0) _exit(0);
     ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
 
-    const std::string database = (fs::path(ZEMRO_PC_BINARY).parent_path() / "sample" / "MNOQ00ZM.DBS").string();
+    const std::string database =
+        (fs::path(ZEMRO_PC_BINARY).parent_path() / "sample" / "MNOQ00ZM.DBS").string();
     const struct {
         const char* name;
         fixture::HostFolder::ToolMain main;
@@ -53,7 +55,8 @@ TEST_F(ScratchFolderTest, EachToolRemovesWhatItsKilledRunsLeft) {
     };
     for (const auto& tool : tools) {
         SCOPED_TRACE(tool.name);
-        const fs::path killed = temporary_ / ("." + std::string(tool.name) + ".~" + std::to_string(gone) + "-1");
+        const fs::path killed =
+            temporary_ / ("." + std::string(tool.name) + ".~" + std::to_string(gone) + "-1");
         fs::create_directory(killed);
         std::ofstream(killed / "ZEMRO2D.AGI") << "glyphs";
         const auto run = RunTool(tool.main, tool.words);

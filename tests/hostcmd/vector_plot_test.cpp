@@ -76,7 +76,8 @@ std::map<std::string, std::string> Attributes(xmlNode* node) {
     std::map<std::string, std::string> attributes;
     for (xmlAttr* a = node->properties; a != nullptr; a = a->next) {
         xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
-        attributes[reinterpret_cast<const char*>(a->name)] = value ? reinterpret_cast<const char*>(value) : "";
+        attributes[reinterpret_cast<const char*>(a->name)] =
+            value ? reinterpret_cast<const char*>(value) : "";
         xmlFree(value);
     }
     return attributes;
@@ -96,15 +97,19 @@ void Collect(xmlNode* node, std::vector<SvgElement>& into) {
 
 Svg ParseSvg(const std::string& text) {
     Svg svg;
-    xmlDoc* doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "plot.svg", nullptr, XML_PARSE_NONET);
+    xmlDoc* doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "plot.svg", nullptr,
+                                XML_PARSE_NONET);
     if (doc == nullptr) return svg;
     xmlNode* root = xmlDocGetRootElement(doc);
-    svg.parsed = root != nullptr && std::string(reinterpret_cast<const char*>(root->name)) == "svg" && root->ns &&
-                 std::string(reinterpret_cast<const char*>(root->ns->href)) == "http://www.w3.org/2000/svg";
+    svg.parsed =
+        root != nullptr && std::string(reinterpret_cast<const char*>(root->name)) == "svg" &&
+        root->ns &&
+        std::string(reinterpret_cast<const char*>(root->ns->href)) == "http://www.w3.org/2000/svg";
     if (svg.parsed) {
         svg.root = Attributes(root);
         for (xmlNode* child = root->children; child != nullptr; child = child->next) {
-            if (child->type != XML_ELEMENT_NODE || std::string(reinterpret_cast<const char*>(child->name)) != "g")
+            if (child->type != XML_ELEMENT_NODE ||
+                std::string(reinterpret_cast<const char*>(child->name)) != "g")
                 continue;
             const std::string name = Attributes(child)["class"];
             svg.order.push_back(name);
@@ -120,9 +125,13 @@ Svg ParseSvg(const std::string& text) {
 struct Frame {
     float left = 0, right = 0, top = 0, bottom = 0;
     int days = 365;
-    float Edge(int day) const { return left + (right - left) * static_cast<float>(day - 1) / static_cast<float>(days); }
+    float Edge(int day) const {
+        return left + (right - left) * static_cast<float>(day - 1) / static_cast<float>(days);
+    }
     float X(int day) const { return (Edge(day) + Edge(day + 1)) / 2; }
-    float Y(float f) const { return top + (bottom - top) * (110 - std::clamp(f, -40.0f, 110.0f)) / 150; }
+    float Y(float f) const {
+        return top + (bottom - top) * (110 - std::clamp(f, -40.0f, 110.0f)) / 150;
+    }
 };
 
 Frame FrameOf(const Svg& svg) {
@@ -153,7 +162,9 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    static std::vector<uint8_t> Sample(const std::string& name) { return Bytes(SampleFolder() / name); }
+    static std::vector<uint8_t> Sample(const std::string& name) {
+        return Bytes(SampleFolder() / name);
+    }
 };
 
 TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesPutThem) {
@@ -169,8 +180,8 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
     const auto at = [&](const std::string& name) {
         return std::find(svg.order.begin(), svg.order.end(), name) - svg.order.begin();
     };
-    for (const char* layer :
-         {"record-band", "current-year", "historical-medians", "historical-lows", "historical-highs"})
+    for (const char* layer : {"record-band", "current-year", "historical-medians",
+                              "historical-lows", "historical-highs"})
         ASSERT_LT(at(layer), static_cast<long>(svg.order.size())) << layer;
     EXPECT_LT(at("record-band"), at("current-year"));
     EXPECT_LT(at("current-year"), at("historical-lows"));
@@ -191,7 +202,8 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
         std::vector<std::pair<float, float>> expected;
         for (int day = 1; day <= 365; ++day) {
             const uint8_t b = database[(366 + day - 1) * 4 + s.byte];
-            if (b != 255) expected.push_back({frame.X(day), frame.Y(static_cast<float>(b - 72) / 1.6f)});
+            if (b != 255)
+                expected.push_back({frame.X(day), frame.Y(static_cast<float>(b - 72) / 1.6f)});
         }
         ASSERT_EQ(drawn.size(), expected.size());
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -209,7 +221,8 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
     size_t bar = 0;
     for (int day = 1; day <= 365; ++day) {
         if (year[2 * day - 2] == 255 || year[2 * day - 1] == 255) continue;
-        const float low = DecodeAnnualTemperature(year[2 * day - 2]), high = DecodeAnnualTemperature(year[2 * day - 1]);
+        const float low = DecodeAnnualTemperature(year[2 * day - 2]),
+                    high = DecodeAnnualTemperature(year[2 * day - 1]);
         ASSERT_LT(bar, bars.size());
         const SvgElement& b = bars[bar++];
         SCOPED_TRACE(day);
@@ -224,8 +237,9 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
     // The record band begins on January 1 at the highest high of the basis years' files.
     int highest = -99;
     for (int y = 1964; y <= 1992; ++y) {
-        const int16_t high = DecodeAnnualTemperature(Sample("MNOQ" + std::to_string(y) + ".ZMS")[1]);
-        if (high >= -40 && high <= 110) highest = std::max<int>(highest, high);
+        const int16_t high =
+            DecodeAnnualTemperature(Sample("MNOQ" + std::to_string(y) + ".ZMS")[1]);
+        highest = std::max<int>(highest, high);
     }
     const std::vector<SvgElement> band = svg.Named("record-band", "polygon");
     ASSERT_FALSE(band.empty());
@@ -241,9 +255,11 @@ TEST_F(VectorPlotTest, SampleSvgHoldsTheSeriesOverlayAndRecordBandWhereTheFilesP
         EXPECT_EQ(label->attributes.at("text-anchor"), "end");
         EXPECT_LT(label->Number("x"), frame.left);
         EXPECT_GT(label->Number("y"), frame.Y(static_cast<float>(t)));
-        EXPECT_LT(label->Number("y"), frame.Y(static_cast<float>(t)) + label->Number("font-size") / 2);
+        EXPECT_LT(label->Number("y"),
+                  frame.Y(static_cast<float>(t)) + label->Number("font-size") / 2);
     }
-    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const int firstDays[] = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
     for (int m = 0; m < 12; ++m) {
         const SvgElement* label = svg.Text("months", std::string(months[m]) + " 1");
@@ -287,7 +303,8 @@ TEST_F(VectorPlotTest, ScalesAndTheYearWithoutOverlay) {
             EXPECT_LT(label->Number("y"), y + label->Number("font-size") / 2);
             EXPECT_GT(label->Number("x"), frame.right);
         }
-        for (const SvgElement& e : svg.Named("celsius-scale", "text")) celsius += e.text != "\u00B0C";
+        for (const SvgElement& e : svg.Named("celsius-scale", "text"))
+            celsius += e.text != "\u00B0C";
         EXPECT_EQ(celsius, c.celsiusLabels);
         // 1993 follows the newest basis year, 1992: the layout year is common, 365 days.
         const auto lows = svg.Named("historical-lows", "polyline");
@@ -303,14 +320,14 @@ TEST_F(VectorPlotTest, LeapYearTakesFebruary29Between28AndMarch1) {
     Frame frame = FrameOf(svg);
     frame.days = 366;
     const std::vector<uint8_t> database = Sample("MNOQ00ZM.DBS");
-    const auto lowOfSlot = [&](int slot) { return static_cast<float>(database[(slot - 1) * 4 + 1] - 72) / 1.6f; };
+    const auto lowOfSlot = [&](int slot) {
+        return static_cast<float>(database[(slot - 1) * 4 + 1] - 72) / 1.6f;
+    };
     std::vector<std::pair<float, float>> drawn;
     for (const SvgElement& line : svg.Named("historical-lows", "polyline"))
         for (const auto& p : line.Points()) drawn.push_back(p);
     ASSERT_EQ(drawn.size(), 366u);  // the sample database has every slot
-    const struct {
-        int day, slot;
-    } days[] = {{59, 59}, {60, 366}, {61, 60}, {366, 365}};
+    const struct { int day, slot; } days[] = {{59, 59}, {60, 366}, {61, 60}, {366, 365}};
     for (const auto& d : days) {
         SCOPED_TRACE(d.day);
         EXPECT_NEAR(drawn[d.day - 1].first, frame.X(d.day), kNear);
@@ -346,7 +363,7 @@ TEST_F(VectorPlotTest, AnnualFilesGivenByTheCaller) {
         if (year != 1993 && year != 1970 && year != 1971) return false;
         slots.fill({NonTemperature, NonTemperature});
         slots[10] = {static_cast<int16_t>(year == 1993 ? 5 : year == 1970 ? -12 : -45), 30};
-        slots[11] = {0, static_cast<int16_t>(year == 1970 ? 120 : 60)};  // 120 F: out of the chart
+        slots[11] = {0, static_cast<int16_t>(year == 1970 ? 120 : 60)};
         return true;
     };
     ASSERT_TRUE(hostcmd::ReadHistographData(request, data, error)) << error;
@@ -355,24 +372,29 @@ TEST_F(VectorPlotTest, AnnualFilesGivenByTheCaller) {
     EXPECT_EQ(data.recordYears, 2);
     const hostcmd::HistographDay& day10 = data.days[9];
     EXPECT_EQ(day10.slot, 10);
-    EXPECT_EQ(std::vector<int>({day10.recordLow, day10.recordHigh, day10.currentLow, day10.currentHigh}),
-              std::vector<int>({-12, 30, 5, 30}));  // -45 F is below the chart
-    EXPECT_EQ(data.days[10].recordHigh, 60);
+    EXPECT_EQ(
+        std::vector<int>({day10.recordLow, day10.recordHigh, day10.currentLow, day10.currentHigh}),
+        std::vector<int>({-45, 30, 5, 30}));  // a record below the chart is still the record
+    EXPECT_EQ(data.days[10].recordHigh, 120);
     EXPECT_EQ(data.days[11].recordLow, NonTemperature);
     EXPECT_EQ(data.currentDays, 2);
 }
 
 TEST_F(VectorPlotTest, PdfTextShowsTheCaptionScalesAndFigures) {
     const fs::path pdf = folder_ / "plot.pdf";
-    const auto run = RunTool(PlotMain, {SampleDatabase(), "--year=1993", "--format=pdf", "--units=both",
-                                        "--caption=Z\u00FCrich at 25\u00B0", "-o", pdf.string()});
+    const auto run =
+        RunTool(PlotMain, {SampleDatabase(), "--year=1993", "--format=pdf", "--units=both",
+                           "--caption=Z\u00FCrich at 25\u00B0", "-o", pdf.string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string text = testing::RunTool("pdftotext '" + pdf.string() + "' -", folder_ / "plot.txt");
-    for (const char* shown : {"Z\u00FCrich at 25\u00B0", "Simulated temperatures, sample data", "110\u00B0",
-                              "-40\u00B0", "40\u00B0", "\u00B0F", "\u00B0C", "Jan 1", "Dec 1", "1993 daily range",
-                              "Historical degree-days a year (base 65 \u00B0F)", "1993 degree-days"})
+    const std::string text =
+        testing::RunTool("pdftotext '" + pdf.string() + "' -", folder_ / "plot.txt");
+    for (const char* shown :
+         {"Z\u00FCrich at 25\u00B0", "Simulated temperatures, sample data", "110\u00B0",
+          "-40\u00B0", "40\u00B0", "\u00B0F", "\u00B0C", "Jan 1", "Dec 1", "1993 daily range",
+          "Historical degree-days a year (base 65 \u00B0F)", "1993 degree-days"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " not in:\n" << text;
-    const std::string info = testing::RunTool("pdfinfo '" + pdf.string() + "'", folder_ / "plot.info");
+    const std::string info =
+        testing::RunTool("pdfinfo '" + pdf.string() + "'", folder_ / "plot.info");
     EXPECT_NE(info.find("842 x 505 pts"), std::string::npos) << info;
     EXPECT_EQ(testing::PdfPageCount(pdf), 1);
 }
@@ -380,8 +402,8 @@ TEST_F(VectorPlotTest, PdfTextShowsTheCaptionScalesAndFigures) {
 // --caption and --credit replace the database's lines in every format; an empty one
 // leaves the line out; text the database could not hold is refused.
 TEST_F(VectorPlotTest, CaptionAndCreditOptions) {
-    const Svg svg = ParseSvg(
-        Plot({SampleDatabase(), "--format=svg", "--caption=Duluth Harbor", "--credit=NOAA GHCN-Daily USW00014913"}));
+    const Svg svg = ParseSvg(Plot({SampleDatabase(), "--format=svg", "--caption=Duluth Harbor",
+                                   "--credit=NOAA GHCN-Daily USW00014913"}));
     ASSERT_NE(svg.Text("caption", "Duluth Harbor"), nullptr);
     ASSERT_NE(svg.Text("credit", "NOAA GHCN-Daily USW00014913"), nullptr);
     const Svg bare = ParseSvg(Plot({SampleDatabase(), "--format=svg", "--caption=", "--credit="}));
@@ -391,20 +413,20 @@ TEST_F(VectorPlotTest, CaptionAndCreditOptions) {
     // The EGA picture: only the caption's row of cells changes.
     const fs::path own = folder_ / "own.png", other = folder_ / "other.png";
     ASSERT_EQ(RunTool(PlotMain, {SampleDatabase(), "--year=1993", "-o", own.string()}).status, 0);
-    ASSERT_EQ(
-        RunTool(PlotMain, {SampleDatabase(), "--year=1993", "--caption=Duluth Harbor", "-o", other.string()}).status,
-        0);
+    ASSERT_EQ(RunTool(PlotMain, {SampleDatabase(), "--year=1993", "--caption=Duluth Harbor", "-o",
+                                 other.string()})
+                  .status,
+              0);
     pc::RgbImage a, b;
     std::string error;
-    ASSERT_TRUE(pc::ReadPng(own.string(), a, error) && pc::ReadPng(other.string(), b, error)) << error;
+    ASSERT_TRUE(pc::ReadPng(own.string(), a, error) && pc::ReadPng(other.string(), b, error))
+        << error;
     bool captionChanged = false, restSame = true;
     for (int y = 0; y < 350; ++y)
         for (int x = 0; x < 640; ++x) {
             const bool same = a.pixels[y * 640 + x] == b.pixels[y * 640 + x];
-            if (y >= 5 && y < 13)
-                captionChanged |= !same;
-            else
-                restSame &= same;
+            if (y >= 5 && y < 13) captionChanged |= !same;
+            else restSame &= same;
         }
     EXPECT_TRUE(captionChanged);
     EXPECT_TRUE(restSame);
@@ -422,13 +444,15 @@ TEST_F(VectorPlotTest, CaptionAndCreditOptions) {
     for (const auto& r : refused) {
         SCOPED_TRACE(r.option);
         for (const char* format : {"--format=svg", "--format=png"}) {
-            const auto run = RunTool(PlotMain, {SampleDatabase(), format, r.option, "-o", (folder_ / "x").string()});
+            const auto run = RunTool(
+                PlotMain, {SampleDatabase(), format, r.option, "-o", (folder_ / "x").string()});
             EXPECT_EQ(run.status, 2);
             EXPECT_EQ(run.err.rfind(std::string("zemro-plot: ") + r.says, 0), 0u) << run.err;
         }
     }
     // 45 characters and trailing blanks fit: the blanks are dropped.
-    const Svg longest = ParseSvg(Plot({SampleDatabase(), "--format=svg", "--caption=" + std::string(45, 'x') + "   "}));
+    const Svg longest = ParseSvg(
+        Plot({SampleDatabase(), "--format=svg", "--caption=" + std::string(45, 'x') + "   "}));
     EXPECT_NE(longest.Text("caption", std::string(45, 'x')), nullptr);
 }
 
@@ -442,28 +466,30 @@ TEST_F(VectorPlotTest, ScreenAspectIsSharp) {
     stripes.width = 640;
     stripes.height = 350;
     for (int y = 0; y < 350; ++y)
-        for (int x = 0; x < 640; ++x) stripes.pixels.push_back((y / 10) % 2 == 0 ? kWhite : (x % 2 ? kBlue : kRed));
+        for (int x = 0; x < 640; ++x)
+            stripes.pixels.push_back((y / 10) % 2 == 0 ? kWhite : (x % 2 ? kBlue : kRed));
     for (const int scale : {1, 2, 3}) {
         SCOPED_TRACE(scale);
         const pc::RgbImage shown = hostcmd::ScreenAspectPicture(stripes, scale);
         ASSERT_EQ(shown.width, 640 * scale);
         ASSERT_EQ(shown.height, 480 * scale);
-        const auto pixel = [&](int x, int y) { return shown.pixels[static_cast<size_t>(y) * shown.width + x]; };
+        const auto pixel = [&](int x, int y) {
+            return shown.pixels[static_cast<size_t>(y) * shown.width + x];
+        };
         std::vector<int> runs;  // heights of the stripes' whole-coloured rows
         int blended = 0;
         uint32_t last = 0;
         for (int y = 0; y < shown.height; ++y) {
-            for (int x = 0; x < shown.width; ++x) ASSERT_EQ(pixel(x, y), pixel(x / scale * scale, y)) << x << "," << y;
+            for (int x = 0; x < shown.width; ++x)
+                ASSERT_EQ(pixel(x, y), pixel(x / scale * scale, y)) << x << "," << y;
             const uint32_t colour = pixel(0, y);
             if (colour != kWhite && colour != kRed) {
                 ++blended;
                 last = 0;
                 continue;
             }
-            if (colour == last)
-                ++runs.back();
-            else
-                runs.push_back(1);
+            if (colour == last) ++runs.back();
+            else runs.push_back(1);
             last = colour;
         }
         ASSERT_EQ(runs.size(), 35u);
@@ -475,7 +501,8 @@ TEST_F(VectorPlotTest, ScreenAspectIsSharp) {
         }
     }
     const fs::path png = folder_ / "screen.png";
-    const auto run = RunTool(PlotMain, {SampleDatabase(), "--aspect=screen", "--scale=2", "-o", png.string()});
+    const auto run =
+        RunTool(PlotMain, {SampleDatabase(), "--aspect=screen", "--scale=2", "-o", png.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     pc::RgbImage picture;
     std::string error;

@@ -26,7 +26,9 @@ inline long TakeEscape(const std::string& text, std::size_t& at) {
     long value = 0;
     for (int digits = 0; at < text.size() && (hex || digits < 3); ++at, ++digits) {
         const unsigned char c = static_cast<unsigned char>(text[at]);
-        const int digit = std::isdigit(c) ? c - '0' : std::isxdigit(c) ? std::tolower(c) - 'a' + 10 : 99;
+        const int digit = std::isdigit(c)    ? c - '0'
+                          : std::isxdigit(c) ? std::tolower(c) - 'a' + 10
+                                             : 99;
         if (digit >= (hex ? 16 : 8)) break;
         if (value <= 0xFFFF) value = value * (hex ? 16 : 8) + digit;
     }
@@ -54,13 +56,13 @@ inline bool HoldsByteEscape(const std::string& text, std::size_t begin, std::siz
 // are passed over.
 inline std::vector<std::string> ByteEscapeFaults(const std::string& file, const std::string& text) {
     std::vector<std::string> faults;
-    source_scan::Walk(
-        text,
-        [&](int line, std::size_t begin, std::size_t end) {
-            if (byte_escapes::HoldsByteEscape(text, begin, end))
-                faults.push_back(file + ":" + std::to_string(line) + ": " + text.substr(begin, end - begin));
-        },
-        {});
+    source_scan::Walk(text,
+                      [&](int line, std::size_t begin, std::size_t end) {
+                          if (byte_escapes::HoldsByteEscape(text, begin, end))
+                              faults.push_back(file + ":" + std::to_string(line) + ": " +
+                                               text.substr(begin, end - begin));
+                      },
+                      {});
     return faults;
 }
 

@@ -13,7 +13,8 @@
 
 namespace zemro {
 
-inline std::vector<std::string> DataFileLiteralFaults(const std::string& file, const std::string& text) {
+inline std::vector<std::string> DataFileLiteralFaults(const std::string& file,
+                                                      const std::string& text) {
     static const std::regex kNameTail(R"(^"([?*]*\.(ZMS|DBS)|[?*0-9]*ZM\.DBS|[?*]+[0-9]*\.ZMS))");
     std::vector<std::string> faults;
     const auto fault = [&](int line, const std::string& what) {
@@ -32,7 +33,9 @@ inline std::vector<std::string> DataFileLiteralFaults(const std::string& file, c
                     continue;
                 }
                 std::size_t past = i;
-                while (past < end && (source_scan::IsWordCharacter(text[past]) || text[past] == '.')) ++past;
+                while (past < end &&
+                       (source_scan::IsWordCharacter(text[past]) || text[past] == '.'))
+                    ++past;
                 const std::string word = text.substr(i, past - i);
                 if (word == "730" || word == "732") fault(line, word);
                 i = past;

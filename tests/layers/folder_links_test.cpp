@@ -29,7 +29,8 @@ TEST(FolderLinks, TheLibrariesLinkWhatTheTableAllows) {
     for (const auto& [folder, allowed] : table) {
         if (!folder.empty()) folderOf[LibraryOf(folder)] = folder;
     }
-    const std::string links = ReadText(std::filesystem::path(ZEMRO_BINARY_DIR) / "folder_links.txt");
+    const std::string links =
+        ReadText(std::filesystem::path(ZEMRO_BINARY_DIR) / "folder_links.txt");
     ASSERT_FALSE(links.empty()) << "folder_links.txt was not written";
     std::set<std::string> seen;
     std::istringstream lines(links);
@@ -43,13 +44,16 @@ TEST(FolderLinks, TheLibrariesLinkWhatTheTableAllows) {
         for (std::string item; std::getline(items, item, ';');) {
             if (item.rfind("zemro_", 0) != 0) continue;  // system libraries
             const auto known = folderOf.find(item);
-            EXPECT_NE(known, folderOf.end()) << folder << " links " << item << ", a folder without a row";
+            EXPECT_NE(known, folderOf.end())
+                << folder << " links " << item << ", a folder without a row";
             if (known != folderOf.end()) linked.insert(known->second);
         }
         ASSERT_TRUE(table.count(folder)) << "a library for " << folder << "/, which has no row";
-        EXPECT_EQ(linked, table.at(folder)) << "the links of " << (folder.empty() ? "src" : folder) << "/";
+        EXPECT_EQ(linked, table.at(folder))
+            << "the links of " << (folder.empty() ? "src" : folder) << "/";
     }
-    for (const auto& [folder, allowed] : table) EXPECT_TRUE(seen.count(folder)) << folder << "/ has no library";
+    for (const auto& [folder, allowed] : table)
+        EXPECT_TRUE(seen.count(folder)) << folder << "/ has no library";
 }
 
 }  // namespace

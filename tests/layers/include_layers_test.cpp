@@ -19,7 +19,8 @@ TEST(IncludeLayers, TheTableIsReadable) {
     // Every folder the table names as an edge has its own row, and every file of src/
     // lies in a row's folder.
     for (const auto& [folder, allowed] : table) {
-        for (const std::string& to : allowed) EXPECT_TRUE(table.count(to)) << folder << " -> " << to;
+        for (const std::string& to : allowed)
+            EXPECT_TRUE(table.count(to)) << folder << " -> " << to;
     }
     for (const std::string& file : SourceFiles()) EXPECT_TRUE(TableFolder(file, table)) << file;
 }
@@ -28,7 +29,8 @@ TEST(IncludeLayers, EveryIncludeFollowsTheTable) {
     const LayerTable table = ReadLayerTable(ReadText(kSourceFolder / "README.md"));
     std::vector<std::string> faults;
     for (const std::string& file : SourceFiles()) {
-        for (const std::string& fault : IncludeFaults(file, ReadText(kSourceFolder / file), table)) faults.push_back(fault);
+        for (const std::string& fault : IncludeFaults(file, ReadText(kSourceFolder / file), table))
+            faults.push_back(fault);
     }
     std::string report;
     for (const std::string& fault : faults) report += "  " + fault + "\n";
@@ -36,8 +38,13 @@ TEST(IncludeLayers, EveryIncludeFollowsTheTable) {
 }
 
 TEST(IncludeLayers, AWrongIncludeIsFound) {
-    const LayerTable table = {{"core", {"pc"}}, {"pc", {}}, {"util", {"core", "pc"}}, {"", {"core"}}};
-    struct Case { const char* file; const char* text; std::size_t faults; };
+    const LayerTable table = {
+        {"core", {"pc"}}, {"pc", {}}, {"util", {"core", "pc"}}, {"", {"core"}}};
+    struct Case {
+        const char* file;
+        const char* text;
+        std::size_t faults;
+    };
     const Case cases[] = {
         {"core/a.cpp", "#include \"core/b.h\"\n#include \"pc/dos.h\"\n#include <string>\n", 0},
         {"core/a.cpp", "#include \"util/boxes.h\"\n", 1},
@@ -58,7 +65,11 @@ TEST(IncludeLayers, AWrongIncludeIsFound) {
 // their edges, not the folder they share.
 TEST(IncludeLayers, ARoomFollowsItsOwnRow) {
     const LayerTable table = {{"pc/machine", {}}, {"pc/dos", {"pc/machine"}}, {"core", {"pc/dos"}}};
-    struct Case { const char* file; const char* text; std::size_t faults; };
+    struct Case {
+        const char* file;
+        const char* text;
+        std::size_t faults;
+    };
     const Case cases[] = {
         {"pc/dos/files.cpp", "#include \"pc/machine/clock.h\"\n#include \"pc/dos/dos.h\"\n", 0},
         {"pc/machine/clock.cpp", "#include \"pc/dos/dos.h\"\n", 1},

@@ -29,7 +29,8 @@ inline LayerTable ReadLayerTable(const std::string& readme) {
         const std::string folder = m[1] == "src" ? std::string() : m[1].str();
         std::set<std::string>& allowed = table[folder];
         const std::string last = m[2];
-        for (auto it = std::sregex_iterator(last.begin(), last.end(), name); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(last.begin(), last.end(), name);
+             it != std::sregex_iterator(); ++it) {
             allowed.insert((*it)[1]);
         }
     }
@@ -40,7 +41,8 @@ inline LayerTable ReadLayerTable(const std::string& readme) {
 // "pc/machine" for "pc/machine/clock.h"); "" for a file directly in src/; nullopt when
 // no row holds it.
 inline std::optional<std::string> TableFolder(const std::string& path, const LayerTable& table) {
-    if (path.find('/') == std::string::npos) return table.count("") ? std::optional<std::string>("") : std::nullopt;
+    if (path.find('/') == std::string::npos)
+        return table.count("") ? std::optional<std::string>("") : std::nullopt;
     std::optional<std::string> best;
     for (const auto& [folder, allowed] : table) {
         if (folder.empty() || path.compare(0, folder.size() + 1, folder + "/") != 0) continue;

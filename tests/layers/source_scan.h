@@ -10,7 +10,9 @@
 
 namespace zemro::source_scan {
 
-inline bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+inline bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // The identifier or number that ends just before text[at]: "u8R" before u8R"(...)", "1"
 // before the digit separator of 1'000.
@@ -31,7 +33,8 @@ inline std::size_t PastNext(const std::string& text, std::size_t at, const std::
 inline std::size_t PastLiteral(const std::string& text, std::size_t at) {
     const char quote = text[at];
     std::size_t i = at + 1;
-    while (i < text.size() && text[i] != quote && text[i] != '\n') i += text[i] == '\\' && i + 1 < text.size() ? 2 : 1;
+    while (i < text.size() && text[i] != quote && text[i] != '\n')
+        i += text[i] == '\\' && i + 1 < text.size() ? 2 : 1;
     return i < text.size() && text[i] == quote ? i + 1 : i;
 }
 

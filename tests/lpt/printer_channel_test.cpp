@@ -27,8 +27,8 @@ TEST_F(ChannelTest, StartupSequenceOfEachEmulationAndQuality) {
         {0, -1, -1, "\r\n\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "epson " << c.epson << " other " << c.other
-                                          << " draft " << c.draft);
+        SCOPED_TRACE(::testing::Message()
+                     << "epson " << c.epson << " other " << c.other << " draft " << c.draft);
         std::filesystem::remove(Spool(1));
         Settings.PrinterEpson = c.epson;
         Settings.PrinterOther = c.other;
@@ -142,14 +142,14 @@ TEST_F(ChannelTest, TextConvertedForTheEmulation) {
         char plain;  // what Epson and Other print
     };
     const Case cases[] = {
-        {16, '>', '>'},   {17, '<', '<'},   {24, '^', '^'},   {25, '.', '.'},
+        {16, '>', '>'},     {17, '<', '<'},     {24, '^', '^'},     {25, '.', '.'},
         {205, '\xCD', '='}, {179, '\xB3', '|'}, {182, '\xB6', '|'}, {186, '\xBA', '|'},
         {195, '\xC3', '|'}, {197, '\xC5', '|'}, {199, '\xC7', '|'}, {206, '\xCE', '|'},
         {215, '\xD7', '|'}, {191, '\xBF', '-'}, {194, '\xC2', '-'}, {196, '\xC4', '-'},
         {217, '\xD9', '-'}, {218, '\xDA', '-'}, {249, '\xF9', '-'}, {250, '\xFA', '-'},
         {183, '\xB7', ' '}, {198, '\xC6', ' '}, {201, '\xC9', ' '}, {248, '\xF8', ' '},
         {1, '\x01', ' '},   {27, '\x1b', ' '},  {127, '\x7f', ' '}, {255, '\xFF', ' '},
-        {'A', 'A', 'A'},  {'~', '~', '~'},  {'!', '!', '!'},
+        {'A', 'A', 'A'},    {'~', '~', '~'},    {'!', '!', '!'},
     };
     struct Emulation {
         int16_t epson, other;
@@ -161,8 +161,10 @@ TEST_F(ChannelTest, TextConvertedForTheEmulation) {
         for (const Case& c : cases) {
             const std::string text = std::string("a") + static_cast<char>(c.code) + "b  ";
             const std::string expected = std::string("a") + (ibm ? c.ibm : c.plain) + "b";
-            EXPECT_EQ(PrinterText(text), expected)
-                << "code " << int(c.code) << (ibm ? " IBM" : e.epson ? " Epson" : " Other");
+            EXPECT_EQ(PrinterText(text), expected) << "code " << int(c.code)
+                                                   << (ibm       ? " IBM"
+                                                       : e.epson ? " Epson"
+                                                                 : " Other");
         }
         EXPECT_EQ(PrinterText("   "), "");
         EXPECT_EQ(PrinterText("  x"), "  x") << "leading blanks stay";
@@ -207,7 +209,8 @@ TEST_F(ChannelTest, FaultOnALineOffersRetryOrWithdrawal) {
         EXPECT_EQ(pc::ForegroundColour(), 0);
         EXPECT_EQ(pc::BackgroundColour(), 7);
         if (c.third == 0) {
-            EXPECT_EQ(pc::PrinterWrite(1, "x"), pc::kBadFileNumber) << "withdrawal closes the channel";
+            EXPECT_EQ(pc::PrinterWrite(1, "x"), pc::kBadFileNumber)
+                << "withdrawal closes the channel";
         } else {
             pc::ClosePrinter(channel);
         }

@@ -72,7 +72,8 @@ TEST_F(PrintoutPdfTest, YearPrintoutOnAnIbmPrinter) {
     ExpectSamePages();
     const auto first = PdfPageText(folder_ / "year.pdf", 1);
     bool boxLine = false;
-    for (const std::string& line : first) boxLine |= line.find("─────────────────────────") != std::string::npos;
+    for (const std::string& line : first)
+        boxLine |= line.find("─────────────────────────") != std::string::npos;
     EXPECT_TRUE(boxLine) << "the underline of the headings is a box-drawing line";
 }
 
@@ -81,7 +82,8 @@ TEST_F(PrintoutPdfTest, YearPrintoutOnAnOtherPrinterKeepsItsReplacements) {
     ExpectSamePages();
     const auto first = PdfPageText(folder_ / "year.pdf", 1);
     bool dashes = false;
-    for (const std::string& line : first) dashes |= line.find("-------------------------") != std::string::npos;
+    for (const std::string& line : first)
+        dashes |= line.find("-------------------------") != std::string::npos;
     EXPECT_TRUE(dashes);
 }
 
@@ -96,7 +98,8 @@ TEST_F(PrintoutPdfTest, PrintQueueGetsTheJob) {
 
 TEST_F(PrintoutPdfTest, PrintQueueFaultsGiveTheRetryPrompt) {
     // Fails the first time, takes the job the second.
-    StandInLp("if [ -e \"$0.failed\" ]; then cat > \"$0.pdf\"; else touch \"$0.failed\"; exit 1; fi");
+    StandInLp(
+        "if [ -e \"$0.failed\" ]; then cat > \"$0.pdf\"; else touch \"$0.failed\"; exit 1; fi");
     Bind(1, "cups");
     PrintTheYear("Y<Enter>");
     ASSERT_EQ(front_.seen.size(), 2u);

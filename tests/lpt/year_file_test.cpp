@@ -28,7 +28,8 @@ std::string DayLine(int dayOfYear, const char* month, int dayOfMonth, int low, i
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
     return count;
 }
 
@@ -64,21 +65,30 @@ TEST_F(YearFileTest, FahrenheitFileLineForLine) {
         "Kept by the test suite\r\n"
         "Temperatures are given in degrees Fahrenheit.\r\n"
         " -99 degrees represents a non-temperature.\r\n"
-        "Day    1992     Low   High \xF8""F\r\n";
+        "Day    1992     Low   High \xF8"
+        "F\r\n";
     for (int d = 1; d <= 31; ++d) start += DayLine(d, "JAN", d, 20 + d, d == 5 ? -99 : 50 + d);
-    start += "  JAN AVERAGES:  36.0   65.5\r\n"
-             "       812 Heating \xF8""days.\r\n"
-             "         0 Cooling \xF8""days.\r\n" +
-             kRule + "Day    1992     Low   High \xF8""F\r\n" + DayLine(32, "FEB", 1, -9, 101);
+    start +=
+        "  JAN AVERAGES:  36.0   65.5\r\n"
+        "       812 Heating \xF8"
+        "days.\r\n"
+        "         0 Cooling \xF8"
+        "days.\r\n" +
+        kRule +
+        "Day    1992     Low   High \xF8"
+        "F\r\n" +
+        DayLine(32, "FEB", 1, -9, 101);
     EXPECT_EQ(text.substr(0, start.size()), start);
 
     const std::string lines[] = {
         DayLine(60, "FEB", 29, 19, 129),
-        "  FEB AVERAGES:   4.5  114.5\r\n         0 Heating \xF8""days.\r\n",
+        "  FEB AVERAGES:   4.5  114.5\r\n         0 Heating \xF8"
+        "days.\r\n",
         DayLine(61, "MAR", 1, -99, -99),
         "  MAR AVERAGES: -99.0  -99.0\r\n",
         DayLine(92, "APR", 1, 40, -99),
-        "  APR AVERAGES:  40.0  -99.0\r\n        25 Heating \xF8""days.\r\n",
+        "  APR AVERAGES:  40.0  -99.0\r\n        25 Heating \xF8"
+        "days.\r\n",
         DayLine(366, "DEC", 31, -99, -99) + "  DEC AVERAGES: -99.0  -99.0\r\n",
     };
     for (const std::string& line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
@@ -98,8 +108,9 @@ TEST_F(YearFileTest, CelsiusFileIsNamedZmcAndHasNoDegreeDays) {
     EXPECT_FALSE(pc::FileExists("C:\\MNOQ1992.ZMF"));
     const std::string text = Host("MNOQ1992.ZMC");
     EXPECT_NE(text.find("Temperatures are given in degrees Celsius.\r\n"), std::string::npos);
-    EXPECT_NE(text.find("Day    1992     Low   High \xF8""C\r\n" + DayLine(1, "JAN", 1, 0, 7) +
-                        DayLine(2, "JAN", 2, -6, 11)),
+    EXPECT_NE(text.find("Day    1992     Low   High \xF8"
+                        "C\r\n" +
+                        DayLine(1, "JAN", 1, 0, 7) + DayLine(2, "JAN", 2, -6, 11)),
               std::string::npos)
         << "22 F is -5.56 C, 52 F is 11.1 C";
     EXPECT_NE(text.find("  JAN AVERAGES:  10.0   18.6\r\n" + kRule), std::string::npos);
@@ -113,9 +124,12 @@ TEST_F(YearFileTest, ScreensOfANewFile) {
     File("Y");
     ASSERT_EQ(front_.seen.size(), 1u);
     const std::vector<std::string>& question = front_.seen[0];
-    EXPECT_EQ(question[7].substr(10, 61), "Am about to create ASCII file MNOQ1992.ZMF for this locality.");
+    EXPECT_EQ(question[7].substr(10, 61),
+              "Am about to create ASCII file MNOQ1992.ZMF for this locality.");
     EXPECT_EQ(question[9].substr(20, 40), "The file will be approximately 12K long.");
-    EXPECT_EQ(question[10].substr(24, 33), "Temperatures will be given in \xF8""F.");
+    EXPECT_EQ(question[10].substr(24, 33),
+              "Temperatures will be given in \xF8"
+              "F.");
     EXPECT_EQ(question[12].substr(32, 17), "Continue? [Y/N]: ");
     EXPECT_EQ(Row(12).substr(28, 25), "Creating C:\\MNOQ1992.ZMF.");
     EXPECT_EQ(Row(14).substr(33, 12), std::string(12, '\x02'));

@@ -53,7 +53,11 @@ std::string FixturePageOne() {
     page += S(20) + "1992 data for MNOQ in degrees Fahrenheit." + kCrLf;
     page += "\n" + kCrLf;
 
-    page += S(34) + "JANUARY 1992" + kCrLf + Heading("    \xF8""F    ") + Underline('\xC4');
+    page += S(34) + "JANUARY 1992" + kCrLf +
+            Heading(
+                "    \xF8"
+                "F    ") +
+            Underline('\xC4');
     for (int k = 1; k <= 15; ++k) {
         const int right = 16 + k;
         page += Day(k, k, std::to_string(20 + k), k == 5 ? "?" : std::to_string(50 + k)) +
@@ -63,7 +67,11 @@ std::string FixturePageOne() {
     page += S(16) + "January degree-days: 812 Heating and 0 Cooling." + kCrLf;
 
     page += "\r\n\n\n\n";
-    page += S(34) + "FEBRUARY 1992" + kCrLf + Heading("    \xF8""F    ") + Underline('\xC4');
+    page += S(34) + "FEBRUARY 1992" + kCrLf +
+            Heading(
+                "    \xF8"
+                "F    ") +
+            Underline('\xC4');
     for (int k = 1; k <= 14; ++k) {
         page += Day(31 + k, k, std::to_string(k - 10), std::to_string(100 + k)) +
                 Day(46 + k, 15 + k, std::to_string(5 + k), std::to_string(115 + k)) + kCrLf;
@@ -74,10 +82,9 @@ std::string FixturePageOne() {
     return page;
 }
 
-const char* const kMonthTitles[13] = {"",       "JANUARY", "FEBRUARY", "MARCH",
-                                      "APRIL",  "MAY",     "JUNE",     "JULY",
-                                      "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER",
-                                      "DECEMBER"};
+const char* const kMonthTitles[13] = {"",        "JANUARY",  "FEBRUARY", "MARCH",  "APRIL",
+                                      "MAY",     "JUNE",     "JULY",     "AUGUST", "SEPTEMBER",
+                                      "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 std::vector<std::string> Pages(const std::string& stream) {
     std::vector<std::string> pages;
@@ -89,17 +96,17 @@ std::vector<std::string> Pages(const std::string& stream) {
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
     return count;
 }
 
 // Pages 2 to 6 begin without the program notice and make up its line at the end.
-const std::string kLaterHeader = "\n\n\n" + kCrLf + S(26) + " WEATHER HISTOGRAPH FACILITY" + kCrLf +
-                                 kCrLf + S(32) + "File MNOQ1992.ZMS" + kCrLf + S(28) +
-                                 "Readings at the old mill" + kCrLf + S(29) +
-                                 "Kept by the test suite" + kCrLf + kCrLf + S(20) +
-                                 "1992 data for MNOQ in degrees Fahrenheit." + kCrLf + "\n" +
-                                 kCrLf + "\n";
+const std::string kLaterHeader =
+    "\n\n\n" + kCrLf + S(26) + " WEATHER HISTOGRAPH FACILITY" + kCrLf + kCrLf + S(32) +
+    "File MNOQ1992.ZMS" + kCrLf + S(28) + "Readings at the old mill" + kCrLf + S(29) +
+    "Kept by the test suite" + kCrLf + kCrLf + S(20) + "1992 data for MNOQ in degrees Fahrenheit." +
+    kCrLf + "\n" + kCrLf + "\n";
 
 class YearPrintoutTest : public PrinterFixture {
 protected:
@@ -145,12 +152,14 @@ TEST_F(YearPrintoutTest, SixPagesOfEqualDepthAndHeader) {
         EXPECT_EQ(Count(page, "\n"), 62u) << "every page is filled to the same depth";
         EXPECT_TRUE(page.ends_with("\n" + S(37) + "- " + std::to_string(p) + " -\f"));
         EXPECT_EQ(Count(page, "version 3.0"), p == 1 ? 1u : 0u) << "program notice on page 1 only";
-        EXPECT_NE(page.find("1992 data for MNOQ in degrees Fahrenheit.\r\n\n\r\n"), std::string::npos);
+        EXPECT_NE(page.find("1992 data for MNOQ in degrees Fahrenheit.\r\n\n\r\n"),
+                  std::string::npos);
         const std::string first = std::string(kMonthTitles[2 * p - 1]) + " 1992\r\n";
         const std::string second = std::string(kMonthTitles[2 * p]) + " 1992\r\n";
         ASSERT_NE(page.find(first), std::string::npos);
-        EXPECT_NE(page.find("\r\n\n\n\n" + S(40 - static_cast<int>(second.size() - 2) / 2) + second),
-                  std::string::npos);
+        EXPECT_NE(
+            page.find("\r\n\n\n\n" + S(40 - static_cast<int>(second.size() - 2) / 2) + second),
+            std::string::npos);
         const std::string header = page.substr(0, page.find(first));
         if (p == 1) headerLength = Count(header, "\n");
         EXPECT_EQ(Count(header, "\n"), headerLength) << "same number of header lines";
@@ -188,8 +197,11 @@ TEST_F(YearPrintoutTest, CelsiusAndEpsonVariants) {
         char rule;
     };
     const Case cases[] = {
-        {-1, 0, 0, kIbmStartup, "    \xF8""C    ", "1992 data for MNOQ in degrees Celsius.",
-         Day(1, 1, "0", "7"), "JAN AVERAGES    10.0   -0.5", "Readings \xCD at the old mill", '\xC4'},
+        {-1, 0, 0, kIbmStartup,
+         "    \xF8"
+         "C    ",
+         "1992 data for MNOQ in degrees Celsius.", Day(1, 1, "0", "7"),
+         "JAN AVERAGES    10.0   -0.5", "Readings \xCD at the old mill", '\xC4'},
         {0, -1, 0, kEpsonStartup, S(10), "1992 data for MNOQ in degrees Fahrenheit.",
          Day(1, 1, "32", "45"), "JAN AVERAGES    50.0   31.1", "Readings = at the old mill", '-'},
         {0, 0, -1, "\r\n\r\n", S(10), "1992 data for MNOQ in degrees Fahrenheit.",

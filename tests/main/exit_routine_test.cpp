@@ -20,7 +20,8 @@ public:
     std::vector<std::string> seen;
     void Wait(double seconds) override {
         std::string text;
-        for (int column = 1; column <= 80; ++column) text += static_cast<char>(pc::ScreenChar(22, column));
+        for (int column = 1; column <= 80; ++column)
+            text += static_cast<char>(pc::ScreenChar(22, column));
         if (seen.empty() || seen.back() != text) seen.push_back(text);
         KeyFeed::Wait(seconds);
     }
@@ -79,14 +80,22 @@ TEST_F(ExitTest, YesSaysThankYouAndClearsTheScreen) {
 }
 
 TEST_F(ExitTest, SettingsThatCannotBeWrittenAreSaidAndTheOldFileStays) {
-    struct Case { const char* what; bool readOnly; const char* words; };
-    for (const Case& c : {Case{"disk full", false, "ZEMRO2D.INI NOT SAVED:- Disk full (error #61).  Press any key. "},
-                          Case{"read-only file", true,
-                               "ZEMRO2D.INI NOT SAVED:- Path/File access error (error #75).  Press any key. "}}) {
+    struct Case {
+        const char* what;
+        bool readOnly;
+        const char* words;
+    };
+    for (const Case& c :
+         {Case{"disk full", false,
+               "ZEMRO2D.INI NOT SAVED:- Disk full (error #61).  Press any key. "},
+          Case{"read-only file", true,
+               "ZEMRO2D.INI NOT SAVED:- Path/File access error (error #75).  Press any key. "}}) {
         SCOPED_TRACE(c.what);
         const std::vector<uint8_t> old = {'o', 'l', 'd'};
         ASSERT_EQ(pc::ReplaceFile("C:\\ZEMRO2D.INI", old), pc::kDosOk);
-        if (c.readOnly) std::filesystem::permissions(drive_ / "ZEMRO2D.INI", std::filesystem::perms::owner_read);
+        if (c.readOnly)
+            std::filesystem::permissions(drive_ / "ZEMRO2D.INI",
+                                         std::filesystem::perms::owner_read);
         else pc::SetDosFault({pc::DosFault::Kind::Error, 0, pc::kDiskFull});
         Settings.DemoOff = -1;
         watch_.seen.clear();
@@ -122,13 +131,18 @@ TEST_F(ExitTest, TheClosingPictureRunsOnlyWhenWantedAndPresent) {
         tail = t;
         return 0;
     });
-    struct Case { bool fileThere; int16_t demoOff; int runs; };
+    struct Case {
+        bool fileThere;
+        int16_t demoOff;
+        int runs;
+    };
     for (const Case& c : {Case{false, 0, 0}, Case{true, -1, 0}, Case{true, 0, 1}}) {
         runs = 0;
         pc::DeleteFile("C:\\GLOBUS3D.EXE");
         if (c.fileThere) {
             const std::string program = pc::ProgramFileContents("GLOBUS3D");
-            pc::ReplaceFile("C:\\GLOBUS3D.EXE", std::vector<uint8_t>(program.begin(), program.end()));
+            pc::ReplaceFile("C:\\GLOBUS3D.EXE",
+                            std::vector<uint8_t>(program.begin(), program.end()));
         }
         Settings.DemoOff = c.demoOff;
         int quitChosen = -1;

@@ -16,7 +16,7 @@ namespace {
 using fixture::CoreTest;
 
 struct Snapshot {
-    std::vector<std::string> rows;   // rows 1..25, 80 characters each
+    std::vector<std::string> rows;  // rows 1..25, 80 characters each
     std::vector<std::string> attrs;
 };
 

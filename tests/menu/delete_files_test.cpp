@@ -22,7 +22,8 @@ protected:
 TEST_F(DeleteFilesTest, DeletingTheLastGraphedDatabaseForgetsIt) {
     Keys("d");  // the only database is taken without a list
     Then([&] {
-        EXPECT_TRUE(ShowsCentred(11, "Press <Del> to delete MNOQ00ZM.DBS.  Any other key to withdraw. "));
+        EXPECT_TRUE(
+            ShowsCentred(11, "Press <Del> to delete MNOQ00ZM.DBS.  Any other key to withdraw. "));
         EXPECT_TRUE(ShowsAt(4, 30, "Current locality: MNOQ"));
     });
     Keys("<Del>");
@@ -96,7 +97,9 @@ TEST_F(DeleteFilesTest, NoAnnualFileIsSaid) {
     std::filesystem::remove(drive_ / "MNOQ1992.ZMS");
     std::filesystem::remove(drive_ / "MNOQ1993.ZMS");
     Keys("e");
-    Then([&] { EXPECT_TRUE(ShowsCentred(8, "There is no annual weather file for MNOQ.  Press any key. ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(8, "There is no annual weather file for MNOQ.  Press any key. "));
+    });
     Keys(" m");
     DeleteFiles();
     EXPECT_TRUE(ScriptDone());
@@ -114,8 +117,8 @@ TEST_F(DeleteFilesTest, OnlyPlainFileNamesOfTheLocalityInTheDataDirectoryAreDele
     };
     // clang-format on
     for (const char* name : refused) EXPECT_EQ(DeleteDataFile(name), pc::kBadFileName) << name;
-    for (const char* file : {"MNOQ1992.ZMS", "MNOQ1993.ZMS", "MNOQ00ZM.DBS", "ZEMRO2D.INI", "DATA/MNOQ1993.ZMS",
-                             "DATA/MNOQ01ZM.DBS", "DATA/JNCY1993.ZMS"}) {
+    for (const char* file : {"MNOQ1992.ZMS", "MNOQ1993.ZMS", "MNOQ00ZM.DBS", "ZEMRO2D.INI",
+                             "DATA/MNOQ1993.ZMS", "DATA/MNOQ01ZM.DBS", "DATA/JNCY1993.ZMS"}) {
         EXPECT_TRUE(Exists(file)) << file;
     }
     EXPECT_EQ(DeleteDataFile("MNOQ1993.ZMS"), pc::kDosOk);

@@ -38,7 +38,9 @@ TEST_F(MainMenuTest, F1ReopensTheLastAnnualFileWithoutAskingTheYear) {
     Files({"MNOQ1992.ZMS"}, 732);
     Settings.LastAnnualFile = "MNOQ1992.ZMS";
     Settings.LastMenuItem = 4;
-    Then([&] { EXPECT_TRUE(ShowsAt(24, 17, "F1  :- Recall the last data-entry screen accessed.")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsAt(24, 17, "F1  :- Recall the last data-entry screen accessed."));
+    });
     Keys("<F1>");
     Then([&] {
         EXPECT_EQ(FileNameText, "MNOQ1992.ZMS");
@@ -66,7 +68,8 @@ TEST_F(MainMenuTest, F1WithTheFileGoneOnlyClicks) {
 TEST_F(MainMenuTest, ShortCutsOfferOnlyALocalitysDataFiles) {
     Files({"USERPREF.ZMS", "USER1992.ZMS", "MNOQ1993.ZMS", "NOTES.ZMS", "USER00ZM.DBS"});
     const std::pair<const char*, const char*> names[] = {
-        {"USERPREF.ZMS", "USERPREF.ZMS"}, {"USER1992.ZMS", "USER00ZM.DBS"},
+        {"USERPREF.ZMS", "USERPREF.ZMS"},
+        {"USER1992.ZMS", "USER00ZM.DBS"},
         {"NOTES.ZMS", "MNOQ1993.ZMS"},  // a database name that is an annual file's
     };
     for (const auto& [annual, database] : names) {

@@ -30,7 +30,9 @@ protected:
         ElicTest::TearDown();
     }
     static int Bar() { return Colours(ScreenColours.HotLetterColour, ScreenColours.BarColour); }
-    static int Selected() { return Colours(ScreenColours.HotLetterColour, ScreenColours.BackgroundColour); }
+    static int Selected() {
+        return Colours(ScreenColours.HotLetterColour, ScreenColours.BackgroundColour);
+    }
     static int Plain() { return Colours(ScreenColours.TextColour, ScreenColours.BackgroundColour); }
     static int ChoiceColumn(int right, int choice) { return right - 20 + 7 * choice; }
     // The group (0..) whose row carries the cursor bar, -1 when none does.
@@ -60,11 +62,13 @@ TEST_F(OptionsTest, PrinterGridFrameAndTexts) {
         EXPECT_EQ(Text(14, 71, 1), "\xB9");
         EXPECT_EQ(Text(16, 10, 1), "\xC8");
         for (const int column : {50, 57, 64}) {
-            EXPECT_EQ(Text(10, column, 1) + Text(11, column, 1) + Text(12, column, 1) + Text(13, column, 1) +
-                          Text(14, column, 1) + Text(15, column, 1) + Text(16, column, 1),
+            EXPECT_EQ(Text(10, column, 1) + Text(11, column, 1) + Text(12, column, 1) +
+                          Text(13, column, 1) + Text(14, column, 1) + Text(15, column, 1) +
+                          Text(16, column, 1),
                       "\xCB\xBA\xCE\xBA\xCE\xBA\xCA");
         }
-        EXPECT_TRUE(ShowsAt(11, 51, " IBM  ") && ShowsAt(11, 58, " Epson") && ShowsAt(11, 65, " Other"));
+        EXPECT_TRUE(ShowsAt(11, 51, " IBM  ") && ShowsAt(11, 58, " Epson") &&
+                    ShowsAt(11, 65, " Other"));
         // The cursor starts on the selected Epson; PRN and Best are selected.
         EXPECT_EQ(Attr(11, 58), Bar());
         EXPECT_EQ(Attr(11, 51), Plain());
@@ -97,8 +101,8 @@ TEST_F(OptionsTest, RightFromDraftSkipsTheEmptyPlaceToBest) {
     Settings.DraftQuality = -1;
     Keys("<Down><Down><Right>");
     Then([&] {
-        EXPECT_EQ(Attr(15, 51), Bar());       // " Best", selected at once
-        EXPECT_EQ(Attr(15, 58), Plain());     // " Draft" lost its selection
+        EXPECT_EQ(Attr(15, 51), Bar());    // " Best", selected at once
+        EXPECT_EQ(Attr(15, 58), Plain());  // " Draft" lost its selection
         EXPECT_TRUE(ShowsAt(15, 51, " Best "));
     });
     Keys("<Right>");
@@ -134,9 +138,9 @@ TEST_F(OptionsTest, GroupKeysWrap) {
         int group;
     };
     const Case cases[] = {
-        {"<Up>", 2},     {"<Down><Down><Down>", 0}, {"<PgDn>", 2}, {"<PgDn><PgDn>", 0},
-        {"<PgUp>", 2},   {"<Down><PgUp>", 0},       {"<End>", 2},  {"<End><Home>", 0},
-        {"<End><End>", 2}, {"<Home><Home>", 0},     {"x<F1>", 0},
+        {"<Up>", 2},       {"<Down><Down><Down>", 0}, {"<PgDn>", 2}, {"<PgDn><PgDn>", 0},
+        {"<PgUp>", 2},     {"<Down><PgUp>", 0},       {"<End>", 2},  {"<End><Home>", 0},
+        {"<End><End>", 2}, {"<Home><Home>", 0},       {"x<F1>", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -179,9 +183,11 @@ TEST_F(OptionsTest, UnitsToCelsiusReachEntryLimitsAndTheRangeScreen) {
     EXPECT_EQ(EntryHighLimit, 113);
 
     Then([&] {
-        EXPECT_TRUE(ShowsCentred(11, pc::Utf8ToCp437("Sound an alert when the temperature range exceeds 19°C.")));
+        EXPECT_TRUE(ShowsCentred(
+            11, pc::Utf8ToCp437("Sound an alert when the temperature range exceeds 19°C.")));
         EXPECT_TRUE(ShowsCentred(13, pc::Utf8ToCp437("The limits are 5 to 40°C.")));
-        EXPECT_TRUE(ShowsCentred(15, pc::Utf8ToCp437("Enter 0°C to turn off the big-spread alert.")));
+        EXPECT_TRUE(
+            ShowsCentred(15, pc::Utf8ToCp437("Enter 0°C to turn off the big-spread alert.")));
         EXPECT_TRUE(ShowsAt(25, 2, "<Esc>:WITHDRAW"));
     });
     Keys("<Esc>");
@@ -210,13 +216,13 @@ TEST_F(OptionsTest, RangeAlertLimitsInEitherUnit) {
     struct Case {
         bool celsius;
         const char* typed;
-        int clicks;   // 0: accepted
+        int clicks;  // 0: accepted
         int stored;
     };
     const Case cases[] = {
-        {false, "5", 1, 35},  {true, "5", 0, 9},    {false, "72", 0, 72}, {true, "72", 1, 35},
-        {false, "0", 0, 0},   {true, "40", 0, 72},  {false, "9", 0, 9},   {true, "7", 0, 13},
-        {false, "4", 2, 35},  {true, "80", 2, 35},  {false, "41", 0, 41}, {true, "41", 1, 35},
+        {false, "5", 1, 35}, {true, "5", 0, 9},   {false, "72", 0, 72}, {true, "72", 1, 35},
+        {false, "0", 0, 0},  {true, "40", 0, 72}, {false, "9", 0, 9},   {true, "7", 0, 13},
+        {false, "4", 2, 35}, {true, "80", 2, 35}, {false, "41", 0, 41}, {true, "41", 1, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.celsius ? "C " : "F ") + c.typed);
@@ -225,8 +231,8 @@ TEST_F(OptionsTest, RangeAlertLimitsInEitherUnit) {
         script_.tunes.clear();
         Keys(std::string(c.typed) + "<Enter>");
         if (c.clicks == 0) {
-            const std::string question =
-                std::string("Is ") + c.typed + pc::Utf8ToCp437(c.celsius ? "°C" : "°F") + " OK? (Y/N) ";
+            const std::string question = std::string("Is ") + c.typed +
+                                         pc::Utf8ToCp437(c.celsius ? "°C" : "°F") + " OK? (Y/N) ";
             Then([&, question] { EXPECT_TRUE(ShowsCentred(17, question)); });
             Keys("y");
         } else {
@@ -267,13 +273,20 @@ TEST_F(OptionsTest, RangeAlertWithdrawalAndSecondThoughts) {
 
 TEST_F(OptionsTest, TogglesAskWithTheCurrentStateFirst) {
     Keys("t");
-    Then([&] { EXPECT_TRUE(ShowsCentred(19, "The opening logo is turned on.  Turn it off? [Y/N]: ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(19, "The opening logo is turned on.  Turn it off? [Y/N]: "));
+    });
     Keys("y");
     Then([&] { EXPECT_EQ(Settings.LogoOff, -1); });
     Keys("t");
-    Then([&] { EXPECT_TRUE(ShowsCentred(19, "The opening logo is turned off.  Turn it on? [Y/N]: ")); });
+    Then([&] {
+        EXPECT_TRUE(ShowsCentred(19, "The opening logo is turned off.  Turn it on? [Y/N]: "));
+    });
     Keys("yl");
-    Then([&] { EXPECT_TRUE(ShowsCentred(19, "The closing globus 3-D demo is turned on.  Turn it off? [Y/N]: ")); });
+    Then([&] {
+        EXPECT_TRUE(
+            ShowsCentred(19, "The closing globus 3-D demo is turned on.  Turn it off? [Y/N]: "));
+    });
     Keys("n");
     Then([&] { EXPECT_EQ(Settings.DemoOff, 0); });
     Keys("ly");
@@ -300,18 +313,21 @@ TEST_F(OptionsTest, ComposingChangesOnlyTheDefaultLine) {
 TEST_F(OptionsTest, MenuKeepsTheLastItemAndRefusesFunctionKeys) {
     Keys("r<Esc>");  // the range screen, withdrawn
     Then([&] {
-        EXPECT_TRUE(ShowsCentred(19, "Set the range for the unlikely-range-of-temperatures alert."));
+        EXPECT_TRUE(
+            ShowsCentred(19, "Set the range for the unlikely-range-of-temperatures alert."));
     });
     Keys("<F1>");
     Then([&] {
         EXPECT_EQ(Played(kClickTune), 1);
-        EXPECT_TRUE(ShowsCentred(19, "Set the range for the unlikely-range-of-temperatures alert."));
+        EXPECT_TRUE(
+            ShowsCentred(19, "Set the range for the unlikely-range-of-temperatures alert."));
     });
     // Moved down two items, a function key leaves the highlight there.
     Keys("<Down><Down><F5>");
     Then([&] {
         EXPECT_EQ(Played(kClickTune), 2);
-        EXPECT_TRUE(ShowsCentred(19, "Turn the closing globus 3-D demonstration, if any, off or on."));
+        EXPECT_TRUE(
+            ShowsCentred(19, "Turn the closing globus 3-D demonstration, if any, off or on."));
     });
     Keys("<Esc>");
     OptionsMenu();

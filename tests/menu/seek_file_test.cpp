@@ -36,9 +36,9 @@ TEST_F(SeekFileTest, AMissingFileIsWithdrawnFromOrCreated) {
         int alerts;
     };
     const Case cases[] = {
-        {"<Enter>", false, 0, 0}, {"w", false, 0, 0}, {"<Esc>", false, 0, 0},
-        {"<F5>", false, 0, 1},  // a function key: nothing there to open
-        {"c", true, -1, 0},     {"<Down><Enter>", true, -1, 0},
+        {"<Enter>", false, 0, 0}, {"w", false, 0, 0},
+        {"<Esc>", false, 0, 0},   {"<F5>", false, 0, 1},  // a function key: nothing there to open
+        {"c", true, -1, 0},       {"<Down><Enter>", true, -1, 0},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(drive_ / "MNOQ1992.ZMS");

@@ -28,11 +28,14 @@ TEST_F(BatchTest, EchoShowsEachCommandAfterThePromptUntilEchoOff) {
         std::string file, output;
     } cases[] = {
         {"@ECHO OFF\r\nECHO one\r\nREM nothing\r\nECHO two\r\n", "one\r\ntwo\r\n"},
-        {"ECHO one\nREM note\n@ECHO two\n\nECHO", "\r\nC:\\>ECHO one\r\none\r\n\r\nC:\\>REM note\r\ntwo\r\n"
-                                                "\r\nC:\\>ECHO\r\nECHO is on\r\n"},
+        {"ECHO one\nREM note\n@ECHO two\n\nECHO",
+         "\r\nC:\\>ECHO one\r\none\r\n\r\nC:\\>REM note\r\ntwo\r\n"
+         "\r\nC:\\>ECHO\r\nECHO is on\r\n"},
         {"ECHO OFF\r\nECHO shown\r\nECHO\r\nECHO ON\r\nECHO last\r\n",
          "\r\nC:\\>ECHO OFF\r\nshown\r\nECHO is off\r\n\r\nC:\\>ECHO last\r\nlast\r\n"},
-        {"@echo off\r\n:label\r\necho a\x1a" "echo after the end mark\r\n", "a\r\n"},
+        {"@echo off\r\n:label\r\necho a\x1a"
+         "echo after the end mark\r\n",
+         "a\r\n"},
     };
     for (const Case& c : cases) {
         Write("TEST.BAT", c.file);
@@ -53,8 +56,8 @@ TEST_F(BatchTest, InvocationFileChoosesItsBranchByTheFirstArgument) {
         std::string args, output;
         bool started;
     } cases[] = {
-        {"", kTwo, true}, {" 3", kThree, false}, {" 3d", kThree, false},
-        {" 3D", kThree, false}, {" x", kTwo, true}, {" 3x", kTwo, true},
+        {"", kTwo, true},       {" 3", kThree, false}, {" 3d", kThree, false},
+        {" 3D", kThree, false}, {" x", kTwo, true},    {" 3x", kTwo, true},
     };
     for (const Case& c : cases) {
         starts.clear();
@@ -106,7 +109,8 @@ TEST_F(BatchTest, IfConditions) {
     };
     for (const Case& c : cases) EXPECT_EQ(Run(c.line), c.output) << c.line;
 
-    Write("LEVEL.BAT", "@ECHO OFF\nZM2D30\nIF ERRORLEVEL 7 ECHO seven\nIF ERRORLEVEL 8 ECHO eight\n");
+    Write("LEVEL.BAT",
+          "@ECHO OFF\nZM2D30\nIF ERRORLEVEL 7 ECHO seven\nIF ERRORLEVEL 8 ECHO eight\n");
     Write("ZM2D30.EXE", pc::ProgramFileContents("ZM2D30"));
     EXPECT_EQ(Run("LEVEL"), "seven\r\n");
 }

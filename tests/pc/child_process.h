@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 class ScratchFolder {
 public:
     explicit ScratchFolder(const char* prefix) {
-        std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        std::string pattern =
+            (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~ScratchFolder() {

@@ -48,7 +48,8 @@ protected:
         char pattern[] = "/tmp/zemro-command-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
-        for (const char* folder : {"C", "D", "Z"}) std::filesystem::create_directory(root_ / folder);
+        for (const char* folder : {"C", "D", "Z"})
+            std::filesystem::create_directory(root_ / folder);
         pc::AttachFrontEnd(&script_);
         pc::ResetMachine();
         pc::ResetDos();

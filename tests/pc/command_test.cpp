@@ -21,7 +21,8 @@ Lines SplitCrlf(const std::string& text) {
     return lines;
 }
 
-void SetStamp(const std::filesystem::path& path, int year, int month, int day, int hour, int minute) {
+void SetStamp(const std::filesystem::path& path, int year, int month, int day, int hour,
+              int minute) {
     struct tm local {};
     local.tm_year = year - 1900;
     local.tm_mon = month - 1;
@@ -236,7 +237,8 @@ TEST_F(CommandTest, CopyRenameDeleteWithWildcards) {
     EXPECT_EQ(Read("C.DAT"), "bee");
     EXPECT_EQ(Run("COPY *.TXT *.BAK"), "C:\\A1.TXT\r\nC:\\A2.TXT\r\n        2 File(s) copied\r\n");
     EXPECT_EQ(Read("A2.BAK"), "second");
-    EXPECT_EQ(Run("COPY A?.TXT ALL.TXT"), "C:\\A1.TXT\r\nC:\\A2.TXT\r\n        1 File(s) copied\r\n");
+    EXPECT_EQ(Run("COPY A?.TXT ALL.TXT"),
+              "C:\\A1.TXT\r\nC:\\A2.TXT\r\n        1 File(s) copied\r\n");
     EXPECT_EQ(Read("ALL.TXT"), "firstsecond");
     EXPECT_EQ(Run("COPY NONE.* DEST"), "File not found\r\n        0 File(s) copied\r\n");
     EXPECT_EQ(Run("COPY B.DAT B.DAT"),
@@ -280,15 +282,15 @@ TEST_F(CommandTest, ProgramFilesStartTheirProgramWithTheTail) {
     } cases[] = {
         {"GLOBUS3D.EXE/T8", "/T8"},
         {"globus3d /T8", " /T8"},
-        {"TAILTEST SETUP", " SETUP"},          // from Z: on the PATH
+        {"TAILTEST SETUP", " SETUP"},  // from Z: on the PATH
         {"TAILTEST.EXE", ""},
         {"Z:\\TAILTEST  a,b", "  a,b"},
         {"C:\\TOOLS\\RUNME x", " x"},
         {"TOOLS\\RUNME.COM", ""},
-        {"RUNME", "-"},                         // not in the current directory or on the PATH
-        {"OTHER", "-"},                         // names no registered program
-        {"PLAIN", "-"},                         // no signature
-        {"NOTES.TXT", "-"},                     // not a program file name
+        {"RUNME", "-"},      // not in the current directory or on the PATH
+        {"OTHER", "-"},      // names no registered program
+        {"PLAIN", "-"},      // no signature
+        {"NOTES.TXT", "-"},  // not a program file name
         {"GLOBUS3D.BAT", "-"},
         {"*.EXE", "-"},
     };
@@ -390,11 +392,12 @@ TEST_F(CommandTest, PromptEditorKeys) {
     } cases[] = {
         {"TAILTEST abc", " abc"},
         {"TAILTEST abc<Bksp><Bksp>z", " az"},
-        {"TAILTEST abc<Left><Left>X", " aXc"},            // overwrite by default
-        {"TAILTEST abc<Left><Left><Ins>XY", " aXYbc"},    // Ins toggles insert
-        {"TAILTEST abc<Home><Del>*", "*AILTEST abc"},     // not our program any more
+        {"TAILTEST abc<Left><Left>X", " aXc"},          // overwrite by default
+        {"TAILTEST abc<Left><Left><Ins>XY", " aXYbc"},  // Ins toggles insert
+        {"TAILTEST abc<Home><Del>*", "*AILTEST abc"},   // not our program any more
         {"TAILTEST abc<Home><Right><Right><Right><Right><Right><Right><Right><Right><Right>"
-         "<Del><End>d", " bcd"},
+         "<Del><End>d",
+         " bcd"},
         {"garbage<Esc>TAILTEST clean", " clean"},
     };
     for (const Case& c : cases) {
@@ -408,8 +411,9 @@ TEST_F(CommandTest, PromptEditorKeys) {
 
     // Up recalls earlier lines, Down comes back; F3 repeats the rest of the last line.
     tails.clear();
-    Type("TAILTEST one<Enter>TAILTEST two<Enter><Up><Up><Enter><Up><Down><Down>TAILTEST 3<Enter>"
-         "TAILTEST<F3><Enter>TAILTEST 4<Enter>TAILTEST 55<F3><Enter>EXIT<Enter>");
+    Type(
+        "TAILTEST one<Enter>TAILTEST two<Enter><Up><Up><Enter><Up><Down><Down>TAILTEST 3<Enter>"
+        "TAILTEST<F3><Enter>TAILTEST 4<Enter>TAILTEST 55<F3><Enter>EXIT<Enter>");
     pc::Shell("");
     EXPECT_EQ(tails, (Lines{" one", " two", " one", " 3", " 3", " 4", " 55"}));
 }
@@ -432,7 +436,7 @@ TEST_F(CommandTest, InteractivePromptRunsCommandsUntilExit) {
     pc::Shell("");
     int row = 1;
     while (row < 25 && ScreenRow(row) != "C:\\>ECHO " + std::string(71, 'x')) ++row;
-    EXPECT_EQ(ScreenRow(row + 1), std::string(7, 'x') + "y");  // y typed over the last x
+    EXPECT_EQ(ScreenRow(row + 1), std::string(7, 'x') + "y");   // y typed over the last x
     EXPECT_EQ(ScreenRow(row + 2), std::string(78, 'x') + "y");  // the ECHO output
 
     // After CLS the prompt stands on the top row.
@@ -503,7 +507,8 @@ TEST_F(DeviceTest, RedirectionCopyAndTypeReachThePrinters) {
         EXPECT_EQ(pc::Shell(c.command), 0);
         EXPECT_EQ(Printed(c.port), c.printed);
     }
-    for (const char* name : {"PRN", "LPT1", "LPT2", "LPT2.TXT"}) EXPECT_TRUE(NoFileNamed(name)) << name;
+    for (const char* name : {"PRN", "LPT1", "LPT2", "LPT2.TXT"})
+        EXPECT_TRUE(NoFileNamed(name)) << name;
     EXPECT_EQ(Run("COPY X.TXT PRN"), "        1 File(s) copied\r\n");
     EXPECT_EQ(Run("TYPE PRN"), "");
 }

@@ -31,9 +31,9 @@ TEST_F(DosBeneath, PathsThatLeaveTheFolderAreRefusedBothWays) {
     std::ofstream(top_ / "outside" / "F.TXT") << "outside";
     std::ofstream(top_ / "secret.txt") << "secret";
     Put("SUB/DEEP/F.TXT", "inside");
-    fs::create_directory_symlink(top_ / "outside", drive_ / "OUT");        // a folder outside
-    fs::create_symlink(top_ / "secret.txt", drive_ / "END.TXT");            // a file outside
-    fs::create_directory_symlink("SUB/DEEP", drive_ / "DEEPLINK");          // inside
+    fs::create_directory_symlink(top_ / "outside", drive_ / "OUT");  // a folder outside
+    fs::create_symlink(top_ / "secret.txt", drive_ / "END.TXT");     // a file outside
+    fs::create_directory_symlink("SUB/DEEP", drive_ / "DEEPLINK");   // inside
     const fs::path root = fs::canonical(drive_);
     const struct {
         const char* what;
@@ -48,7 +48,8 @@ TEST_F(DosBeneath, PathsThatLeaveTheFolderAreRefusedBothWays) {
     for (const bool openat2 : {true, false}) {
         dosimpl::UseOpenat2(openat2);
         for (const auto& c : refused) {
-            SCOPED_TRACE(std::string(c.what) + (openat2 ? " (openat2)" : " (one component at a time)"));
+            SCOPED_TRACE(std::string(c.what) +
+                         (openat2 ? " (openat2)" : " (one component at a time)"));
             for (const int flags : {O_RDONLY, O_WRONLY | O_CREAT}) {
                 const int fd = dosimpl::OpenBeneath(root, root / c.path, flags, 0666);
                 EXPECT_LT(fd, 0);

@@ -169,7 +169,8 @@ TEST_F(DosFiles, AFileOpenForWritingCannotBeOpenedAgain) {
 
 TEST_F(DosFiles, ReadsLinesEndedByCrLfOrLf) {
     Put("LINES.TXT", std::string("first\r\nsecond\n\nfour\r\n") + std::string(600, 'L') +
-                         "\nlast\x1A" "after the end mark");
+                         "\nlast\x1A"
+                         "after the end mark");
     int h = 0;
     ASSERT_EQ(OpenFile("LINES.TXT", OpenMode::Input, h), kDosOk);
     std::string line;
@@ -271,7 +272,11 @@ TEST_F(DosFiles, AFileReplacementWrittenInPiecesAppearsOnlyWhenCommitted) {
         EXPECT_EQ(file.Commit(), kBadFileNumber);
     }
     SetDosFault({});
-    { FileReplacement file; ASSERT_EQ(file.Begin("NEW.TXT"), kDosOk); ASSERT_EQ(file.Write("x", 1), kDosOk); }
+    {
+        FileReplacement file;
+        ASSERT_EQ(file.Begin("NEW.TXT"), kDosOk);
+        ASSERT_EQ(file.Write("x", 1), kDosOk);
+    }
     EXPECT_EQ(Host("ZM2D30.EXE"), "new program");
     EXPECT_EQ(HostNames(), std::set<std::string>{"ZM2D30.EXE"});
 
@@ -284,8 +289,8 @@ TEST_F(DosFiles, AFileReplacementWrittenInPiecesAppearsOnlyWhenCommitted) {
 TEST_F(DosFiles, AKillDuringReplaceLeavesTheOldOrTheNewFileNeverAPart) {
     const std::string oldBytes(3000, 'o');
     const std::string newBytes = std::string(5000, 'n') + "end";
-    for (uint64_t after : {uint64_t{0}, uint64_t{1}, uint64_t{2999}, uint64_t{5002},
-                           uint64_t{5003}, uint64_t{9000}}) {
+    for (uint64_t after : {uint64_t{0}, uint64_t{1}, uint64_t{2999}, uint64_t{5002}, uint64_t{5003},
+                           uint64_t{9000}}) {
         SCOPED_TRACE(after);
         Put("MNOQ1993.ZMS", oldBytes);
         const pid_t child = fork();
@@ -344,8 +349,8 @@ TEST_F(DosFiles, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
     ASSERT_EQ(HiddenNames(drive_).size(), 2u);
     // Names that only look alike, and a live process's file, are not ours to remove.
     const std::string live = ".A.TXT.~" + std::to_string(getpid()) + "-1";
-    for (const std::string& other : {live, std::string(".profile"), std::string(".X.~abc-1"),
-                                     std::string(".X.~123-")})
+    for (const std::string& other :
+         {live, std::string(".profile"), std::string(".X.~abc-1"), std::string(".X.~123-")})
         std::ofstream(drive_ / other) << "keep";
 
     // Replacing one file removes only that file's leftover.
@@ -354,9 +359,10 @@ TEST_F(DosFiles, LeftoversOfKilledReplacementsAreRemovedAndNothingElse) {
     EXPECT_EQ(std::count_if(hidden.begin(), hidden.end(),
                             [](const std::string& n) { return n.rfind(".ZEMRO2D.INI.~", 0) == 0; }),
               1);
-    EXPECT_EQ(std::count_if(hidden.begin(), hidden.end(),
-                            [](const std::string& n) { return n.rfind(".MNOQ1993.ZMS.~", 0) == 0; }),
-              0);
+    EXPECT_EQ(
+        std::count_if(hidden.begin(), hidden.end(),
+                      [](const std::string& n) { return n.rfind(".MNOQ1993.ZMS.~", 0) == 0; }),
+        0);
 
     // The sweep of a directory removes the rest of ours.
     EXPECT_EQ(RemoveLeftoverTemporaries("C:\\"), 1);
@@ -377,7 +383,8 @@ TEST_F(DosFiles, AFolderIsListedForLeftoversOncePerRun) {
     if (gone == 0) _exit(0);
     ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
     const std::string dead = std::to_string(gone);
-    for (const char* name : {".A.TXT.~", ".B.TXT.~"}) std::ofstream(drive_ / (name + dead + "-1")) << "left";
+    for (const char* name : {".A.TXT.~", ".B.TXT.~"})
+        std::ofstream(drive_ / (name + dead + "-1")) << "left";
 
     ASSERT_EQ(ReplaceFile("C:\\A.TXT", Bytes("a")), kDosOk);
     EXPECT_EQ(HostNames(), (std::set<std::string>{"A.TXT", ".B.TXT.~" + dead + "-1"}));
@@ -409,9 +416,12 @@ TEST_F(DosFiles, ScratchFoldersOfGoneRunsAreRemovedAndNothingElse) {
     std::ofstream(outside / "keep") << "keep";
     // Not ours to remove: a live run's folder, another tool's, a file or a link of the
     // pattern, and names that only look alike.
-    const std::vector<std::string> kept = {".zemro-build.~" + dead + "-1", ".zemro-plot.~" + dead + "-2",
-                                           ".zemro-plot.~" + dead + "-3", ".zemro-plot.~" + live + "-1",
-                                           ".zemro-plot.~x-1", "zemro-plot-Ab12Cd"};
+    const std::vector<std::string> kept = {".zemro-build.~" + dead + "-1",
+                                           ".zemro-plot.~" + dead + "-2",
+                                           ".zemro-plot.~" + dead + "-3",
+                                           ".zemro-plot.~" + live + "-1",
+                                           ".zemro-plot.~x-1",
+                                           "zemro-plot-Ab12Cd"};
     fs::create_directory(drive_ / kept[0]);
     std::ofstream(drive_ / kept[1]) << "a file";
     fs::create_directory_symlink(outside, drive_ / kept[2]);
@@ -429,7 +439,8 @@ TEST_F(DosFiles, ScratchFoldersOfGoneRunsAreRemovedAndNothingElse) {
     }
     EXPECT_FALSE(fs::exists(made));
     EXPECT_FALSE(fs::exists(drive_ / (".zemro-plot.~" + dead + "-1")));
-    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(drive_ / name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(drive_ / name))) << name;
     EXPECT_TRUE(fs::exists(outside / "keep"));
 }
 

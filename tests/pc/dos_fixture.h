@@ -53,9 +53,7 @@ protected:
             names.insert(entry.path().filename().string());
         return names;
     }
-    static std::vector<uint8_t> Bytes(std::string_view text) {
-        return {text.begin(), text.end()};
-    }
+    static std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
     fs::path top_;    // the temporary folder; C: is its subfolder "C"
     fs::path drive_;  // host folder of C:

@@ -41,18 +41,22 @@ TEST_F(DosListing, ListsWhatThePatternMatchesSortedByName) {
                              "MNOQ1994.ZMS", "README",       "README.TXT"};
     const Case cases[] = {
         {"C:\\DATA\\*.ZMS", false, kDosOk, {"JNCY1990.ZMS", "MNOQ1993.ZMS", "MNOQ1994.ZMS"}},
-        {"C:\\DATA\\*.ZMS", true, kDosOk,
+        {"C:\\DATA\\*.ZMS",
+         true,
+         kDosOk,
          {"JNCY1990.ZMS", "MNOQ1993.ZMS", "MNOQ1994.ZMS", "OLD.ZMS"}},
         {"MNOQ????.ZMS", false, kDosOk, {"MNOQ1993.ZMS", "MNOQ1994.ZMS"}},
         {"mnoq*.*", false, kDosOk, {"MNOQ00ZM.DBS", "MNOQ1993.ZMS", "MNOQ1994.ZMS"}},
         {"??????ZM.DBS", false, kDosOk, {"MNOQ00ZM.DBS"}},
         {"*.*", false, kDosOk, allFiles},
-        {"C:\\DATA", false, kDosOk, allFiles},   // a directory alone lists *.*
+        {"C:\\DATA", false, kDosOk, allFiles},  // a directory alone lists *.*
         {"C:\\DATA\\", false, kDosOk, allFiles},
-        {"C:", false, kDosOk, allFiles},         // the current directory
+        {"C:", false, kDosOk, allFiles},  // the current directory
         {"..\\DATA\\*.*", false, kDosOk, allFiles},
         {"*.", false, kDosOk, {"README"}},
-        {"*.*", true, kDosOk,
+        {"*.*",
+         true,
+         kDosOk,
          {"ARCHIVE", "JNCY1990.ZMS", "MNOQ00ZM.DBS", "MNOQ1993.ZMS", "MNOQ1994.ZMS", "OLD.ZMS",
           "README", "README.TXT"}},
         {"\\DATA\\MNOQ1994.ZMS", false, kDosOk, {"MNOQ1994.ZMS"}},

@@ -29,13 +29,15 @@ TEST_F(DosMemory, ImagesRoundTripWithTheirHeader) {
     ASSERT_EQ(SaveMemoryImage("EMPTY.PIC", {}), kDosOk);
     ASSERT_EQ(LoadMemoryImage("EMPTY.PIC", loaded), kDosOk);
     EXPECT_TRUE(loaded.empty());
-    EXPECT_EQ(SaveMemoryImage("HUGE.PIC", std::vector<uint8_t>(0x10000)),
-              kPathFileAccessError);
+    EXPECT_EQ(SaveMemoryImage("HUGE.PIC", std::vector<uint8_t>(0x10000)), kPathFileAccessError);
     EXPECT_FALSE(fs::exists(drive_ / "HUGE.PIC"));
 }
 
 TEST_F(DosMemory, RefusesImagesWhoseLengthOrMarkIsWrong) {
-    const std::string good("\xFD\x00\xA0\x00\x00\x03\x00" "abc", 10);
+    const std::string good(
+        "\xFD\x00\xA0\x00\x00\x03\x00"
+        "abc",
+        10);
     struct Case {
         const char* what;
         std::string bytes;

@@ -41,7 +41,8 @@ public:
     // Ends early when the next key arrives, as a live front end's wait does.
     void Wait(double seconds) override {
         waits.push_back(seconds);
-        if (!keys.empty() && keys.front().at > now) seconds = std::min(seconds, keys.front().at - now);
+        if (!keys.empty() && keys.front().at > now)
+            seconds = std::min(seconds, keys.front().at - now);
         now += seconds;
         PollInput();
     }

@@ -11,11 +11,11 @@
 #include "child_process.h"
 #include "fake_front_end.h"
 #include "globus/globus.h"
+#include "pc/host/png.h"
 #include "pc/machine/clock.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/machine.h"
-#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 
@@ -121,12 +121,8 @@ TEST_F(Globus3d, RunsForItsTimeAndGivesBackTheTextScreen) {
         int rows;
         double seconds;
     } const cases[] = {
-        {"/T1", 25, 1},
-        {" /t2", 43, 2},
-        {"X /T3 Y", 25, 3},
-        {"/T0", 25, 0},
-        {"", 25, 8},
-        {"/Tx", 25, 8},
+        {"/T1", 25, 1}, {" /t2", 43, 2}, {"X /T3 Y", 25, 3},
+        {"/T0", 25, 0}, {"", 25, 8},     {"/Tx", 25, 8},
     };
     for (const Case& c : cases) {
         PaintTextScreen(c.rows);

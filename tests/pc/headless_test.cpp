@@ -14,12 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/machine/clock.h"
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/frontends/headless/key_script.h"
+#include "pc/host/png.h"
+#include "pc/machine/clock.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/machine.h"
-#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/speaker.h"
 #include "pc/machine/text_screen.h"
@@ -73,19 +73,17 @@ std::string Describe(const std::vector<pc::ScriptStep>& steps) {
     for (const pc::ScriptStep& step : steps) {
         if (!out.empty()) out += ' ';
         switch (step.kind) {
-        case pc::ScriptStep::Kind::Key:
-            out += "k" + std::to_string(step.key.ascii) + "/" + std::to_string(step.key.code) + "/" +
-                   std::to_string(step.key.scan) + "/" + std::to_string(step.key.shift);
-            break;
-        case pc::ScriptStep::Kind::Wait: {
-            std::ostringstream seconds;
-            seconds << step.seconds;
-            out += "w" + seconds.str();
-            break;
-        }
-        case pc::ScriptStep::Kind::Dump:
-            out += "d" + step.name;
-            break;
+            case pc::ScriptStep::Kind::Key:
+                out += "k" + std::to_string(step.key.ascii) + "/" + std::to_string(step.key.code) +
+                       "/" + std::to_string(step.key.scan) + "/" + std::to_string(step.key.shift);
+                break;
+            case pc::ScriptStep::Kind::Wait: {
+                std::ostringstream seconds;
+                seconds << step.seconds;
+                out += "w" + seconds.str();
+                break;
+            }
+            case pc::ScriptStep::Kind::Dump: out += "d" + step.name; break;
         }
     }
     return out;
@@ -284,9 +282,9 @@ TEST_F(HeadlessRun, ThePictureIsSeenOnlyWhenADumpCanFallDue) {
         {"<wait 1><dump later>", 30, 0, 1, true},
         {"<wait 1><dump later>", 30, 0.75, 0.25, true},  // the wait runs from its start
         {"<wait 1><wait 1><dump later>", 30, 0, 1.5, false},
-        {"x<dump after>", 30, 0, 0, true},                 // a key takes no time
-        {"x<wait 3>", 30, 0, 5, false},                    // no dump in the script
-        {"", 2, 0, 1.5, false},                            // the final dump at the linger's end
+        {"x<dump after>", 30, 0, 0, true},  // a key takes no time
+        {"x<wait 3>", 30, 0, 5, false},     // no dump in the script
+        {"", 2, 0, 1.5, false},             // the final dump at the linger's end
         {"", 2, 0.5, 1.5, true},
     };
     for (const auto& c : cases) {
@@ -378,9 +376,12 @@ protected:
 
     RunResult Run(const std::string& script, std::vector<std::string> extra = {}) {
         WriteText(folder_.path() / "keys.txt", script);
-        std::vector<std::string> args = {"--frontend=headless", "--drive=C:" + drive().string(),
-                                         "--cd=C:\\", "--keys=" + (folder_.path() / "keys.txt").string(),
-                                         "--dump-dir=" + dumps().string(), "--linger=5"};
+        std::vector<std::string> args = {"--frontend=headless",
+                                         "--drive=C:" + drive().string(),
+                                         "--cd=C:\\",
+                                         "--keys=" + (folder_.path() / "keys.txt").string(),
+                                         "--dump-dir=" + dumps().string(),
+                                         "--linger=5"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunZemroPc(args, folder_.path() / "home");
     }
@@ -389,9 +390,9 @@ protected:
 };
 
 TEST_F(HeadlessBinary, PromptSessionMakesFilesAndShowsThem) {
-    const RunResult run = Run(
-        "MD NEWDIR<Enter>ECHO HELLO > A.TXT<Enter>TYPE A.TXT<Enter><dump typed>"
-        "DIR<Enter><dump listed>EXIT<Enter>");
+    const RunResult run =
+        Run("MD NEWDIR<Enter>ECHO HELLO > A.TXT<Enter>TYPE A.TXT<Enter><dump typed>"
+            "DIR<Enter><dump listed>EXIT<Enter>");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
 

@@ -16,11 +16,11 @@ bool Parse(const std::vector<const char*>& args, pc::HostSettings& settings, std
 TEST(HostOptions, ValuesAndTheDosCommandLine) {
     pc::HostSettings s;
     std::string error;
-    ASSERT_TRUE(Parse({"--frontend=headless", "ZM2D30", "--drive=d:/tmp/x", "SETUP", "--cd",
-                       "C:\\ZEMRO", "--free-memory=512", "--date=2000-02-29", "--time=23:59:30",
-                       "--adapter=cga", "--scale=integer", "--linger=0.5", "--dos-fault=kill:100", "--paper=a4", "--",
-                       "--X"},
-                      s, error))
+    ASSERT_TRUE(Parse(
+        {"--frontend=headless", "ZM2D30", "--drive=d:/tmp/x", "SETUP", "--cd", "C:\\ZEMRO",
+         "--free-memory=512", "--date=2000-02-29", "--time=23:59:30", "--adapter=cga",
+         "--scale=integer", "--linger=0.5", "--dos-fault=kill:100", "--paper=a4", "--", "--X"},
+        s, error))
         << error;
     EXPECT_EQ(s.frontend, "headless");
     EXPECT_EQ(s.drives.at('D'), "/tmp/x");
@@ -103,9 +103,10 @@ TEST(HostOptions, BadOptionsAreRefusedWithTheirName) {
 TEST(HostOptions, ConfigFileSetsDefaultsTheCommandLineOverrides) {
     pc::HostSettings s;
     std::string error;
-    ASSERT_TRUE(pc::ReadHostConfig("# my settings\n\n  frontend = tty \ndrive=D:/data\r\n"
-                                   "drive=E:/more\nlpt1=pipe:lp -o raw\n",
-                                   "pc.conf", s, error))
+    ASSERT_TRUE(
+        pc::ReadHostConfig("# my settings\n\n  frontend = tty \ndrive=D:/data\r\n"
+                           "drive=E:/more\nlpt1=pipe:lp -o raw\n",
+                           "pc.conf", s, error))
         << error;
     EXPECT_EQ(s.frontend, "tty");
     EXPECT_EQ(s.lpt[0], "pipe:lp -o raw");

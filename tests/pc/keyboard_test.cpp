@@ -142,7 +142,9 @@ TEST_F(KeyboardTest, ATrappedKeyInABurstGoesToItsHandlerInTurn) {
     DefineTrapKey(15, 0, kScanEsc);
     SetTrapHandler(15, [&] { ++trapped; });
     TrapKeyOn(15);
-    EXPECT_EQ(FlushAndRead({BiosKey(kScanEsc, 0), BiosKey(0, 0, 'a'), BiosKey(kScanEsc, 0), BiosKey(0, 0, 'b')}), "");
+    EXPECT_EQ(FlushAndRead({BiosKey(kScanEsc, 0), BiosKey(0, 0, 'a'), BiosKey(kScanEsc, 0),
+                            BiosKey(0, 0, 'b')}),
+              "");
     EXPECT_EQ(trapped, 1);
     EXPECT_EQ(FlushAndRead(), "a");
     EXPECT_EQ(trapped, 1);

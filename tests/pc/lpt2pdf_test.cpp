@@ -36,14 +36,18 @@ TEST_F(Lpt2PdfTest, EveryJobOfTheSpoolInOnePdf) {
     EXPECT_EQ(PdfPageText(At("LPT1.pdf"), 2), std::vector<std::string>{"second job, page 1"});
 
     ASSERT_EQ(Run({At("LPT1.PRN").string(), "-o", At("a4.pdf").string(), "--paper=a4"}), 0);
-    EXPECT_NE(RunTool("pdfinfo '" + At("a4.pdf").string() + "'", At("info.txt")).find("595.276 x 841.89"),
-              std::string::npos);
+    EXPECT_NE(
+        RunTool("pdfinfo '" + At("a4.pdf").string() + "'", At("info.txt")).find("595.276 x 841.89"),
+        std::string::npos);
     EXPECT_EQ(PdfPageText(At("a4.pdf"), 3, Paper::A4), std::vector<std::string>{"page 2"});
 }
 
 TEST_F(Lpt2PdfTest, CommandLineAndSpoolProblems) {
     testing::WriteWholeFile(At("EMPTY.PRN"), "\x1b@\r");
-    const struct { std::vector<std::string> args; int status; } cases[] = {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
         {{}, 2},
         {{"a", "b"}, 2},
         {{At("EMPTY.PRN").string(), "--paper=legal"}, 2},

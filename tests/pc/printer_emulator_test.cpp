@@ -26,15 +26,18 @@ std::vector<PrintedPage> Print(const std::string& job, size_t* skipped = nullptr
 }
 
 TEST(PrinterEmulator, PagesEndAtFormFeedsAndAfterSixtySixLines) {
-    const struct { std::string job; size_t pages; } cases[] = {
+    const struct {
+        std::string job;
+        size_t pages;
+    } cases[] = {
         {"", 0},
-        {"\x1b@\x1bO\x1bI\x02\r", 0},           // start-up alone prints nothing
+        {"\x1b@\x1bO\x1bI\x02\r", 0},  // start-up alone prints nothing
         {"A", 1},
-        {"A\f", 1},                               // the form feed ends the only page
-        {"A\f\f", 2},                             // a second one ejects a blank page
+        {"A\f", 1},    // the form feed ends the only page
+        {"A\f\f", 2},  // a second one ejects a blank page
         {"A\fB", 2},
-        {std::string(65, '\n') + "X", 1},         // line 66 is still the first page
-        {std::string(66, '\n'), 1},               // the 66th feed reaches the next page only
+        {std::string(65, '\n') + "X", 1},  // line 66 is still the first page
+        {std::string(66, '\n'), 1},        // the 66th feed reaches the next page only
         {std::string(66, '\n') + "X", 2},
         {std::string(66 * 3, '\n') + "\f", 4},
     };
@@ -48,17 +51,22 @@ TEST(PrinterEmulator, CarriageLineFeedWrapAndTabs) {
     const std::string long80(80, 'x');
     const auto pages = Print("ab\rX\r\n  c\bd\te\r\n" + long80 + "yz\r\n\f\nfirst");
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(Text(pages[0].lines[0]), "Xb");             // CR: printed over, blank kept
-    EXPECT_EQ(Text(pages[0].lines[1]), "  d     e");      // BS back one, HT to column 8
-    EXPECT_EQ(Text(pages[0].lines[2]), long80);           // 80 columns,
-    EXPECT_EQ(Text(pages[0].lines[3]), "yz");             // then the carriage wraps
-    EXPECT_EQ(Text(pages[1].lines[1]), "first");          // FF returned the carriage too
+    EXPECT_EQ(Text(pages[0].lines[0]), "Xb");         // CR: printed over, blank kept
+    EXPECT_EQ(Text(pages[0].lines[1]), "  d     e");  // BS back one, HT to column 8
+    EXPECT_EQ(Text(pages[0].lines[2]), long80);       // 80 columns,
+    EXPECT_EQ(Text(pages[0].lines[3]), "yz");         // then the carriage wraps
+    EXPECT_EQ(Text(pages[1].lines[1]), "first");      // FF returned the carriage too
 }
 
 TEST(PrinterEmulator, CodePage437AndQuality) {
     using namespace std::string_literals;
-    const auto pages = Print("\x1b@\x1bI\x02\xc9\xcd\xbb 72\xf8" "F\r\n"s +
-                             "\x1bI\x00" "draft \x1bx\x01" "best \x1bx\x00" "again\x1b@ reset\r\n"s);
+    const auto pages = Print(
+        "\x1b@\x1bI\x02\xc9\xcd\xbb 72\xf8"
+        "F\r\n"s +
+        "\x1bI\x00"
+        "draft \x1bx\x01"
+        "best \x1bx\x00"
+        "again\x1b@ reset\r\n"s);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(Text(pages[0].lines[0]), "╔═╗ 72°F");
     EXPECT_FALSE(pages[0].lines[0][0].draft);
@@ -101,7 +109,10 @@ TEST(PrinterEmulator, OtherSequencesAreSkippedByTheirLengthAndCounted) {
 TEST(PrinterEmulator, ASequenceMaySpanFeeds) {
     PrinterEmulator printer;
     for (const std::string& part : {std::string("x\x1b"), std::string("K\x02"),
-                                   std::string("\x00" "A", 2), std::string("By")})
+                                    std::string("\x00"
+                                                "A",
+                                                2),
+                                    std::string("By")})
         printer.Feed(part);
     const auto pages = printer.Finish();
     ASSERT_EQ(pages.size(), 1u);
@@ -116,7 +127,8 @@ TEST(PrinterEmulator, ASequenceMaySpanFeeds) {
 
 TEST(PrinterEmulator, AHandlerTakesEachPageAsItEnds) {
     std::vector<std::string> taken;
-    PrinterEmulator printer([&taken](const PrintedPage& page) { taken.push_back(Text(page.lines[0])); });
+    PrinterEmulator printer(
+        [&taken](const PrintedPage& page) { taken.push_back(Text(page.lines[0])); });
     printer.Feed("one\ftwo" + std::string(66, '\n') + "\rthree");
     EXPECT_EQ(taken, (std::vector<std::string>{"one", "two"}));  // before the job ends
     EXPECT_TRUE(printer.Finish().empty());

@@ -50,13 +50,15 @@ protected:
 // emulator skips (bold on and off), the last column and a form feed; the third page
 // begins after 66 lines.
 const std::string kJob = std::string("\x1b@\x1bO\x1bI\x02\r") +
-                         "\n\n  \xc9\xcd\xcd\xcd\xbb  \x1b" "EBox\x1b" "F \xb3 \xc4\xc5\xc4 72\xf8" "F\r\n"
+                         "\n\n  \xc9\xcd\xcd\xcd\xbb  \x1b"
+                         "EBox\x1b"
+                         "F \xb3 \xc4\xc5\xc4 72\xf8"
+                         "F\r\n"
                          "  \xba abc\xba\r\n"
                          "  \xc8\xcd\xcd\xcd\xbc\r\n\r\n" +
                          std::string("\x1bI\x00") + "   draft line\x1bI\x02 then best\r\n" +
-                         std::string(79, '.') + "|\r\n\f" +
-                         "page two, first line\r\n" + std::string(64, '\n') + "last line\r\n" +
-                         "page three\r\n";
+                         std::string(79, '.') + "|\r\n\f" + "page two, first line\r\n" +
+                         std::string(64, '\n') + "last line\r\n" + "page three\r\n";
 
 TEST_F(PdfSinkTest, PagesAndTheirLinesReadBackColumnExact) {
     for (const Paper paper : {Paper::Letter, Paper::A4}) {
@@ -95,10 +97,14 @@ TEST_F(PdfSinkTest, EachJobItsOwnFile) {
 }
 
 TEST_F(PdfSinkTest, JobFileNames) {
-    const struct { const char* pattern; int number; const char* path; } cases[] = {
-        {"out.pdf", 1, "out.pdf"},           {"out.pdf", 2, "out-2.pdf"},
-        {"/a.b/out", 3, "/a.b/out-3"},       {"dir/out.x.pdf", 2, "dir/out.x-2.pdf"},
-        {"p%n.pdf", 1, "p1.pdf"},            {"%n/%n.pdf", 12, "12/12.pdf"},
+    const struct {
+        const char* pattern;
+        int number;
+        const char* path;
+    } cases[] = {
+        {"out.pdf", 1, "out.pdf"},     {"out.pdf", 2, "out-2.pdf"},
+        {"/a.b/out", 3, "/a.b/out-3"}, {"dir/out.x.pdf", 2, "dir/out.x-2.pdf"},
+        {"p%n.pdf", 1, "p1.pdf"},      {"%n/%n.pdf", 12, "12/12.pdf"},
         {".hidden", 2, ".hidden-2"},
     };
     for (const auto& c : cases) {
@@ -107,9 +113,9 @@ TEST_F(PdfSinkTest, JobFileNames) {
     }
     const std::string longest = "cups:" + std::string(127, 'q');
     for (const std::string& sink :
-         {std::string("pdf:"), std::string("cups:"), std::string("cups:-o"), std::string("cups:a b"),
-          std::string("cups:a/b"), std::string("cupsx"), std::string("cups:office@print.example"),
-          std::string("cups:@host"), longest + "q"}) {
+         {std::string("pdf:"), std::string("cups:"), std::string("cups:-o"),
+          std::string("cups:a b"), std::string("cups:a/b"), std::string("cupsx"),
+          std::string("cups:office@print.example"), std::string("cups:@host"), longest + "q"}) {
         std::string error;
         EXPECT_FALSE(SetPrinterSink(1, sink, error)) << sink;
     }

@@ -57,13 +57,14 @@ TEST_F(PrinterTest, PortsStartNotReady) {
 // Until the host attaches its ports, DOS's ports answer as ports bound to none do.
 TEST_F(PrinterTest, UnattachedPortsAnswerAsTheSinkNone) {
     const auto answers = [] {
-        return std::vector<int>{PrinterWrite(1, "A"), OpenPrinter(1), PrinterWrite(1, "A"),
+        return std::vector<int>{PrinterWrite(1, "A"), OpenPrinter(1),       PrinterWrite(1, "A"),
                                 ClosePrinter(1),      PrinterWrite(1, "A"), OpenPrinter(3),
                                 PrinterWrite(3, "A"), ClosePrinter(3)};
     };
     const std::vector<int> bound = answers();  // the host's ports, bound to none by ResetPrinters
-    EXPECT_EQ(bound, (std::vector<int>{kBadFileNumber, kDosOk, kDeviceTimeout, kDosOk, kBadFileNumber,
-                                       kBadFileNumber, kBadFileNumber, kBadFileNumber}));
+    EXPECT_EQ(bound,
+              (std::vector<int>{kBadFileNumber, kDosOk, kDeviceTimeout, kDosOk, kBadFileNumber,
+                                kBadFileNumber, kBadFileNumber, kBadFileNumber}));
     AttachPrinterPorts(nullptr);
     EXPECT_EQ(answers(), bound);
 }
@@ -83,10 +84,12 @@ TEST_F(PrinterTest, FaultInjectorFailsOnlyTheNthWriteAfterOpening) {
     Bind(2, "fail:3");
     ASSERT_EQ(OpenPrinter(2), kDosOk);
     const int expected[] = {kDosOk, kDosOk, kDeviceFault, kDosOk, kDosOk};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(PrinterWrite(2, "line\r\n"), expected[i]) << "write " << i + 1;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(PrinterWrite(2, "line\r\n"), expected[i]) << "write " << i + 1;
     ClosePrinter(2);
     ASSERT_EQ(OpenPrinter(2), kDosOk);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(PrinterWrite(2, "x"), expected[i]) << "reopened, write " << i + 1;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PrinterWrite(2, "x"), expected[i]) << "reopened, write " << i + 1;
 }
 
 TEST_F(PrinterTest, FaultInjectorInFrontOfASpoolKeepsTheGoodWrites) {
@@ -149,9 +152,11 @@ TEST_F(PrinterTest, UnopenableSinksAreIoErrors) {
 
 TEST_F(PrinterTest, BadSinksAreRefusedAndTheOldOneKept) {
     Bind(1, "fail:2");
-    const char* bad[] = {"", "file:", "pipe:", "device:", "fail:0", "fail:-1", "fail:x",
-                         "fail:3x", "lpt", "NONE", "file", "fail:3:", "fail:3:none",
-                         "fail:3:fail:2", "fail:3:file:", "fail:3:lpt", "fail::file:x"};
+    const char* bad[] = {
+        "",           "file:",       "pipe:",       "device:",       "fail:0",
+        "fail:-1",    "fail:x",      "fail:3x",     "lpt",           "NONE",
+        "file",       "fail:3:",     "fail:3:none", "fail:3:fail:2", "fail:3:file:",
+        "fail:3:lpt", "fail::file:x"};
     for (const char* sink : bad) {
         std::string error;
         EXPECT_FALSE(SetPrinterSink(1, sink, error)) << sink;

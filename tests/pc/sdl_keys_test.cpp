@@ -28,7 +28,8 @@ struct Step {
     std::optional<KeyPress> down;
     std::string text;
 };
-Step Down(int usage, char32_t character, uint8_t shift = 0, bool altGr = false, bool numLock = false) {
+Step Down(int usage, char32_t character, uint8_t shift = 0, bool altGr = false,
+          bool numLock = false) {
     return {KeyPress{usage, character, shift, altGr, numLock}, ""};
 }
 Step Typed(std::string text) { return {std::nullopt, std::move(text)}; }
@@ -53,33 +54,44 @@ TEST(SdlKeyTranslator, PairsKeyDownsWithTheirTextAsTheBiosWould) {
          {Down(kLeftShift, 0, kShiftLeft), Down(kA, 'a', kShiftLeft), Typed("A")},
          {BiosKey(30, kShiftLeft, 'A')}},
         {"another layout: the physical key's scan code, the layout's character",
-         {Down(kQ, 'a'), Typed("a")}, {BiosKey(16, 0, 'a')}},
+         {Down(kQ, 'a'), Typed("a")},
+         {BiosKey(16, 0, 'a')}},
         {"dead key then letter: the letter's scan code with the composed character",
-         {Down(kCircumflex, '^'), Down(kE, 'e'), Typed("\xC3\xAA")}, {BiosKey(18, 0, 0x88)}},
+         {Down(kCircumflex, '^'), Down(kE, 'e'), Typed("\xC3\xAA")},
+         {BiosKey(18, 0, 0x88)}},
         {"character outside code page 437 is dropped", {Down(kE, 'e'), Typed("\xE2\x82\xAC")}, {}},
         {"text of several characters: only the first has the key's scan code",
-         {Down(kA, 'a'), Typed("a\xC3\xA9")}, {BiosKey(30, 0, 'a'), BiosKey(0, 0, 0x82)}},
+         {Down(kA, 'a'), Typed("a\xC3\xA9")},
+         {BiosKey(30, 0, 'a'), BiosKey(0, 0, 0x82)}},
         {"Enter is delivered at key-down", {Down(kEnter, '\r')}, {BiosKey(28, 0, 0)}},
         {"Shift+Tab", {Down(kTab, '\t', kShiftRight)}, {BiosKey(15, kShiftRight, 0)}},
-        {"function and cursor keys", {Down(kF1, 0), Down(kLeft, 0, kCtrl)},
+        {"function and cursor keys",
+         {Down(kF1, 0), Down(kLeft, 0, kCtrl)},
          {BiosKey(59, 0, 0), BiosKey(75, kCtrl, 0)}},
         {"Ctrl+letter at key-down; stray text for it is not typed",
-         {Down(kA, 'a', kCtrl), Typed("a")}, {BiosKey(30, kCtrl, 'a')}},
+         {Down(kA, 'a', kCtrl), Typed("a")},
+         {BiosKey(30, kCtrl, 'a')}},
         {"Ctrl+[ is ESC", {Down(kLeftBracket, '[', kCtrl)}, {BiosKey(26, kCtrl, 27)}},
         {"Alt+letter is its extended code, and its text is not typed",
-         {Down(kX, 'x', kAlt), Typed("x")}, {BiosKey(45, kAlt, 0)}},
+         {Down(kX, 'x', kAlt), Typed("x")},
+         {BiosKey(45, kAlt, 0)}},
         {"AltGr types the layout's third-level character",
-         {Down(kQ, 'q', 0, true), Typed("@")}, {BiosKey(16, 0, '@')}},
+         {Down(kQ, 'q', 0, true), Typed("@")},
+         {BiosKey(16, 0, '@')}},
         {"right Alt on a layout without third level is Alt",
-         {Down(kX, 'x', 0, true), Typed("x")}, {BiosKey(45, kAlt, 0)}},
+         {Down(kX, 'x', 0, true), Typed("x")},
+         {BiosKey(45, kAlt, 0)}},
         {"right Alt with a function key is Alt", {Down(kF4, 0, 0, true)}, {BiosKey(62, kAlt, 0)}},
-        {"keypad with Num Lock types its digit", {Down(kKeypad7, 0, 0, false, true), Typed("7")},
+        {"keypad with Num Lock types its digit",
+         {Down(kKeypad7, 0, 0, false, true), Typed("7")},
          {BiosKey(71, 0, '7')}},
         {"keypad without Num Lock is a cursor key", {Down(kKeypad7, 0)}, {BiosKey(71, 0, 0)}},
-        {"Shift turns Num Lock round", {Down(kKeypad7, 0, kShiftLeft, false, true)},
+        {"Shift turns Num Lock round",
+         {Down(kKeypad7, 0, kShiftLeft, false, true)},
          {BiosKey(71, kShiftLeft, 0)}},
         {"a later key-down forgets a key whose text never came",
-         {Down(kA, 'a'), Down(kF1, 0), Typed("b")}, {BiosKey(59, 0, 0), BiosKey(0, 0, 'b')}},
+         {Down(kA, 'a'), Down(kF1, 0), Typed("b")},
+         {BiosKey(59, 0, 0), BiosKey(0, 0, 'b')}},
     };
     for (const Case& c : cases) {
         KeyTranslator translator;

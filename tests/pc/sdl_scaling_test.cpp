@@ -78,9 +78,9 @@ std::vector<uint32_t> DrawScaled(const RgbImage& picture, int w, int h, WindowSc
 // How one line of output across the grid's lines looks.
 struct Profile {
     std::vector<int> whiteRuns, blackRuns;  // widths of the runs above and below half white
-    double inkError = 0;      // largest |light of one line - its expected width|, in pixels
-    int blurredEdges = 0;     // most pixels neither black nor white around one line
-    int partialPixels = 0;    // pixels neither black nor white in all
+    double inkError = 0;    // largest |light of one line - its expected width|, in pixels
+    int blurredEdges = 0;   // most pixels neither black nor white around one line
+    int partialPixels = 0;  // pixels neither black nor white in all
 };
 
 // `light`: brightness 0..1 of the output pixels across the destination, through
@@ -125,8 +125,8 @@ TEST(SdlScaling, OnePixelLinesKeepOneWidthAcrossTheImage) {
         WindowScale scale;
     };
     const Case cases[] = {
-        {960, 720, WindowScale::Sharp},         {1024, 768, WindowScale::Sharp},
-        {1920, 1080, WindowScale::Sharp},       {960, 720, WindowScale::Integer},
+        {960, 720, WindowScale::Sharp},     {1024, 768, WindowScale::Sharp},
+        {1920, 1080, WindowScale::Sharp},   {960, 720, WindowScale::Integer},
         {1920, 1080, WindowScale::Integer},
     };
     const RgbImage grid = GridPicture();
@@ -135,7 +135,8 @@ TEST(SdlScaling, OnePixelLinesKeepOneWidthAcrossTheImage) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) +
                      (integer ? " integer" : " sharp"));
         const std::vector<uint32_t> out = DrawScaled(grid, c.w, c.h, c.scale);
-        const ScaleLayout layout = ComputeScaleLayout(c.w, c.h, kSourceWidth, kSourceHeight, c.scale);
+        const ScaleLayout layout =
+            ComputeScaleLayout(c.w, c.h, kSourceWidth, kSourceHeight, c.scale);
         const Rect& d = layout.destination;
         const auto light = [&](int x, int y) {
             return (out[static_cast<size_t>(y) * c.w + x] >> 8 & 0xFF) / 255.0;
@@ -195,10 +196,10 @@ TEST(SdlScaling, AxisTapsSampleAtPixelCentresClampedAtTheEdges) {
     // 960 columns of a 640-pixel source through a middle of the same 640: pixel centres
     // land at u = (d + 0.5) * 2 / 3 - 0.5 of the source.
     const std::vector<Tap> wide = AxisTaps(960, 640, 1);
-    EXPECT_EQ(wide[0], (Tap{0, 0, 0}));      // clamped at the edge
-    EXPECT_EQ(wide[1], (Tap{0, 1, 128}));    // u = 0.5
-    EXPECT_EQ(wide[2], (Tap{1, 2, 43}));     // u = 1.17
-    EXPECT_EQ(wide[3], (Tap{1, 2, 213}));    // u = 1.83
+    EXPECT_EQ(wide[0], (Tap{0, 0, 0}));    // clamped at the edge
+    EXPECT_EQ(wide[1], (Tap{0, 1, 128}));  // u = 0.5
+    EXPECT_EQ(wide[2], (Tap{1, 2, 43}));   // u = 1.17
+    EXPECT_EQ(wide[3], (Tap{1, 2, 213}));  // u = 1.83
     EXPECT_EQ(wide[959], (Tap{639, 639, 0}));
     // 720 rows of 350 through a middle of 700: blends only across a source row's edge.
     const std::vector<Tap> tall = AxisTaps(720, 350, 2);
@@ -220,8 +221,10 @@ TEST(SdlScaling, AChangedPictureRedrawsOnlyItsChangedRectangles) {
         int w, h;
         WindowScale scale;
     };
-    const Case cases[] = {{960, 720, WindowScale::Sharp}, {1920, 1080, WindowScale::Sharp},
-                          {1024, 768, WindowScale::Integer}, {500, 300, WindowScale::Sharp}};
+    const Case cases[] = {{960, 720, WindowScale::Sharp},
+                          {1920, 1080, WindowScale::Sharp},
+                          {1024, 768, WindowScale::Integer},
+                          {500, 300, WindowScale::Sharp}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         RgbImage picture = GridPicture();
@@ -237,20 +240,24 @@ TEST(SdlScaling, AChangedPictureRedrawsOnlyItsChangedRectangles) {
 
         // A block of 3x2 pixels and a single pixel far from it.
         for (int y = 100; y < 102; ++y) {
-            for (int x = 200; x < 203; ++x) picture.pixels[static_cast<size_t>(y) * kSourceWidth + x] = 0xFF0000;
+            for (int x = 200; x < 203; ++x)
+                picture.pixels[static_cast<size_t>(y) * kSourceWidth + x] = 0xFF0000;
         }
         picture.pixels[300 * kSourceWidth + 600] = 0x00FF00;
         const std::vector<uint32_t> before = window;
         scaler.Take(picture);
         const std::vector<Rect> redrawn = scaler.Draw(c.w, c.h, window.data(), c.w);
         ASSERT_EQ(redrawn.size(), 2u);
-        const ScaleLayout layout = ComputeScaleLayout(c.w, c.h, kSourceWidth, kSourceHeight, c.scale);
+        const ScaleLayout layout =
+            ComputeScaleLayout(c.w, c.h, kSourceWidth, kSourceHeight, c.scale);
         const double sx = static_cast<double>(layout.destination.w) / kSourceWidth;
         const double sy = static_cast<double>(layout.destination.h) / kSourceHeight;
         for (const Rect& r : redrawn) {
             // Each about as large as the pixels it shows: at most one output pixel of blend around.
-            EXPECT_LE(r.w, (r.x < layout.destination.x + 400 * sx ? 3 : 1) * sx + 3) << r.x << "," << r.y;
-            EXPECT_LE(r.h, (r.y < layout.destination.y + 200 * sy ? 2 : 1) * sy + 3) << r.x << "," << r.y;
+            EXPECT_LE(r.w, (r.x < layout.destination.x + 400 * sx ? 3 : 1) * sx + 3)
+                << r.x << "," << r.y;
+            EXPECT_LE(r.h, (r.y < layout.destination.y + 200 * sy ? 2 : 1) * sy + 3)
+                << r.x << "," << r.y;
         }
         const std::vector<uint32_t> whole = DrawScaled(picture, c.w, c.h, c.scale);
         size_t outside = 0, wrong = 0;
@@ -269,7 +276,8 @@ TEST(SdlScaling, AChangedPictureRedrawsOnlyItsChangedRectangles) {
 
         // Another window size: drawn whole again.
         std::vector<uint32_t> larger(static_cast<size_t>(c.w + 10) * c.h);
-        EXPECT_EQ(scaler.Draw(c.w + 10, c.h, larger.data(), c.w + 10), (std::vector<Rect>{{0, 0, c.w + 10, c.h}}));
+        EXPECT_EQ(scaler.Draw(c.w + 10, c.h, larger.data(), c.w + 10),
+                  (std::vector<Rect>{{0, 0, c.w + 10, c.h}}));
         EXPECT_EQ(larger, DrawScaled(picture, c.w + 10, c.h, c.scale));
     }
 }

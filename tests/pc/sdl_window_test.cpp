@@ -55,7 +55,8 @@ public:
         const fs::path number = logs / "xvfb-display.txt";
         auto server = std::make_unique<ChildProcess>(
             "Xvfb",
-            std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+            std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten",
+                                     "tcp"},
             std::vector<std::pair<std::string, std::string>>{}, logs / "xvfb.txt", number);
         std::string text;
         const bool up = PollUntil(kPatience, [&] {
@@ -94,7 +95,8 @@ bool ReadPpm(const fs::path& file, RgbImage& image) {
     std::string magic;
     int maxval = 0;
     in >> magic >> image.width >> image.height >> maxval;
-    if (!in || magic != "P6" || maxval != 255 || image.width <= 0 || image.height <= 0) return false;
+    if (!in || magic != "P6" || maxval != 255 || image.width <= 0 || image.height <= 0)
+        return false;
     in.get();
     std::vector<unsigned char> bytes(static_cast<size_t>(image.width) * image.height * 3);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -142,7 +144,8 @@ bool ShowsPixel(uint32_t shown, const RgbImage& picture, int x, int y) {
 // centre there (see ShowsPixel).
 size_t Mismatches(const RgbImage& window, const RgbImage& picture) {
     int w = window.width, h = window.height;
-    if (w * 3 > h * 4) w = h * 4 / 3; else h = w * 3 / 4;
+    if (w * 3 > h * 4) w = h * 4 / 3;
+    else h = w * 3 / 4;
     const int left = (window.width - w) / 2, top = (window.height - h) / 2;
     size_t wrong = 0;
     for (int y = 0; y < picture.height; ++y) {
@@ -181,21 +184,25 @@ protected:
         }
         ASSERT_FALSE(folder_.path().empty());
         fs::create_directories(drive_);
-        testing::WriteWholeFile(folder_.path() / "keys.txt", "<dump start>echo hello<Enter><dump typed>");
+        testing::WriteWholeFile(folder_.path() / "keys.txt",
+                                "<dump start>echo hello<Enter><dump typed>");
         {
             ChildProcess headless(ZEMRO_PC_BINARY,
-                                  {"--frontend=headless", "--drive=C:" + drive_.string(), "--cd=C:\\",
-                                   "--keys=" + (folder_.path() / "keys.txt").string(),
+                                  {"--frontend=headless", "--drive=C:" + drive_.string(),
+                                   "--cd=C:\\", "--keys=" + (folder_.path() / "keys.txt").string(),
                                    "--dump-dir=" + dumps_.string(), "--linger=1"},
-                                  testing::IsolatedEnvironment(home_), folder_.path() / "headless.txt");
-            ASSERT_EQ(headless.Wait(), 0) << testing::ReadWholeFile(folder_.path() / "headless.txt");
+                                  testing::IsolatedEnvironment(home_),
+                                  folder_.path() / "headless.txt");
+            ASSERT_EQ(headless.Wait(), 0)
+                << testing::ReadWholeFile(folder_.path() / "headless.txt");
         }
         ASSERT_TRUE(ReadPicture(dumps_ / "start.png", start_));
         ASSERT_TRUE(ReadPicture(dumps_ / "typed.png", typed_));
         ASSERT_GT(Mismatches(typed_, start_), 4 * kCursorPixels) << "the typing must show";
 
         display_ = std::make_unique<VirtualDisplay>(folder_.path());
-        ASSERT_FALSE(display_->name().empty()) << testing::ReadWholeFile(folder_.path() / "xvfb.txt");
+        ASSERT_FALSE(display_->name().empty())
+            << testing::ReadWholeFile(folder_.path() / "xvfb.txt");
     }
 
     // The environment of a program on the display.
@@ -212,15 +219,23 @@ protected:
         // The X and D-Bus libraries keep a few allocations to the end of the process; in a
         // sanitized build the leak check would fail the window run for them.
         const char* asan = std::getenv("ASAN_OPTIONS");
-        env.push_back({"ASAN_OPTIONS", (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"});
+        env.push_back(
+            {"ASAN_OPTIONS", (asan && *asan ? std::string(asan) + ":" : "") + "detect_leaks=0"});
         window_ = std::make_unique<ChildProcess>(
-            ZEMRO_PC_BINARY, std::vector<std::string>{"--frontend=sdl", "--drive=C:" + drive_.string(), "--cd=C:\\"},
+            ZEMRO_PC_BINARY,
+            std::vector<std::string>{"--frontend=sdl", "--drive=C:" + drive_.string(), "--cd=C:\\"},
             env, errors_);
-        ASSERT_TRUE(PollUntil(kPatience, [&] {
-            if (window_->Poll()) return true;
-            id_ = Trimmed(display_->Run("xdotool search --name '^ZEMRO$' | head -n 1").value_or(""));
-            return !id_.empty();
-        }) && !window_->Poll()) << "no window: " << testing::ReadWholeFile(errors_);
+        ASSERT_TRUE(
+            PollUntil(
+                kPatience,
+                [&] {
+                    if (window_->Poll()) return true;
+                    id_ = Trimmed(
+                        display_->Run("xdotool search --name '^ZEMRO$' | head -n 1").value_or(""));
+                    return !id_.empty();
+                }) &&
+            !window_->Poll())
+            << "no window: " << testing::ReadWholeFile(errors_);
         ASSERT_TRUE(WindowShows(start_)) << wrong_ << " pixels differ from the prompt";
     }
 
@@ -242,10 +257,14 @@ protected:
 
     // The window's size as the X server has it, "WxH".
     std::string WindowSize() const {
-        const std::string shell = display_->Run("xdotool getwindowgeometry --shell " + id_).value_or("");
+        const std::string shell =
+            display_->Run("xdotool getwindowgeometry --shell " + id_).value_or("");
         const auto value = [&](const std::string& name) {
             const size_t at = shell.find(name + "=");
-            return at == std::string::npos ? std::string() : shell.substr(at + name.size() + 1, shell.find('\n', at) - at - name.size() - 1);
+            return at == std::string::npos
+                       ? std::string()
+                       : shell.substr(at + name.size() + 1,
+                                      shell.find('\n', at) - at - name.size() - 1);
         };
         return value("WIDTH") + "x" + value("HEIGHT");
     }
@@ -260,12 +279,15 @@ protected:
         ASSERT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ after typing";
 
         ASSERT_TRUE(display_->Run("xdotool key alt+Return"));
-        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "1024x768"; })) << WindowSize();
+        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "1024x768"; }))
+            << WindowSize();
         EXPECT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ in full screen, " << grabbed_;
 
         ASSERT_TRUE(display_->Run("xdotool key alt+Return"));
-        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "960x720"; })) << WindowSize();
-        EXPECT_TRUE(WindowShows(typed_)) << wrong_ << " pixels differ back in the window, " << grabbed_;
+        EXPECT_TRUE(PollUntil(kPatience, [&] { return WindowSize() == "960x720"; }))
+            << WindowSize();
+        EXPECT_TRUE(WindowShows(typed_))
+            << wrong_ << " pixels differ back in the window, " << grabbed_;
 
         kill(window_->pid(), SIGTERM);
         ASSERT_TRUE(PollUntil(kPatience, [&] { return window_->Poll().has_value(); }));
@@ -297,7 +319,8 @@ TEST_F(SdlWindow, ShowsTypesSavesAndClosesLikeTheHeadlessMachine) {
     const fs::path shot = home_ / "data" / "zemro" / "screenshots" / "zemro-0001.png";
     ASSERT_TRUE(display_->Run("xdotool key F12"));
     RgbImage saved;
-    ASSERT_TRUE(PollUntil(kPatience, [&] { return ReadPicture(shot, saved); })) << testing::ReadWholeFile(errors_);
+    ASSERT_TRUE(PollUntil(kPatience, [&] { return ReadPicture(shot, saved); }))
+        << testing::ReadWholeFile(errors_);
     EXPECT_EQ(saved.width, typed_.width);
     EXPECT_EQ(saved.height, typed_.height);
     EXPECT_TRUE(saved.pixels == typed_.pixels) << "the screenshot differs from the headless dump";
@@ -314,13 +337,18 @@ TEST_F(SdlWindow, FullScreenAndBackWithoutAWindowManager) { FullScreenRoundTrip(
 
 // A small window manager of Debian's that takes full-screen requests.
 TEST_F(SdlWindow, FullScreenAndBackUnderAWindowManager) {
-    if (!HaveTool("openbox") || !HaveTool("xprop")) GTEST_SKIP() << "openbox or xprop is not installed";
+    if (!HaveTool("openbox") || !HaveTool("xprop"))
+        GTEST_SKIP() << "openbox or xprop is not installed";
     ChildProcess manager("openbox", {}, DisplayEnvironment(), folder_.path() / "openbox.txt");
-    ASSERT_TRUE(PollUntil(kPatience, [&] {
-        return manager.Poll() || display_->Run("xprop -root _NET_SUPPORTING_WM_CHECK")
-                                     .value_or("")
-                                     .find("window id") != std::string::npos;
-    }) && !manager.Poll()) << testing::ReadWholeFile(folder_.path() / "openbox.txt");
+    ASSERT_TRUE(PollUntil(kPatience,
+                          [&] {
+                              return manager.Poll() ||
+                                     display_->Run("xprop -root _NET_SUPPORTING_WM_CHECK")
+                                             .value_or("")
+                                             .find("window id") != std::string::npos;
+                          }) &&
+                !manager.Poll())
+        << testing::ReadWholeFile(folder_.path() / "openbox.txt");
     FullScreenRoundTrip();
     manager.Terminate();
 }

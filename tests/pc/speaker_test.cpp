@@ -19,10 +19,10 @@ TEST(MusicTest, NotesAreEqualTemperedFromMiddleCInOctaveThree) {
         int number;
         double hertz;
     } const cases[] = {
-        {"O0 C", 1, 32.7032},  {"O3 C", 37, 261.6256}, {"O3 A", 46, 440.0},
-        {"O4 A", 58, 880.0},   {"O6 B", 84, 3951.0664}, {"O2 F", 30, 174.6141},
-        {"o3 c#", 38, 277.1826}, {"O3 D-", 38, 277.1826}, {"O3 C+", 38, 277.1826},
-        {"O4 C-", 48, 493.8833}, {"O3 > A", 58, 880.0},  {"O3 < A", 34, 220.0},
+        {"O0 C", 1, 32.7032},      {"O3 C", 37, 261.6256},  {"O3 A", 46, 440.0},
+        {"O4 A", 58, 880.0},       {"O6 B", 84, 3951.0664}, {"O2 F", 30, 174.6141},
+        {"o3 c#", 38, 277.1826},   {"O3 D-", 38, 277.1826}, {"O3 C+", 38, 277.1826},
+        {"O4 C-", 48, 493.8833},   {"O3 > A", 58, 880.0},   {"O3 < A", 34, 220.0},
         {"O6 > B", 84, 3951.0664},
     };
     for (const auto& c : cases) {
@@ -64,14 +64,14 @@ TEST(MusicTest, LengthsDotsPausesAndArticulation) {
         const char* mml;
         double hertz, seconds, gap;
     } const cases[] = {
-        {"A", 880.0, 0.5 * 0.875, 0.5 * 0.125},       // power-on: O4 L4 T120 MN
+        {"A", 880.0, 0.5 * 0.875, 0.5 * 0.125},  // power-on: O4 L4 T120 MN
         {"ML A", 880.0, 0.5, 0},
         {"MS A8", 880.0, 0.25 * 0.75, 0.25 * 0.25},
         {"ML A.", 880.0, 0.75, 0},
         {"ML A8..", 880.0, 0.25 * 2.25, 0},
         {"ML L2 T60 A", 880.0, 2.0, 0},
-        {"ML A65", 880.0, 0.5, 0},                   // length out of range: current one
-        {"MS P2", 0, 1.0, 0},                        // pauses are not shortened
+        {"ML A65", 880.0, 0.5, 0},  // length out of range: current one
+        {"MS P2", 0, 1.0, 0},       // pauses are not shortened
         {"P4.", 0, 0.75, 0},
         {"ML N46", 440.0, 0.5, 0},
         {"N0", 0, 0.5, 0},

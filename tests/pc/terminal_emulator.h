@@ -20,7 +20,8 @@ public:
         vterm_set_utf8(vt_, 1);
         screen_ = vterm_obtain_screen(vt_);
         callbacks_.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
-            if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Terminal*>(user)->cursorVisible = value->boolean;
+            if (prop == VTERM_PROP_CURSORVISIBLE)
+                static_cast<Terminal*>(user)->cursorVisible = value->boolean;
             return 1;
         };
         vterm_screen_set_callbacks(screen_, &callbacks_, this);
@@ -54,10 +55,12 @@ public:
             static constexpr int kLevels[6] = {0, 95, 135, 175, 215, 255};
             int i = colour.indexed.idx - 16;
             if (i >= 216) return 0x010101u * static_cast<uint32_t>(8 + 10 * (i - 216));
-            return (uint32_t(kLevels[i / 36]) << 16) | (uint32_t(kLevels[i / 6 % 6]) << 8) | kLevels[i % 6];
+            return (uint32_t(kLevels[i / 36]) << 16) | (uint32_t(kLevels[i / 6 % 6]) << 8) |
+                   kLevels[i % 6];
         }
         vterm_screen_convert_color_to_rgb(screen_, &colour);
-        return (uint32_t(colour.rgb.red) << 16) | (uint32_t(colour.rgb.green) << 8) | colour.rgb.blue;
+        return (uint32_t(colour.rgb.red) << 16) | (uint32_t(colour.rgb.green) << 8) |
+               colour.rgb.blue;
     }
     VTermPos Cursor() const {
         VTermPos pos{};
@@ -73,7 +76,9 @@ private:
     VTermScreenCallbacks callbacks_{};
 };
 
-inline int IndexOf(const VTermColor& colour) { return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1; }
+inline int IndexOf(const VTermColor& colour) {
+    return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -1;
+}
 
 // A sixel image read back: the colour register of each pixel and the registers' colours.
 struct SixelImage {

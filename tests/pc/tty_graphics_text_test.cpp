@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine/cp437.h"
 #include "pc/frontends/tty/graphics_text.h"
 #include "pc/frontends/tty/tty_blocks.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"
 #include "pc/machine/render.h"
@@ -40,35 +40,43 @@ TEST(GraphicsText, TextsKeepTheirOrderAndFindRowsOfTheirOwn) {
     const Case cases[] = {
         {"on the grid: the column of its pixels, the row its centre falls in (14 pixels a row)",
          {{16, 8, 8, 'A', 5}, {24, 8, 8, 'B', 5}, {0, 336, 8, 'Z', 2}},
-         80, 25,
+         80,
+         25,
          {{0, 2, 'A', 5}, {0, 3, 'B', 5}, {24, 0, 'Z', 2}}},
         {"half a cell to the right: the next cell",
          {{4, 100, 8, 'x', 1}, {12, 100, 8, 'y', 1}},
-         80, 25,
+         80,
+         25,
          {{7, 1, 'x', 1}, {7, 2, 'y', 1}}},
         {"three text rows meeting on one row of cells go down in order",
          {{0, 0, 8, 'a', 1}, {0, 8, 8, 'b', 1}, {0, 16, 8, 'c', 1}},
-         80, 25,
+         80,
+         25,
          {{0, 0, 'a', 1}, {1, 0, 'b', 1}, {2, 0, 'c', 1}}},
         {"texts in other columns share a row",
          {{0, 0, 8, 'a', 1}, {320, 8, 8, 'b', 1}},
-         80, 25,
+         80,
+         25,
          {{0, 0, 'a', 1}, {0, 40, 'b', 1}}},
         {"rows at the bottom push the ones above them up",
          {{0, 320, 8, 'p', 3}, {0, 328, 8, 'q', 3}, {0, 336, 8, 'r', 3}},
-         80, 25,
+         80,
+         25,
          {{22, 0, 'p', 3}, {23, 0, 'q', 3}, {24, 0, 'r', 3}}},
         {"more text rows than rows of cells: the first are left out",
          {{0, 0, 8, '1', 1}, {0, 8, 8, '2', 1}, {0, 16, 8, '3', 1}},
-         80, 2,
+         80,
+         2,
          {{0, 0, '2', 1}, {1, 0, '3', 1}}},
         {"a wider grid keeps a text's characters side by side",
          {{320, 160, 8, 'o', 4}, {328, 160, 8, 'k', 4}},
-         160, 50,
+         160,
+         50,
          {{23, 81, 'o', 4}, {23, 82, 'k', 4}}},
         {"glyphs of the tall font: the row of their centre",
          {{8, 28, 14, 'g', 14}},
-         80, 25,
+         80,
+         25,
          {{2, 1, 'g', 14}}},
     };
     for (const Case& c : cases) {
@@ -92,7 +100,8 @@ TEST(GraphicsText, TerminalsGetQuadrantsButTheLinuxConsoleHalfBlocks) {
 // The characters of cells first..first+count-1 of a row, as UTF-8.
 std::string Cells(const testing::Terminal& term, int row, int first, int count) {
     std::string text;
-    for (int column = first; column < first + count; ++column) AppendUtf8(text, term.Char(row, column));
+    for (int column = first; column < first + count; ++column)
+        AppendUtf8(text, term.Char(row, column));
     return text;
 }
 
@@ -125,7 +134,8 @@ TEST_F(BlockScreen, TheGraphScreensTextsReadAsTextOverThePicture) {
     Box(40, 12, 600, 300, 15);
     FillBox(300, 100, 400, 290, 4);
     const char* labels[] = {"100", " 80", " 60", " 40", " 20", "  0"};
-    for (int i = 0; i < 6; ++i) PutGlyphText(8, 17 + 56 * i, 11, labels[i]);  // rows 17, 73, ... 297
+    for (int i = 0; i < 6; ++i)
+        PutGlyphText(8, 17 + 56 * i, 11, labels[i]);  // rows 17, 73, ... 297
     Color(15, 0);
     Locate(1, 30);
     Print("MNOQ 1993 against 1964-1992");

@@ -10,8 +10,8 @@
 namespace {
 
 using pc::tty::ByteReader;
-using pc::tty::DecodeNext;
 using pc::tty::Decoded;
+using pc::tty::DecodeNext;
 
 struct Expected {
     int ascii, code, scan, shift;
@@ -102,7 +102,8 @@ TEST(TtyKeys, DecodesSequencesWholeAndByteByByte) {
         ByteReader in;
         for (size_t i = 0; i + 1 < c.bytes.size(); ++i) {
             in.Feed(c.bytes.substr(i, 1));
-            ASSERT_EQ(DecodeNext(in, false).kind, Decoded::NeedMore) << "after " << i + 1 << " bytes";
+            ASSERT_EQ(DecodeNext(in, false).kind, Decoded::NeedMore)
+                << "after " << i + 1 << " bytes";
             EXPECT_EQ(in.Position(), 0u);
         }
         in.Feed(c.bytes.substr(c.bytes.size() - 1));
@@ -128,7 +129,8 @@ std::vector<std::string> DecodeAll(const std::string& bytes) {
             return items;
         }
         if (d.kind == Decoded::SixelGeometry) {
-            items.push_back("geometry " + std::to_string(d.params.at(0)) + "x" + std::to_string(d.params.at(1)));
+            items.push_back("geometry " + std::to_string(d.params.at(0)) + "x" +
+                            std::to_string(d.params.at(1)));
         } else {
             items.push_back(d.kind == Decoded::Key ? Show(d.key) : "-");
         }
@@ -150,15 +152,15 @@ TEST(TtyKeys, FailedParseGivesItsBytesBack) {
         std::vector<std::string> items;
     };
     const std::vector<Case> cases = {
-        {"\x1b[", {altBracket}},                  // Alt+[ , not a cut-off sequence
-        {"\x1bO", {altShiftO}},                   // Alt+Shift+O
-        {"\x1b[1\r", {altBracket, one, enter}},   // a control byte breaks the sequence
-        {"\x1b\xc3\xa9", {esc, eAcute}},          // Esc, then a typed character
-        {"\x1b[99~x", {"-", x}},                  // unknown but complete: skipped whole
-        {"\x1b[?1;2$yx", {"-", x}},               // a terminal report: skipped whole
-        {"\xa9x", {"-", x}},                      // a stray continuation byte
-        {"\xc3x", {"-", x}},                      // a cut-off UTF-8 character
-        {"\xe2\x82\xac", {"-"}},                  // a character the PC's page lacks
+        {"\x1b[", {altBracket}},                 // Alt+[ , not a cut-off sequence
+        {"\x1bO", {altShiftO}},                  // Alt+Shift+O
+        {"\x1b[1\r", {altBracket, one, enter}},  // a control byte breaks the sequence
+        {"\x1b\xc3\xa9", {esc, eAcute}},         // Esc, then a typed character
+        {"\x1b[99~x", {"-", x}},                 // unknown but complete: skipped whole
+        {"\x1b[?1;2$yx", {"-", x}},              // a terminal report: skipped whole
+        {"\xa9x", {"-", x}},                     // a stray continuation byte
+        {"\xc3x", {"-", x}},                     // a cut-off UTF-8 character
+        {"\xe2\x82\xac", {"-"}},                 // a character the PC's page lacks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Show(c.bytes));
@@ -224,13 +226,13 @@ TEST(TtyKeys, SixelGeometryAnswerGivesTheLargestImage) {
     const std::vector<Case> cases = {
         {"\x1b[?2;0;800;480S", {"geometry 800x480"}},
         {"\x1b[?2;0;4096;4096Sx", {"geometry 4096x4096", x}},
-        {"\x1b[?2;3;0;0Sx", {"-", x}},            // status 3: the terminal does not say
-        {"\x1b[?2;1Sx", {"-", x}},                // status 1 (no such item), no values
-        {"\x1b[?1;0;256Sx", {"-", x}},            // colour registers, not the geometry
-        {"\x1b[?2;0;800Sx", {"-", x}},            // no height
-        {"\x1b[?2;0;0;480Sx", {"-", x}},          // no width
-        {"\x1b[?2;0;800;480;1Sx", {"-", x}},      // a value too many
-        {"\x1b[?2;0;800;480", join({altBracket}, typed("?2;0;800;480"))},   // cut off
+        {"\x1b[?2;3;0;0Sx", {"-", x}},        // status 3: the terminal does not say
+        {"\x1b[?2;1Sx", {"-", x}},            // status 1 (no such item), no values
+        {"\x1b[?1;0;256Sx", {"-", x}},        // colour registers, not the geometry
+        {"\x1b[?2;0;800Sx", {"-", x}},        // no height
+        {"\x1b[?2;0;0;480Sx", {"-", x}},      // no width
+        {"\x1b[?2;0;800;480;1Sx", {"-", x}},  // a value too many
+        {"\x1b[?2;0;800;480", join({altBracket}, typed("?2;0;800;480"))},       // cut off
         {"\x1b[?2;0;8\r", join(join({altBracket}, typed("?2;0;8")), {enter})},  // broken
     };
     for (const Case& c : cases) {

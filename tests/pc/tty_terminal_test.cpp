@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine/cp437.h"
 #include "pc/frontends/tty/tty_blocks.h"
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/frontends/tty/tty_terminal.h"
+#include "pc/host/png.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
 #include "pc/machine/machine.h"
-#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "terminal_emulator.h"
@@ -53,14 +53,16 @@ void ExpectShowsScreen(const Terminal& term) {
             bool blank = ch == ' ' || ch == 0 || ch == 0xFF;
             int fg = kAnsi[attr & 7] + (attr & 8 ? 8 : 0);
             int bg = kAnsi[(attr >> 4) & 7];
-            bool ok = term.Char(row, column) == pc::Cp437ToUnicode(ch) && IndexOf(cell.bg) == bg &&
-                      (blank || (IndexOf(cell.fg) == fg && cell.attrs.blink == ((attr & 0x80) != 0)));
+            bool ok =
+                term.Char(row, column) == pc::Cp437ToUnicode(ch) && IndexOf(cell.bg) == bg &&
+                (blank || (IndexOf(cell.fg) == fg && cell.attrs.blink == ((attr & 0x80) != 0)));
             if (!ok && ++count <= 5) {
-                mismatches += "row " + std::to_string(row + 1) + " col " + std::to_string(column + 1) +
-                              ": want char " + std::to_string(ch) + " attr " + std::to_string(attr) +
-                              ", terminal U+" + std::to_string(term.Char(row, column)) + " fg " +
-                              std::to_string(IndexOf(cell.fg)) + " bg " + std::to_string(IndexOf(cell.bg)) +
-                              " blink " + std::to_string(cell.attrs.blink) + "\n";
+                mismatches +=
+                    "row " + std::to_string(row + 1) + " col " + std::to_string(column + 1) +
+                    ": want char " + std::to_string(ch) + " attr " + std::to_string(attr) +
+                    ", terminal U+" + std::to_string(term.Char(row, column)) + " fg " +
+                    std::to_string(IndexOf(cell.fg)) + " bg " + std::to_string(IndexOf(cell.bg)) +
+                    " blink " + std::to_string(cell.attrs.blink) + "\n";
             }
         }
     }
@@ -95,42 +97,52 @@ TEST_F(TtyTerminal, ShowsTheScreenAfterEachUpdate) {
     };
     const std::vector<Step> steps = {
         {"power-on screen", [] {}},
-        {"coloured title", [] {
+        {"coloured title",
+         [] {
              pc::Color(14, 1);
              pc::Cls();
              pc::Print(pc::Utf8ToCp437(" WEATHER HISTOGRAPH FACILITY "));
          }},
-        {"blinking box", [] {
+        {"blinking box",
+         [] {
              pc::Color(15 + 16, 4);
              pc::Locate(12, 30);
              pc::Print(pc::Utf8ToCp437("╔══ blink ══╗"));
          }},
-        {"every character in every attribute", [] {
+        {"every character in every attribute",
+         [] {
              for (int i = 0; i < 256; ++i) {
-                 pc::PokeCell(3 + i / 80, 1 + i % 80, static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i));
+                 pc::PokeCell(3 + i / 80, 1 + i % 80, static_cast<uint8_t>(i),
+                              static_cast<uint8_t>(255 - i));
              }
-             for (int a = 0; a < 256; ++a) pc::PokeCell(8 + a / 80, 1 + a % 80, 'A', static_cast<uint8_t>(a));
+             for (int a = 0; a < 256; ++a)
+                 pc::PokeCell(8 + a / 80, 1 + a % 80, 'A', static_cast<uint8_t>(a));
          }},
-        {"last row to the corner", [] {
+        {"last row to the corner",
+         [] {
              pc::Color(0, 7);
              pc::Locate(25, 1);
              pc::Print(std::string(80, '#'));
          }},
         {"scroll", [] { pc::ScrollUp(2, 24, 0x1E); }},
-        {"cursor shown", [] {
+        {"cursor shown",
+         [] {
              pc::ShowCursor(true);
              pc::Locate(10, 5);
          }},
-        {"scattered cells", [] {
+        {"scattered cells",
+         [] {
              pc::PokeCell(20, 40, 'Z', 0x4F);
              pc::PokeCell(20, 44, 'Y', 0x4F);
              pc::PokeCell(20, 45, 'X', 0x1F);
              pc::PokeCell(21, 80, '\xdb', 0x0C);
          }},
-        {"blanks change colour", [] {
+        {"blanks change colour",
+         [] {
              for (int c = 1; c <= 80; ++c) pc::PokeCell(23, c, ' ', static_cast<uint8_t>(c % 128));
          }},
-        {"other page shown", [] {
+        {"other page shown",
+         [] {
              pc::SetActivePage(1);
              pc::Color(7, 0);
              pc::Cls();
@@ -201,7 +213,8 @@ TEST_F(TtyTerminal, SmallTerminalShowsCentredNotice) {
             text += (text.empty() ? "" : " ") + line.substr(first, last - first + 1);
         }
         EXPECT_EQ(text, "Terminal is " + std::to_string(c.columns) + "x" + std::to_string(c.rows) +
-                            "; ZEMRO needs at least 80x" + std::to_string(c.needed) + ". Enlarge the window.");
+                            "; ZEMRO needs at least 80x" + std::to_string(c.needed) +
+                            ". Enlarge the window.");
     }
 }
 
@@ -227,7 +240,8 @@ TEST_F(TtyTerminal, GraphicsAsHalfBlocks) {
         }
         return true;
     };
-    for (pc::tty::ColourDepth depth : {pc::tty::ColourDepth::TrueColour, pc::tty::ColourDepth::Palette256}) {
+    for (pc::tty::ColourDepth depth :
+         {pc::tty::ColourDepth::TrueColour, pc::tty::ColourDepth::Palette256}) {
         SCOPED_TRACE(depth == pc::tty::ColourDepth::TrueColour ? "24-bit" : "256 colours");
         Terminal term(25, 80);
         pc::tty::BlockPainter painter(depth);
@@ -254,7 +268,6 @@ TEST_F(TtyTerminal, GraphicsAsHalfBlocks) {
         picture = pc::TakePicture();
     }
 }
-
 
 TEST_F(TtyTerminal, GraphicsAsSixels) {
     ASSERT_TRUE(pc::SetScreenMode(pc::kModeEga640x350));
@@ -284,9 +297,11 @@ TEST_F(TtyTerminal, GraphicsAsSixels) {
         EXPECT_EQ(wrong, 0);
         for (int a = 0; a < 16; ++a) {
             uint32_t rgb = pc::EgaRgb(pc::PaletteEntry(a));
-            std::array<int, 3> want = {int((rgb >> 16) & 255) * 100 / 255, int((rgb >> 8) & 255) * 100 / 255,
+            std::array<int, 3> want = {int((rgb >> 16) & 255) * 100 / 255,
+                                       int((rgb >> 8) & 255) * 100 / 255,
                                        int(rgb & 255) * 100 / 255};
-            for (int i = 0; i < 3; ++i) EXPECT_NEAR(image.registers[a][i], want[i], 1) << "register " << a;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(image.registers[a][i], want[i], 1) << "register " << a;
         }
     }
 }
@@ -299,7 +314,7 @@ TEST(TtySixelSize, FitsTheTerminalAndItsLargestImage) {
         int width, height;
     };
     const std::vector<Case> cases = {
-        {80, 25, 0, 0, 0, 0, 512, 384},              // pixels unknown: cells of 8x16
+        {80, 25, 0, 0, 0, 0, 512, 384},  // pixels unknown: cells of 8x16
         {80, 25, 640, 400, 0, 0, 512, 384},
         {80, 25, 640, 400, 2000, 2000, 512, 384},    // the largest is larger: no change
         {150, 56, 1200, 896, 0, 0, 1173, 879},       // rows decide
@@ -309,16 +324,17 @@ TEST(TtySixelSize, FitsTheTerminalAndItsLargestImage) {
         {80, 40, 640, 800, 0, 0, 640, 480},          // columns decide
         {300, 80, 3000, 1600, 0, 0, 1280, 960},      // never wider than 1280
         {300, 80, 3000, 1600, 4096, 4096, 1280, 960},
-        {5, 3, 0, 0, 0, 0, 64, 48},                  // never smaller than 64 wide ...
-        {80, 25, 640, 400, 40, 30, 40, 30},          // ... unless the terminal draws no more
+        {5, 3, 0, 0, 0, 0, 64, 48},          // never smaller than 64 wide ...
+        {80, 25, 640, 400, 40, 30, 40, 30},  // ... unless the terminal draws no more
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " cells, " +
-                     std::to_string(c.pixelWidth) + "x" + std::to_string(c.pixelHeight) + " pixels, largest " +
-                     std::to_string(c.maxWidth) + "x" + std::to_string(c.maxHeight));
+                     std::to_string(c.pixelWidth) + "x" + std::to_string(c.pixelHeight) +
+                     " pixels, largest " + std::to_string(c.maxWidth) + "x" +
+                     std::to_string(c.maxHeight));
         int width = 0, height = 0;
-        pc::tty::SixelImageSize(c.columns, c.rows, c.pixelWidth, c.pixelHeight, c.maxWidth, c.maxHeight, width,
-                                height);
+        pc::tty::SixelImageSize(c.columns, c.rows, c.pixelWidth, c.pixelHeight, c.maxWidth,
+                                c.maxHeight, width, height);
         EXPECT_EQ(width, c.width);
         EXPECT_EQ(height, c.height);
     }
@@ -350,7 +366,8 @@ protected:
 
     // Everything the front end wrote so far (a marker written after it shows the end).
     std::string Output() {
-        EXPECT_EQ(write(slave_, kMarker.data(), kMarker.size()), static_cast<ssize_t>(kMarker.size()));
+        EXPECT_EQ(write(slave_, kMarker.data(), kMarker.size()),
+                  static_cast<ssize_t>(kMarker.size()));
         std::string got;
         while (got.find(kMarker) == std::string::npos) {
             pollfd fd{master_, POLLIN, 0};
@@ -415,7 +432,8 @@ TEST_F(TtyOnPty, RawWhileRunningShowsScreenRestoresOnShutdown) {
 }
 
 TEST_F(TtyOnPty, KeysArriveAsBiosKeysAndF12TakesAScreenshot) {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zemro-tty-" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zemro-tty-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     pc::SetScreenshotFolder(folder.string());
 

@@ -40,15 +40,17 @@ TEST(Cp437Test, Utf8LiteralsBecomeCp437) {
         std::string cp437;
     };
     const Case cases[] = {
-        {"70°F", "70\xF8" "F"},
+        {"70°F",
+         "70\xF8"
+         "F"},
         {"≈≈ MAIN ≈≈", "\xF7\xF7 MAIN \xF7\xF7"},
-        {"line\r\n", "line\r\n"},          // control codes stay themselves
+        {"line\r\n", "line\r\n"},  // control codes stay themselves
         {"╔═╗", "\xC9\xCD\xBB"},
-        {"µ β", "\xE6 \xE1"},              // micro and beta both read as the PC letters
-        {"€ 😀", "? ?"},                   // not on the page
-        {"a\xC3", "a?"},                   // truncated sequence
-        {"\xE2\x82", "??"},               // truncated at the end: each byte
-        {"\xC0\xAF|\xFF", "??|?"},         // overlong form and a stray byte
+        {"µ β", "\xE6 \xE1"},       // micro and beta both read as the PC letters
+        {"€ 😀", "? ?"},             // not on the page
+        {"a\xC3", "a?"},            // truncated sequence
+        {"\xE2\x82", "??"},         // truncated at the end: each byte
+        {"\xC0\xAF|\xFF", "??|?"},  // overlong form and a stray byte
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.utf8;
     EXPECT_EQ(UnicodeToCp437(0x20AC), -1);

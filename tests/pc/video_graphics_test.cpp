@@ -39,10 +39,10 @@ TEST_F(VideoGraphicsTest, AdaptersRefuseModesTheyCannotShow) {
         bool accepted;
     };
     const Case cases[] = {
-        {Adapter::Ega, kModeText, true},        {Adapter::Ega, kModeCga640x200, true},
-        {Adapter::Ega, kModeEga640x350, true},  {Adapter::Cga, kModeText, true},
-        {Adapter::Cga, kModeCga640x200, true},  {Adapter::Cga, kModeEga640x350, false},
-        {Adapter::Mono, kModeText, true},       {Adapter::Mono, kModeCga640x200, false},
+        {Adapter::Ega, kModeText, true},         {Adapter::Ega, kModeCga640x200, true},
+        {Adapter::Ega, kModeEga640x350, true},   {Adapter::Cga, kModeText, true},
+        {Adapter::Cga, kModeCga640x200, true},   {Adapter::Cga, kModeEga640x350, false},
+        {Adapter::Mono, kModeText, true},        {Adapter::Mono, kModeCga640x200, false},
         {Adapter::Mono, kModeEga640x350, false}, {Adapter::Ega, 7, false},
     };
     for (const auto& c : cases) {
@@ -50,7 +50,8 @@ TEST_F(VideoGraphicsTest, AdaptersRefuseModesTheyCannotShow) {
         detail::ResetVideo();
         Locate(1, 1);
         Print("keep");
-        EXPECT_EQ(SetScreenMode(c.mode), c.accepted) << static_cast<int>(c.adapter) << " mode " << c.mode;
+        EXPECT_EQ(SetScreenMode(c.mode), c.accepted)
+            << static_cast<int>(c.adapter) << " mode " << c.mode;
         EXPECT_EQ(ScreenModeNow(), c.accepted ? c.mode : kModeText);
         if (!c.accepted) {
             EXPECT_EQ(ScreenChar(1, 1), 'k') << "a refused switch changes nothing";
@@ -110,8 +111,8 @@ TEST_F(VideoGraphicsTest, SolidLinesJoinTheirEndPoints) {
     struct Case {
         int x1, y1, x2, y2;
     };
-    const Case cases[] = {{10, 10, 30, 15}, {30, 15, 10, 10}, {50, 5, 53, 40}, {60, 40, 60, 40},
-                          {70, 30, 90, 10}};
+    const Case cases[] = {
+        {10, 10, 30, 15}, {30, 15, 10, 10}, {50, 5, 53, 40}, {60, 40, 60, 40}, {70, 30, 90, 10}};
     for (const auto& c : cases) {
         ClearGraphics();
         Line(c.x1, c.y1, c.x2, c.y2, 3);
@@ -209,13 +210,15 @@ TEST_F(VideoGraphicsTest, PicturesListTheGlyphsStandingWhole) {
     PutImage(101, 203, seven, PutMode::Replace);
     PutImage(301, 203, seven, PutMode::Replace);
     using G = GraphicsGlyph;
-    EXPECT_EQ(TakePicture().glyphs, (std::vector<G>{{16, 8, 8, 'A', 5}, {24, 8, 8, 'B', 5},
-                                                    {101, 203, 8, '7', 3}, {301, 203, 8, '7', 3}}));
+    EXPECT_EQ(
+        TakePicture().glyphs,
+        (std::vector<G>{
+            {16, 8, 8, 'A', 5}, {24, 8, 8, 'B', 5}, {101, 203, 8, '7', 3}, {301, 203, 8, '7', 3}}));
 
-    PSet(27, 12, 9);                                    // a pixel of B's cell
-    PutImage(301, 203, seven, PutMode::Xor);            // erased
+    PSet(27, 12, 9);                          // a pixel of B's cell
+    PutImage(301, 203, seven, PutMode::Xor);  // erased
     std::vector<uint8_t> twoColours = seven;
-    twoColours[4 + 4 * 3] ^= 0x80;                      // row 3's first pixel in another plane
+    twoColours[4 + 4 * 3] ^= 0x80;  // row 3's first pixel in another plane
     PutImage(501, 203, twoColours, PutMode::Replace);
     EXPECT_EQ(TakePicture().glyphs, (std::vector<G>{{16, 8, 8, 'A', 5}, {101, 203, 8, '7', 3}}));
 

@@ -40,11 +40,12 @@ TEST_F(VideoImageTest, ImageSizeIsHeaderPlusFourPlanesPerRow) {
         size_t size;
     };
     const Case cases[] = {
-        {0, 0, 7, 7, 36},  {0, 0, 0, 0, 8},       {0, 0, 8, 0, 12},
-        {7, 7, 0, 0, 36},  {10, 10, 22, 14, 44}, {0, 0, 639, 349, 4 + 80 * 4 * 350},
+        {0, 0, 7, 7, 36}, {0, 0, 0, 0, 8},      {0, 0, 8, 0, 12},
+        {7, 7, 0, 0, 36}, {10, 10, 22, 14, 44}, {0, 0, 639, 349, 4 + 80 * 4 * 350},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ImageSize(c.x1, c.y1, c.x2, c.y2), c.size) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
+        EXPECT_EQ(ImageSize(c.x1, c.y1, c.x2, c.y2), c.size)
+            << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
         EXPECT_EQ(GetImage(c.x1, c.y1, c.x2, c.y2).size(), c.size);
     }
 }

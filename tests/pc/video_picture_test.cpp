@@ -23,7 +23,8 @@ protected:
 bool SameDamage(const std::vector<RowDamage>& a, const std::vector<RowDamage>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].row != b[i].row || a[i].first != b[i].first || a[i].last != b[i].last) return false;
+        if (a[i].row != b[i].row || a[i].first != b[i].first || a[i].last != b[i].last)
+            return false;
     return true;
 }
 

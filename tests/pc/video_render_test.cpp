@@ -5,14 +5,14 @@
 #include <fstream>
 #include <string>
 
+#include "../support/killed_write.h"
+#include "pc/host/png.h"
 #include "pc/machine/font.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/machine.h"
-#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "pc/machine/video_internal.h"
-#include "../support/killed_write.h"
 
 namespace pc {
 namespace {
@@ -33,7 +33,9 @@ protected:
         fs::remove_all(folder_);
     }
 
-    static uint32_t At(const RgbImage& image, int x, int y) { return image.pixels[y * image.width + x]; }
+    static uint32_t At(const RgbImage& image, int x, int y) {
+        return image.pixels[y * image.width + x];
+    }
 
     // Checks one 8-pixel-wide cell at (left, top) against glyph rows in ink on paper.
     static void ExpectCell(const RgbImage& image, int left, int top, const uint8_t* glyph, int rows,
@@ -53,8 +55,8 @@ TEST_F(VideoRenderTest, EgaColourNumbersGiveTheirRgb) {
         uint32_t rgb;
     };
     const Case cases[] = {
-        {0, 0x000000},  {1, 0x0000AA},  {2, 0x00AA00},  {4, 0xAA0000},  {7, 0xAAAAAA},
-        {8, 0x000055},  {16, 0x005500}, {32, 0x550000}, {20, 0xAA5500}, {36, 0xFF0000},
+        {0, 0x000000},  {1, 0x0000AA},  {2, 0x00AA00},      {4, 0xAA0000},  {7, 0xAAAAAA},
+        {8, 0x000055},  {16, 0x005500}, {32, 0x550000},     {20, 0xAA5500}, {36, 0xFF0000},
         {56, 0x555555}, {63, 0xFFFFFF}, {64 + 1, 0x0000AA},
     };
     for (const auto& c : cases) EXPECT_EQ(EgaRgb(c.ega), c.rgb) << c.ega;
@@ -177,7 +179,8 @@ TEST_F(VideoRenderTest, AKilledPngWriteLeavesTheOldPictureAndTheNextWriteClearsU
     RgbImage image;
     image.width = 64;
     image.height = 64;
-    for (int i = 0; i < 64 * 64; ++i) image.pixels.push_back(static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF);
+    for (int i = 0; i < 64 * 64; ++i)
+        image.pixels.push_back(static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF);
     const std::string path = folder_ + "/plot.png";
     std::ofstream(path) << "old";
     const pid_t child = zemro::testing::RunKilledAtFileSize(100, [&] {
@@ -186,7 +189,8 @@ TEST_F(VideoRenderTest, AKilledPngWriteLeavesTheOldPictureAndTheNextWriteClearsU
     });
     ASSERT_GT(child, 0);
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0].rfind(".plot.png.~" + std::to_string(child) + "-", 0), 0u) << names[0];

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "report_fixture.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
-#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -68,16 +68,19 @@ TEST_F(PrintDatabaseTest, OneYearPrintsSeventeenPages) {
 
     // Page 2: the unsmoothed days 1 to 50 and 51 to 100, one line feed before the number.
     const std::string columns = "DAY    LOW     HIGH   MEDIAN";
-    std::string header = "\n\n\n" + kCrLf + S(26) + " WEATHER HISTOGRAPH FACILITY " + kCrLf + S(17) +
-                         "Contents of database file MNOQ00ZM.DBS follows." + kCrLf + kCrLf + S(19) +
-                         " UNSMOOTHED AVERAGES in DEGREES FAHRENHEIT." + kCrLf + S(6) + columns + S(12) +
-                         columns + kCrLf;
+    std::string header = "\n\n\n" + kCrLf + S(26) + " WEATHER HISTOGRAPH FACILITY " + kCrLf +
+                         S(17) + "Contents of database file MNOQ00ZM.DBS follows." + kCrLf + kCrLf +
+                         S(19) + " UNSMOOTHED AVERAGES in DEGREES FAHRENHEIT." + kCrLf + S(6) +
+                         columns + S(12) + columns + kCrLf;
     EXPECT_EQ(pages[1].substr(0, header.size()), header);
-    const std::string first = pages[1].substr(header.size(), pages[1].find(kCrLf, header.size()) + 2 - header.size());
+    const std::string first =
+        pages[1].substr(header.size(), pages[1].find(kCrLf, header.size()) + 2 - header.size());
     // Day 1: -23.1 and -13.1, median -18.1; day 51: low 357 % 100 - 30 = 27, high 37.
-    EXPECT_EQ(first, S(6) + "  1  -23.1    -13.1    -18.1" + S(12) + " 51   26.9     36.9     31.9" + kCrLf);
+    EXPECT_EQ(first, S(6) + "  1  -23.1    -13.1    -18.1" + S(12) +
+                         " 51   26.9     36.9     31.9" + kCrLf);
     // Day 100 has no low: -99.0 for its low and its median, in the last line's right column.
-    EXPECT_NE(pages[1].find("100  -99.0    -20.0    -99.0" + kCrLf + "\n" + S(37) + "- 2 -\f"), std::string::npos);
+    EXPECT_NE(pages[1].find("100  -99.0    -20.0    -99.0" + kCrLf + "\n" + S(37) + "- 2 -\f"),
+              std::string::npos);
     // The section headings follow the pages: four of each.
     EXPECT_NE(pages[5].find("3-DAY MOVING AVERAGES in DEGREES FAHRENHEIT."), std::string::npos);
     EXPECT_NE(pages[16].find("7-DAY MOVING AVERAGES in DEGREES FAHRENHEIT."), std::string::npos);
@@ -94,7 +97,7 @@ TEST_F(PrintDatabaseTest, OneYearPrintsSeventeenPages) {
     // The closing reset after the last form feed.
     EXPECT_EQ(printed.substr(printed.size() - 2), "\x1b@");
     EXPECT_EQ(Row(9).substr(32, 17), std::string(17, '\x02'));  // all sent
-    EXPECT_EQ(front_.Count(kClickTune), 2);  // the question and the end
+    EXPECT_EQ(front_.Count(kClickTune), 2);                     // the question and the end
     EXPECT_EQ(RunFlag, -1);
 }
 
@@ -103,7 +106,9 @@ TEST_F(PrintDatabaseTest, ThirteenYearsTakeTwoLines) {
     Print("y");
     const std::vector<std::string> pages = Pages(Printed(), kIbmStartup);
     ASSERT_FALSE(pages.empty());
-    EXPECT_EQ(pages[0], PageOne({"1901, 1902, 1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910, 1911, 1912", "1913"}));
+    EXPECT_EQ(pages[0],
+              PageOne({"1901, 1902, 1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910, 1911, 1912",
+                       "1913"}));
 }
 
 TEST_F(PrintDatabaseTest, ClosingResetOnlyForIbmAndEpson) {
@@ -113,7 +118,8 @@ TEST_F(PrintDatabaseTest, ClosingResetOnlyForIbmAndEpson) {
         const std::string& startup;
         bool reset;
     };
-    const Case cases[] = {{0, 0, kIbmStartup, true}, {-1, 0, kEpsonStartup, true}, {0, -1, kOtherStartup, false}};
+    const Case cases[] = {
+        {0, 0, kIbmStartup, true}, {-1, 0, kEpsonStartup, true}, {0, -1, kOtherStartup, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startup.size());
         Settings.PrinterEpson = c.epson;
@@ -137,7 +143,8 @@ TEST_F(PrintDatabaseTest, FaultRetriesTheLineOrWithdraws) {
     FailWrite(30);
     Print("yx<Enter>");
     EXPECT_EQ(Printed(), whole);
-    EXPECT_NE(front_.seen.back()[18].find("PRINTING FAILURE.  <Esc>:Withdraw   <Enter>:Try again"), std::string::npos);
+    EXPECT_NE(front_.seen.back()[18].find("PRINTING FAILURE.  <Esc>:Withdraw   <Enter>:Try again"),
+              std::string::npos);
 
     // Esc withdraws: nothing more is sent, no reset, RunFlag stays 0.
     std::filesystem::remove(Spool(1));
@@ -154,12 +161,14 @@ TEST_F(PrintDatabaseTest, DecliningOrNoPrinter) {
     Print("n");
     EXPECT_EQ(Printed(), "");
     EXPECT_EQ(front_.seen.back()[6].find("The printout will reflect Fahrenheit values."), 18u);
-    EXPECT_NE(front_.seen.back()[4].find("(NOTICE:- The printout will be seventeen pages long.)"), std::string::npos);
+    EXPECT_NE(front_.seen.back()[4].find("(NOTICE:- The printout will be seventeen pages long.)"),
+              std::string::npos);
 
     Bind(1, "none");
     Print("y ");
     EXPECT_EQ(RunFlag, 0);
-    EXPECT_NE(front_.seen.back()[8].find("Unable to access printer LPT1. Press any key. "), std::string::npos);
+    EXPECT_NE(front_.seen.back()[8].find("Unable to access printer LPT1. Press any key. "),
+              std::string::npos);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include <sys/stat.h>
 
+#include "report_fixture.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
-#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -38,8 +38,10 @@ std::string OneDecimal(float value) {
 // The whole text file, worked out from the bytes of the database file.
 std::string ExpectedTextFile(const std::string& dbs, bool celsius, const std::vector<int>& years) {
     const char* const labels[] = {"Unsmoothed", "3-day moving", "5-day moving", "7-day moving"};
-    std::string text = "ZEMRO version 3.0, revision 1\r\nReadings at the old mill\r\nKept by the test suite\r\n";
-    text += std::string("Temperatures are given in degrees ") + (celsius ? "Celsius" : "Fahrenheit") + ".\r\n";
+    std::string text =
+        "ZEMRO version 3.0, revision 1\r\nReadings at the old mill\r\nKept by the test suite\r\n";
+    text += std::string("Temperatures are given in degrees ") +
+            (celsius ? "Celsius" : "Fahrenheit") + ".\r\n";
     text += " -99 degrees represents a non-temperature.\r\n";
     for (int s = 0; s < 4; ++s) {
         text += std::string("\r\n") + labels[s] + " averages follow:\r\n";
@@ -49,11 +51,14 @@ std::string ExpectedTextFile(const std::string& dbs, bool celsius, const std::ve
             const float low = StoredDegrees(static_cast<uint8_t>(dbs[at + 1]));
             const float high = StoredDegrees(static_cast<uint8_t>(dbs[at + 2]));
             float median = -99.0f;
-            if (low != -99.0f && high != -99.0f) median = std::nearbyint((low + high) * 5.0f) / 10.0f;
-            const auto shown = [celsius](float f) { return OneDecimal(celsius ? ToCelsius(f) : f); };
+            if (low != -99.0f && high != -99.0f)
+                median = std::nearbyint((low + high) * 5.0f) / 10.0f;
+            const auto shown = [celsius](float f) {
+                return OneDecimal(celsius ? ToCelsius(f) : f);
+            };
             char line[64];
-            std::snprintf(line, sizeof line, "%d  %3d  %s  %s  %s\r\n", 2 * s + 1, d, shown(low).c_str(),
-                          shown(high).c_str(), shown(median).c_str());
+            std::snprintf(line, sizeof line, "%d  %3d  %s  %s  %s\r\n", 2 * s + 1, d,
+                          shown(low).c_str(), shown(high).c_str(), shown(median).c_str());
             text += line;
         }
     }
@@ -85,7 +90,9 @@ TEST_F(FileDatabaseTest, CelsiusTwinEndsInCAndConverts) {
     EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
     const std::string file = HostFile("MNOQ00ZM.DBC");
     EXPECT_EQ(file, ExpectedTextFile(HostFile("MNOQ00ZM.DBS"), true, {1991, 1933}));
-    EXPECT_NE(file.find("Median \xF8" "C\r\n"), std::string::npos);
+    EXPECT_NE(file.find("Median \xF8"
+                        "C\r\n"),
+              std::string::npos);
     // -20 F is -28.9 C; the missing low stays -99.0.
     EXPECT_NE(file.find("1  100  -99.0  -28.9  -99.0\r\n"), std::string::npos);
 }
@@ -95,7 +102,9 @@ TEST_F(FileDatabaseTest, ExistingFileIsKeptOnNoAndReplacedOnYes) {
     WriteHostFile("MNOQ00ZM.DBF", "old text\r\n");
     Keys("n");
     FileDatabase();
-    EXPECT_NE(front_.seen.back()[8].find("File C:\\MNOQ00ZM.DBF already exists!  Overwrite it? [Y/N] "), std::string::npos);
+    EXPECT_NE(
+        front_.seen.back()[8].find("File C:\\MNOQ00ZM.DBF already exists!  Overwrite it? [Y/N] "),
+        std::string::npos);
     EXPECT_EQ(HostFile("MNOQ00ZM.DBF"), "old text\r\n");
     EXPECT_EQ(front_.Count(kBeepTune), 1);
 
@@ -168,7 +177,8 @@ TEST_F(FileDatabaseTest, DamagedDatabaseIsReportedAndNothingWritten) {
     Keys(" ");
     FileDatabase();
     EXPECT_NE(front_.seen.back()[10].find("Cannot read C:\\MNOQ00ZM.DBS:"), std::string::npos);
-    EXPECT_NE(front_.seen.back()[11].find(pc::DosErrorText(pc::kFileNotFound) + "."), std::string::npos);
+    EXPECT_NE(front_.seen.back()[11].find(pc::DosErrorText(pc::kFileNotFound) + "."),
+              std::string::npos);
     EXPECT_FALSE(HostExists("MNOQ00ZM.DBF"));
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "report_fixture.h"
 #include "show/database_text.h"
 #include "show/day_table.h"
-#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -28,19 +28,25 @@ TEST_F(ViewDatabaseTest, FirstBoxAndTheFixedTexts) {
     WriteFixtureDatabase({1991, 1933, 1990});
     const auto rows = View("");
     EXPECT_EQ(rows[2].find("Contents of database MNOQ00ZM.DBS"), 24u);  // column 41 - 33\2
-    EXPECT_EQ(rows[3].substr(4, 28), " UNSMOOTHED AVERAGES in \xF8" "F  ");
+    EXPECT_EQ(rows[3].substr(4, 28),
+              " UNSMOOTHED AVERAGES in \xF8"
+              "F  ");
     EXPECT_EQ(rows[3].substr(55, 5), "BASIS");
     EXPECT_EQ(rows[4].substr(3, 29), "DAY     Low    High    Median");
     EXPECT_EQ(rows[4].substr(46, 23), "Years in this database.");
     // Day 1: low 7 - 30 = -23 F, stored as -36.8 -> -37 -> -23.125, high -13.125.
     EXPECT_EQ(rows[6].substr(1, 32), "\xBA   1   -23.1   -13.1   -18.1  \xBA");
-    EXPECT_EQ(rows[23].substr(10, 16), "\xB5" "Box 1 of 88\xC6\xCD\xCD\xCD");
+    EXPECT_EQ(rows[23].substr(10, 16),
+              "\xB5"
+              "Box 1 of 88\xC6\xCD\xCD\xCD");
     EXPECT_EQ(rows[24].substr(1, 32), "<\x19 \x18> <PgDn PgUp>,etc <Esc>:Exit");
     EXPECT_EQ(rows[25].find("NOTICE: -99.0 represents a non-temperature."), 19u);
     EXPECT_EQ(rows[6].substr(37, 4), "1991");
     EXPECT_EQ(rows[8].substr(37, 4), "1990");
-    EXPECT_EQ(Attr(ScreenColours.PromptColour, ScreenColours.BackgroundColour), pc::ScreenAttr(3, 5));
-    EXPECT_EQ(Attr(ScreenColours.MessageColour, ScreenColours.BackgroundColour), pc::ScreenAttr(23, 12));
+    EXPECT_EQ(Attr(ScreenColours.PromptColour, ScreenColours.BackgroundColour),
+              pc::ScreenAttr(3, 5));
+    EXPECT_EQ(Attr(ScreenColours.MessageColour, ScreenColours.BackgroundColour),
+              pc::ScreenAttr(23, 12));
 
     Keys("<Down><Esc>");
     ViewDatabase();
@@ -80,18 +86,18 @@ TEST_F(ViewDatabaseTest, KeysMoveBetweenBoxesAndClickAtTheWrap) {
         int clicks;
     };
     const Case cases[] = {
-        {"<Up>", "Box 88 of 88", "7-DAY MOVING", 1},           // first box back to the last
-        {"<Up><Down>", "Box 1 of 88", " UNSMOOTHED", 2},         // and forward again
+        {"<Up>", "Box 88 of 88", "7-DAY MOVING", 1},      // first box back to the last
+        {"<Up><Down>", "Box 1 of 88", " UNSMOOTHED", 2},  // and forward again
         {"<Home>", "Box 88 of 88", "7-DAY MOVING", 1},
         {"<Up><End>", "Box 1 of 88", " UNSMOOTHED", 2},
         {"<PgUp>", "Box 88 of 88", "7-DAY MOVING", 1},
-        {"<PgDn><Down><PgUp>", "Box 1 of 88", " UNSMOOTHED", 0},   // day 19 back to day 2
+        {"<PgDn><Down><PgUp>", "Box 1 of 88", " UNSMOOTHED", 0},        // day 19 back to day 2
         {"<PgDn><Down><PgUp><PgUp>", "Box 1 of 88", " UNSMOOTHED", 0},  // day 2 to day 1
         {"<End><PgDn>", "Box 23 of 88", "3-DAY MOVING", 0},
         {"<End><Down>", "Box 23 of 88", "3-DAY MOVING", 0},
-        {"<End><End>", "Box 44 of 88", "3-DAY MOVING", 0},      // the next section's last box
+        {"<End><End>", "Box 44 of 88", "3-DAY MOVING", 0},       // the next section's last box
         {"<End><End><Home>", "Box 22 of 88", " UNSMOOTHED", 0},  // the section before, same day
-        {"<Down>x<Left>", "Box 1 of 88", " UNSMOOTHED", 2},     // refused keys only click
+        {"<Down>x<Left>", "Box 1 of 88", " UNSMOOTHED", 2},      // refused keys only click
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);

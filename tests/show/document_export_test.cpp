@@ -52,7 +52,8 @@ TEST_F(DocumentFixture, ExportOnAFullDiskSaysSoAndLeavesNoFile) {
     EXPECT_FALSE(pc::FileExists("LEARN.DOC"));
     EXPECT_NE(Row(25).find("Unable to create LEARN.DOC"), std::string::npos);
     std::size_t leftovers = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++leftovers;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_))
+        ++leftovers;
     EXPECT_EQ(leftovers, 0u);
 }
 

@@ -14,15 +14,15 @@ const std::string kReset = "\x1b@";
 // Codes 3, -2, -31 and a blank page break on page 1; a page break after the last line of
 // page 2.
 std::vector<DocumentLine> TwoPages() {
-    return {{"Title", 3}, {"Second", -2}, {"Third", -31}, {"", 99},
-            {"Page \x10 two", 1}, {"Not printed", 0}, {"End", 99}, {"", 1}};
+    return {{"Title", 3},         {"Second", -2},     {"Third", -31}, {"", 99},
+            {"Page \x10 two", 1}, {"Not printed", 0}, {"End", 99},    {"", 1}};
 }
 
 const std::string kTwoPagesPrinted =
-    " Title\r\n\n\n"        // code 3: the line, a carriage return and three line feeds
-    "\r\n\n Second\r\n"     // code -2: two line feeds before, a line end after
-    "\r\n Third"            // code -31: one line feed before, no line end
-    "\r\f"                  // the page break: page 1 carries no number
+    " Title\r\n\n\n"     // code 3: the line, a carriage return and three line feeds
+    "\r\n\n Second\r\n"  // code -2: two line feeds before, a line end after
+    "\r\n Third"         // code -31: one line feed before, no line end
+    "\r\f"               // the page break: page 1 carries no number
     " Page > two\r\n"
     " End\r\n" +
     std::string(58, '\n') + std::string(37, ' ') + "- 2 -";  // the last line: no form feed
@@ -100,7 +100,8 @@ TEST_F(DocumentFixture, ShippedDocumentPrintsItsPagesWithRenumberedContents) {
               std::string::npos);
     // The contents give the printout pages.
     const TocEntry& last = Manuscript.contents.back();
-    const std::string field = (last.printoutPage < 10 ? " " : "") + std::to_string(last.printoutPage);
+    const std::string field =
+        (last.printoutPage < 10 ? " " : "") + std::to_string(last.printoutPage);
     std::string line = Manuscript.lines[static_cast<std::size_t>(last.line)].text;
     line.erase(line.find_last_not_of(' ') + 1);
     EXPECT_EQ(line.substr(static_cast<std::size_t>(last.column - 1), 2), field);

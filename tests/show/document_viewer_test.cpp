@@ -29,8 +29,9 @@ TEST_F(DocumentFixture, ViewerFrameAndEndOfAThirtyLineDocument) {
 
     const std::vector<std::string>& first = front_.seen[0];
     EXPECT_EQ(first[1], " " + std::string(78, '\xDC') + " ");
-    EXPECT_EQ(first[25], "  <\x19\x18> <PgDn PgUp> <End Home> <P=Printout> <F=File>   Pg 1 of 2 "
-                         "    <Esc=EXIT>  ");
+    EXPECT_EQ(first[25],
+              "  <\x19\x18> <PgDn PgUp> <End Home> <P=Printout> <F=File>   Pg 1 of 2 "
+              "    <Esc=EXIT>  ");
     EXPECT_EQ(first[2], " " + Padded("line 1") + " ");
     EXPECT_EQ(first[24], " " + Padded("line 23") + " ");
     EXPECT_EQ(pc::ScreenAttr(1, 2), Attr(ScreenColours.BackgroundColour, 7));
@@ -45,12 +46,13 @@ TEST_F(DocumentFixture, ViewerFrameAndEndOfAThirtyLineDocument) {
 
 TEST_F(DocumentFixture, ViewerKeysMoveTheTopLineWithinTheDocument) {
     InstallNumberedLines("ZM2DTUT", 50);  // three screen pages: F runs from 1 to 47
-    Keys("<Up><Down><Down><PgDn><PgUp><PgUp><End><Down><Home><PgDn><PgDn><PgDn>"
-         "<Up><Up><Up><Up><Up><Up><PgUp><PgUp>x<Esc>");
+    Keys(
+        "<Up><Down><Down><PgDn><PgUp><PgUp><End><Down><Home><PgDn><PgDn><PgDn>"
+        "<Up><Up><Up><Up><Up><Up><PgUp><PgUp>x<Esc>");
     EXPECT_EQ(ShowDocument(0), 0);
     // The top line as each key was taken, i.e. after the key before it.
-    const int expected[] = {1, 1, 2, 3, 24, 1, 1, 47, 47, 1, 24, 47, 47, 46, 45, 44, 43, 42, 41,
-                            24, 1, 1};
+    const int expected[] = {1,  1,  2,  3,  24, 1,  1,  47, 47, 1, 24,
+                            47, 47, 46, 45, 44, 43, 42, 41, 24, 1, 1};
     ASSERT_EQ(front_.seen.size(), std::size(expected));
     for (std::size_t k = 0; k < std::size(expected); ++k) {
         SCOPED_TRACE(k);
@@ -88,32 +90,45 @@ TEST_F(DocumentFixture, DocumentsThatCannotBeShownAreExplained) {
     // One line, its indentation byte "/" below "0".
     const std::string oneLine = "text\r\n/\x81" + std::string(50, '\0') + "1\x01" + '\0';
     const std::vector<uint8_t> badIndent(oneLine.begin(), oneLine.end());
-    auto file = [](const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    auto file = [](const std::string& text) {
+        return std::vector<uint8_t>(text.begin(), text.end());
+    };
     const std::string trailer1 = "0\x81" + std::string(50, '\0') + "1";
     const std::vector<uint8_t> overflow = file("x\xFE\xFFy\xFE\xFF\r\n" + trailer1 + "\x01" + '\0');
     const std::vector<uint8_t> noTrailer = file(std::string("text\r\n\x01") + '\0');
     const std::vector<uint8_t> tooLong = file("text\r\n\xFF\xFF");
     const Case cases[] = {
-        {"run overflowing its line", overflow, 420000,
+        {"run overflowing its line",
+         overflow,
+         420000,
          {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
           {23, "A bunched run overflows line 1."}}},
-        {"no trailer", noTrailer, 420000,
+        {"no trailer",
+         noTrailer,
+         420000,
          {{23, "The trailer after the last line is missing or damaged."}}},
         {"too long", tooLong, 420000, {{23, "The document is longer than 32000 lines."}}},
-        {"missing", {}, 420000,
-         {{22, "Manuscript C:\\ZM2DTUT.MAN not found. Press any key."}}},
-        {"short memory", good, 5000,
+        {"missing", {}, 420000, {{22, "Manuscript C:\\ZM2DTUT.MAN not found. Press any key."}}},
+        {"short memory",
+         good,
+         5000,
          {{11, "Not enough memory to display the documentation."},
           {13, "Found   5.0K bytes available. Need    6.0K bytes."},
           {15, "Can you remove some TSR utilities from memory?"},
           {17, "Press any key to withdraw."}}},
-        {"cut short", cut, 420000,
+        {"cut short",
+         cut,
+         420000,
          {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
           {23, "The file ends before its last line."}}},
-        {"cut at its end", endCut, 420000,
+        {"cut at its end",
+         endCut,
+         420000,
          {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
           {23, "The file ends before its last line."}}},
-        {"bad indentation", badIndent, 420000,
+        {"bad indentation",
+         badIndent,
+         420000,
          {{22, "Manuscript C:\\ZM2DTUT.MAN is damaged. Press any key."},
           {23, "The indentation of line 1 is not valid."}}},
     };

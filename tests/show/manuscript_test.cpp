@@ -38,9 +38,9 @@ TEST(UnbunchLine, ExpandsEveryKindOfCode) {
         {Bytes({61, 126, 255, 130, 255}), std::string(7, '='), 0, ManuscriptFault::None},
         {Bytes({32, 254, 255}), std::string(130, ' '), 0, ManuscriptFault::None},
         {Bytes({255}) + "ab", "", 0, ManuscriptFault::BadCode},
-        {"a" + Bytes({124, 255}), "", 0, ManuscriptFault::BadCode},      // no repetitions
-        {Bytes({22, 126, 255}), "", 0, ManuscriptFault::BadCode},        // no pairs
-        {Bytes({11, 128, 255}), "", 0, ManuscriptFault::BadCode},        // no extra lines
+        {"a" + Bytes({124, 255}), "", 0, ManuscriptFault::BadCode},  // no repetitions
+        {Bytes({22, 126, 255}), "", 0, ManuscriptFault::BadCode},    // no pairs
+        {Bytes({11, 128, 255}), "", 0, ManuscriptFault::BadCode},    // no extra lines
         {Bytes({'x', 254, 255, 'y', 254, 255}), "", 0, ManuscriptFault::RunOverflow},
         {std::string(256, 'a'), "", 0, ManuscriptFault::RunOverflow},
     };
@@ -94,7 +94,12 @@ TEST(ParseManuscript, HoldsWholeScreenPagesOfRecords) {
 TEST(ParseManuscript, AppliesIndentationAndCutsAt78) {
     const std::string long80(80, 'x');
     const auto bytes = Manuscript({"abc", long80.substr(0, 76), "", "tail"},
-                                  PlainTrailer("4" "4" "0" "0", Bytes({131, 128 - 2, 128, 227})), 4);
+                                  PlainTrailer("4"
+                                               "4"
+                                               "0"
+                                               "0",
+                                               Bytes({131, 128 - 2, 128, 227})),
+                                  4);
     ManuscriptDocument doc;
     ASSERT_EQ(ParseManuscript(bytes, doc).fault, ManuscriptFault::None);
     EXPECT_EQ(doc.lines[1].text, "    abc" + std::string(71, ' '));
@@ -107,8 +112,8 @@ TEST(ParseManuscript, AppliesIndentationAndCutsAt78) {
 }
 
 TEST(ParseManuscript, BlankLinesCodeStandsForSeveralLines) {
-    const auto bytes =
-        Manuscript({"first", Bytes({11, 131, 255}), "last"}, PlainTrailer("000000", std::string(6, char(129))), 6);
+    const auto bytes = Manuscript({"first", Bytes({11, 131, 255}), "last"},
+                                  PlainTrailer("000000", std::string(6, char(129))), 6);
     ManuscriptDocument doc;
     ASSERT_EQ(ParseManuscript(bytes, doc).fault, ManuscriptFault::None);
     EXPECT_EQ(doc.lines[1].text.substr(0, 5), "first");
@@ -143,7 +148,8 @@ TEST(ParseManuscript, RefusesEachKindOfDamage) {
         {"no trailer", Manuscript({"one", "two"}, "", 2), ManuscriptFault::MissingTrailer, 0},
         {"trailer too long", Manuscript({"one", "two"}, good + "zz", 2),
          ManuscriptFault::MissingTrailer, 0},
-        {"bad indentation byte", Manuscript({"one", "two"}, PlainTrailer("0/", Bytes({129, 129})), 2),
+        {"bad indentation byte",
+         Manuscript({"one", "two"}, PlainTrailer("0/", Bytes({129, 129})), 2),
          ManuscriptFault::BadIndentation, 2},
         {"indentation of a whole line",
          Manuscript({"one", "two"}, PlainTrailer(Bytes({48 + 78, 48}), Bytes({129, 129})), 2),
@@ -168,9 +174,8 @@ TEST(ParseManuscript, RefusesEachKindOfDamage) {
 // The contents as the writer lays them out, with the fields in three modes. The second
 // heading is on screen page 2 but, with no page break before it, on printed page 1.
 TEST(FillTocPageNumbers, WritesScreenPagesPrintoutPagesOrEmptyFields) {
-    const auto written = WriteManuscript(
-        "Title\n.contents\n\n.heading One\ntext\n" + std::string(30, '\n') +
-        ".heading Two\nmore\n");
+    const auto written = WriteManuscript("Title\n.contents\n\n.heading One\ntext\n" +
+                                         std::string(30, '\n') + ".heading Two\nmore\n");
     ASSERT_TRUE(written.error.empty()) << written.error;
     ManuscriptDocument doc;
     ASSERT_EQ(ParseManuscript(written.bytes, doc).fault, ManuscriptFault::None);
@@ -213,7 +218,10 @@ TEST(WriteManuscript, RoundTripsTextIndentationCodesAndRuns) {
     ASSERT_TRUE(written.error.empty()) << written.error;
     ManuscriptDocument doc;
     ASSERT_EQ(ParseManuscript(written.bytes, doc).fault, ManuscriptFault::None);
-    auto pad = [](std::string s) { s.resize(78, ' '); return s; };
+    auto pad = [](std::string s) {
+        s.resize(78, ' ');
+        return s;
+    };
     // clang-format off
     const std::vector<std::pair<std::string, int>> expected = {
         {"  Indented by two", 1}, {"Three line feeds after ==========", 3}, {"Shown only", 0},
@@ -226,7 +234,7 @@ TEST(WriteManuscript, RoundTripsTextIndentationCodesAndRuns) {
         EXPECT_EQ(doc.lines[i + 1].text, pad(expected[i].first));
         EXPECT_EQ(doc.lines[i + 1].code, expected[i].second);
     }
-    EXPECT_EQ(doc.printedPages, 1);  // the page break is the last printed line
+    EXPECT_EQ(doc.printedPages, 1);         // the page break is the last printed line
     EXPECT_LT(written.bytes.size(), 200u);  // runs and blank lines went into codes
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "report_fixture.h"
 #include "show/comparison_table.h"
 #include "show/monthly_comparison.h"
-#include "report_fixture.h"
 
 namespace zemro::show_test {
 namespace {
@@ -57,9 +57,12 @@ TEST(TallyAnnualFile, MonthFiguresFromTheDays) {
     // A month with nothing, and a leap year's February of 29 days; means round halves
     // to even (low 64, high 67: 65.5 gives 66, one cooling degree-day).
     ComparisonYear leap;
-    ASSERT_TRUE(TallyAnnualFile(AnnualBytes(366, [](int d) {
-        return d <= 31 ? std::pair{-99, -99} : std::pair{64, 67};
-    }), leap));
+    ASSERT_TRUE(
+        TallyAnnualFile(AnnualBytes(366,
+                                    [](int d) {
+                                        return d <= 31 ? std::pair{-99, -99} : std::pair{64, 67};
+                                    }),
+                        leap));
     EXPECT_EQ(leap.Months[1].ExtremeLow, 212);
     EXPECT_EQ(leap.Months[1].ExtremeHigh, -99);
     EXPECT_EQ(leap.Months[1].LowAverage, 0.0f);
@@ -76,18 +79,22 @@ TEST(TallyAnnualFile, DayMeansRoundHalvesToEven) {
         int heating, cooling;  // a day's
     };
     const Case cases[] = {
-        {64, 65, 1, 0},    // 64.5 -> 64
-        {65, 66, 0, 1},    // 65.5 -> 66
-        {66, 67, 0, 1},    // 66.5 -> 66
-        {67, 68, 0, 3},    // 67.5 -> 68
-        {-1, 0, 65, 0},    // -0.5 -> 0
-        {-3, 0, 67, 0},    // -1.5 -> -2
-        {-4, -1, 67, 0},   // -2.5 -> -2
-        {-98, 155, 37, 0}, // 28.5 -> 28
+        {64, 65, 1, 0},     // 64.5 -> 64
+        {65, 66, 0, 1},     // 65.5 -> 66
+        {66, 67, 0, 1},     // 66.5 -> 66
+        {67, 68, 0, 3},     // 67.5 -> 68
+        {-1, 0, 65, 0},     // -0.5 -> 0
+        {-3, 0, 67, 0},     // -1.5 -> -2
+        {-4, -1, 67, 0},    // -2.5 -> -2
+        {-98, 155, 37, 0},  // 28.5 -> 28
     };
     for (const Case& c : cases) {
         ComparisonYear year;
-        ASSERT_TRUE(TallyAnnualFile(AnnualBytes(365, [&c](int) { return std::pair{c.low, c.high}; }), year));
+        ASSERT_TRUE(TallyAnnualFile(AnnualBytes(365,
+                                                [&c](int) {
+                                                    return std::pair{c.low, c.high};
+                                                }),
+                                    year));
         EXPECT_EQ(year.Months[1].HeatingDegreeDays, 31 * c.heating) << c.low << " " << c.high;
         EXPECT_EQ(year.Months[1].CoolingDegreeDays, 31 * c.cooling) << c.low << " " << c.high;
     }
@@ -116,8 +123,10 @@ protected:
         EXPECT_THROW(CompareMonths(), ScriptRanOut);
         return ScreenRows();
     }
-    static std::string Cells(const std::vector<std::string>& rows, int row, int column, int length) {
-        return rows[row].substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+    static std::string Cells(const std::vector<std::string>& rows, int row, int column,
+                             int length) {
+        return rows[row].substr(static_cast<std::size_t>(column - 1),
+                                static_cast<std::size_t>(length));
     }
 };
 
@@ -126,7 +135,8 @@ const std::string kSteadyRow = "1990     50     30      50.0    30.0       -    
 TEST_F(CompareMonthsTest, OneYearWarnsThenShowsThreeRows) {
     Years(1);
     const auto rows = Compare(" ");
-    EXPECT_NE(front_.seen[0][5].find("Expected to process more than one year. Press any key to continue."),
+    EXPECT_NE(front_.seen[0][5].find(
+                  "Expected to process more than one year. Press any key to continue."),
               std::string::npos);
     // O = 3 rows from R = 15 to U = 17; the year on the first, two empty.
     EXPECT_EQ(Cells(rows, 15, 14, 54), kSteadyRow);
@@ -134,15 +144,21 @@ TEST_F(CompareMonthsTest, OneYearWarnsThenShowsThreeRows) {
     EXPECT_EQ(Cells(rows, 17, 14, 54), std::string(54, ' '));
     EXPECT_NE(rows[7].find("Locality: MNOQ"), std::string::npos);  // row R - 8
     EXPECT_NE(rows[8].find("COMPARISON of MONTHLY TEMPERATURES OVER TIME"), std::string::npos);
-    EXPECT_NE(rows[10].find(" JANUARY \xF8" "F "), std::string::npos);
+    EXPECT_NE(rows[10].find(" JANUARY \xF8"
+                            "F "),
+              std::string::npos);
     // "DEGREE DAYS" follows the 31 characters of "EXTREME ... AVERAGE" directly.
     EXPECT_EQ(Cells(rows, 12, 24, 43), "EXTREME    \xB3    AVERAGE    \xB3   DEGREE DAYS ");
-    EXPECT_EQ(Cells(rows, 13, 14, 55), "YEAR \xB3  HIGH    LOW  \xB3  HIGH    LOW  \xB3 COOLING  HEATING");
-    EXPECT_EQ(Cells(rows, 11, 11, 60), "\xC7" + std::string(7, '\xC4') + "\xC2" + std::string(15, '\xC4') + "\xC2" +
-                                           std::string(15, '\xC4') + "\xC2" + std::string(18, '\xC4') + "\xB6");
+    EXPECT_EQ(Cells(rows, 13, 14, 55),
+              "YEAR \xB3  HIGH    LOW  \xB3  HIGH    LOW  \xB3 COOLING  HEATING");
+    EXPECT_EQ(Cells(rows, 11, 11, 60),
+              "\xC7" + std::string(7, '\xC4') + "\xC2" + std::string(15, '\xC4') + "\xC2" +
+                  std::string(15, '\xC4') + "\xC2" + std::string(18, '\xC4') + "\xB6");
     // No scrolling: the arrows change the month, the units key beside the printout's.
     EXPECT_EQ(Cells(rows, 19, 13, 17), "\x19 \x18 Change month.");
-    EXPECT_EQ(Cells(rows, 19, 54, 16), "<U> Units in \xF8" "C.");
+    EXPECT_EQ(Cells(rows, 19, 54, 16),
+              "<U> Units in \xF8"
+              "C.");
     EXPECT_NE(rows[25].find("       Cutoff is set at 21 days. "), std::string::npos);
 }
 
@@ -155,9 +171,10 @@ TEST_F(CompareMonthsTest, FourYearsStepThroughTheMonths) {
     const struct {
         const char* keys;
         const char* month;
-    } cases[] = {{"<Down>", " FEBRUARY "}, {"<Up>", " DECEMBER "}, {"<Right><Right>", " MARCH "},
-                 {"<Left>", " DECEMBER "}, {"<Space>", " FEBRUARY "}, {"<Enter>", " DECEMBER "},
-                 {"<End>", " DECEMBER "}, {"<Down><Home>", " JANUARY "}};
+    } cases[] = {{"<Down>", " FEBRUARY "},      {"<Up>", " DECEMBER "},
+                 {"<Right><Right>", " MARCH "}, {"<Left>", " DECEMBER "},
+                 {"<Space>", " FEBRUARY "},     {"<Enter>", " DECEMBER "},
+                 {"<End>", " DECEMBER "},       {"<Down><Home>", " JANUARY "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         rows = Compare(c.keys);
@@ -171,7 +188,9 @@ TEST_F(CompareMonthsTest, ElevenYearsScroll) {
     auto rows = Compare("");
     EXPECT_EQ(Cells(rows, 22, 13, 17), "\x19 \x18 Scroll years.");
     EXPECT_EQ(Cells(rows, 22, 53, 17), "\x1B \x1A Change month.");
-    EXPECT_EQ(Cells(rows, 23, 35, 16), "<U> Units in \xF8" "C.");
+    EXPECT_EQ(Cells(rows, 23, 35, 16),
+              "<U> Units in \xF8"
+              "C.");
     EXPECT_EQ(Cells(rows, 11, 14, 4), "2000");
     EXPECT_EQ(Cells(rows, 20, 14, 4), "1991");
     const struct {
@@ -179,10 +198,10 @@ TEST_F(CompareMonthsTest, ElevenYearsScroll) {
         const char* first;  // the year on the first row
         const char* month;
     } cases[] = {
-        {"<Down>", "1999", " JANUARY "},          {"<Down><Down>", "1999", " JANUARY "},
-        {"<Down><Up>", "2000", " JANUARY "},      {"<PgDn>", "1999", " JANUARY "},
-        {"<PgDn><PgUp>", "2000", " JANUARY "},    {"<Right>", "2000", " FEBRUARY "},
-        {"<End>", "2000", " DECEMBER "},          {"<End><End>", "1999", " DECEMBER "},
+        {"<Down>", "1999", " JANUARY "},           {"<Down><Down>", "1999", " JANUARY "},
+        {"<Down><Up>", "2000", " JANUARY "},       {"<PgDn>", "1999", " JANUARY "},
+        {"<PgDn><PgUp>", "2000", " JANUARY "},     {"<Right>", "2000", " FEBRUARY "},
+        {"<End>", "2000", " DECEMBER "},           {"<End><End>", "1999", " DECEMBER "},
         {"<End><End><Home>", "1999", " JANUARY "}, {"<End><End><Home><Home>", "2000", " JANUARY "},
     };
     for (const auto& c : cases) {
@@ -232,17 +251,24 @@ TEST_F(CompareMonthsTest, ShortMonthShowsExtremesOnlyUnderTheCutoff) {
 TEST_F(CompareMonthsTest, CelsiusScreenGreysAndBlanksTheDegreeDays) {
     Years(2);
     const auto rows = Compare("u");
-    EXPECT_EQ(Cells(rows, 15, 14, 54), "1991     10     -1      10.0    -1.1" + std::string(18, ' '));
-    EXPECT_NE(rows[10].find(" JANUARY \xF8" "C "), std::string::npos);
+    EXPECT_EQ(Cells(rows, 15, 14, 54),
+              "1991     10     -1      10.0    -1.1" + std::string(18, ' '));
+    EXPECT_NE(rows[10].find(" JANUARY \xF8"
+                            "C "),
+              std::string::npos);
     // The grey run is "DEGREE DAYS" itself, columns 55 to 65.
-    EXPECT_EQ(pc::ScreenAttr(12, 54), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(12, 54),
+              Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
     EXPECT_EQ(pc::ScreenAttr(12, 55), Attr(8, ScreenColours.BackgroundColour));
     EXPECT_EQ(pc::ScreenAttr(12, 65), Attr(8, ScreenColours.BackgroundColour));
     EXPECT_EQ(pc::ScreenAttr(13, 53), Attr(8, ScreenColours.BackgroundColour));
-    EXPECT_EQ(Cells(rows, 19, 54, 16), "<U> Units in \xF8" "F.");
+    EXPECT_EQ(Cells(rows, 19, 54, 16),
+              "<U> Units in \xF8"
+              "F.");
     // Back to degrees F: the headings in the text colour again.
     Compare("uu");
-    EXPECT_EQ(pc::ScreenAttr(12, 55), Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
+    EXPECT_EQ(pc::ScreenAttr(12, 55),
+              Attr(ScreenColours.TextColour, ScreenColours.BackgroundColour));
 }
 
 TEST_F(CompareMonthsTest, WrongLengthFileIsNamedAndLeftOut) {
@@ -259,7 +285,8 @@ TEST_F(CompareMonthsTest, WrongLengthFileIsNamedAndLeftOut) {
 
 TEST_F(CompareMonthsTest, MoreLeftOutFilesThanRowsSayHowManyMore) {
     Years(19);
-    for (int year = 1990; year <= 2006; ++year) WriteHostFile("MNOQ" + std::to_string(year) + ".ZMS", "short");
+    for (int year = 1990; year <= 2006; ++year)
+        WriteHostFile("MNOQ" + std::to_string(year) + ".ZMS", "short");
     Compare(" ");
     const auto& notice = front_.seen[0];
     // Newest first: 2006 down to 1993 on rows 7 to 20, and the three others counted.
@@ -303,7 +330,8 @@ std::vector<std::string> FormFeedPages(const std::string& printed) {
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
     return n;
 }
 
@@ -313,23 +341,32 @@ TEST_F(CompareMonthsTest, FourYearsPrintThreePagesOfFourMonths) {
     const std::string printed = Printed();
     const std::vector<std::string> pages = FormFeedPages(printed);
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(printed.size(), std::string("\x1b@\x1bO\x1bI\x02\r").size() + pages[0].size() + pages[1].size() +
-                                  pages[2].size());  // no closing reset
-    const std::string title = "\r\n\n\n" + std::string(27, ' ') + " WEATHER HISTOGRAPH FACILITY\r\n";
+    EXPECT_EQ(printed.size(), std::string("\x1b@\x1bO\x1bI\x02\r").size() + pages[0].size() +
+                                  pages[1].size() + pages[2].size());  // no closing reset
+    const std::string title =
+        "\r\n\n\n" + std::string(27, ' ') + " WEATHER HISTOGRAPH FACILITY\r\n";
     EXPECT_EQ(pages[0].substr(0, title.size()), title);
-    EXPECT_NE(pages[0].find("ZEMRO weather histograph facility, version 3.0, revision 1\r\n"), std::string::npos);
+    EXPECT_NE(pages[0].find("ZEMRO weather histograph facility, version 3.0, revision 1\r\n"),
+              std::string::npos);
     EXPECT_EQ(pages[1].find("version 3.0"), std::string::npos);
     EXPECT_NE(pages[0].find(std::string(33, ' ') + "Locality: MNOQ\r\n"), std::string::npos);
-    EXPECT_EQ(Count(pages[0], " \xF8" "F\r\n"), 4u);
-    EXPECT_NE(pages[1].find(std::string(36, ' ') + "MAY \xF8" "F\r\n"), std::string::npos);
+    EXPECT_EQ(Count(pages[0],
+                    " \xF8"
+                    "F\r\n"),
+              4u);
+    EXPECT_NE(pages[1].find(std::string(36, ' ') + "MAY \xF8"
+                                                   "F\r\n"),
+              std::string::npos);
     // Page 1 ends without a number; page 2 is filled to 63 lines and numbered.
     EXPECT_EQ(pages[0].substr(pages[0].size() - 5), "\n\n\n\r\f");
     const std::string end2 = "\r" + std::string(63 - 59, '\n') + std::string(39, ' ') + "- 2 -\r\f";
     EXPECT_EQ(pages[1].substr(pages[1].size() - end2.size()), end2);
-    const std::string block = std::string(11, ' ') +
-                              pc::Utf8ToCp437("  YEAR │  HIGH    LOW  │  HIGH    LOW  │  COOLING  HEATING\r\n");
+    const std::string block =
+        std::string(11, ' ') +
+        pc::Utf8ToCp437("  YEAR │  HIGH    LOW  │  HIGH    LOW  │  COOLING  HEATING\r\n");
     EXPECT_EQ(Count(pages[2], block), 4u);
-    EXPECT_NE(pages[0].find(std::string(13, ' ') + "1993     50     30      50.0    30.0        -       775\r\n"),
+    EXPECT_NE(pages[0].find(std::string(13, ' ') +
+                            "1993     50     30      50.0    30.0        -       775\r\n"),
               std::string::npos);
 }
 
@@ -341,7 +378,8 @@ TEST_F(CompareMonthsTest, FortyNineYearsTakeTwoPagesAMonth) {
     const std::string firstYear = std::string(13, ' ') + "2038";
     for (std::size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE("page " + std::to_string(p + 1));
-        EXPECT_EQ(Count(pages[p], std::string(13, ' ') + "20") + Count(pages[p], std::string(13, ' ') + "19"),
+        EXPECT_EQ(Count(pages[p], std::string(13, ' ') + "20") +
+                      Count(pages[p], std::string(13, ' ') + "19"),
                   p % 2 == 0 ? 26u : 23u);
         EXPECT_EQ(pages[p].find(firstYear) != std::string::npos, p % 2 == 0);
     }
@@ -353,16 +391,21 @@ TEST_F(CompareMonthsTest, PrintoutFollowsTheDataUnitsNotTheScreen) {
     Years(2);
     Compare("upy");
     const std::string printed = Printed();
-    EXPECT_NE(printed.find("JANUARY \xF8" "F\r\n"), std::string::npos);
+    EXPECT_NE(printed.find("JANUARY \xF8"
+                           "F\r\n"),
+              std::string::npos);
     EXPECT_NE(printed.find("    DEGREE DAYS\r\n"), std::string::npos);
 
     std::filesystem::remove(Spool(1));
     Settings.DataInCelsius = -1;
     Compare("py");
     const std::string celsius = Printed();
-    EXPECT_NE(celsius.find("JANUARY \xF8" "C\r\n"), std::string::npos);
+    EXPECT_NE(celsius.find("JANUARY \xF8"
+                           "C\r\n"),
+              std::string::npos);
     EXPECT_EQ(celsius.find("DEGREE DAYS"), std::string::npos);
-    EXPECT_NE(celsius.find(std::string(13, ' ') + "1991     10     -1      10.0    -1.1\r\n"), std::string::npos);
+    EXPECT_NE(celsius.find(std::string(13, ' ') + "1991     10     -1      10.0    -1.1\r\n"),
+              std::string::npos);
 }
 
 TEST_F(CompareMonthsTest, PrintoutRoundsTenthsToEvenAndConvertsBoxesForEpson) {
@@ -377,10 +420,14 @@ TEST_F(CompareMonthsTest, PrintoutRoundsTenthsToEvenAndConvertsBoxesForEpson) {
     const auto rows = Compare("py");
     EXPECT_EQ(Cells(rows, 15, 14, 40), "1991     51     -1      50.3    -0.3    ");
     const std::string printed = Printed();
-    EXPECT_NE(printed.find(std::string(13, ' ') + "1991     51     -1      50.2    -0.2"), std::string::npos);
-    EXPECT_NE(printed.find(std::string(11, ' ') + "-------------------------------------------------------"
-                           "----\r\n"), std::string::npos);
-    EXPECT_NE(printed.find(std::string(11, ' ') + "       |    EXTREME    |    AVERAGE    |    DEGREE DAYS\r\n"),
+    EXPECT_NE(printed.find(std::string(13, ' ') + "1991     51     -1      50.2    -0.2"),
+              std::string::npos);
+    EXPECT_NE(printed.find(std::string(11, ' ') +
+                           "-------------------------------------------------------"
+                           "----\r\n"),
+              std::string::npos);
+    EXPECT_NE(printed.find(std::string(11, ' ') +
+                           "       |    EXTREME    |    AVERAGE    |    DEGREE DAYS\r\n"),
               std::string::npos);
     for (const char c : printed.substr(std::string("\x1b@\x1bO\x1bx\x01\r").size())) {
         ASSERT_LT(static_cast<uint8_t>(c), 128) << "a character the Epson printer is not sent";

@@ -23,8 +23,8 @@
 namespace zemro::show_test {
 
 using lpt_test::kBeepTune;
-using lpt_test::ScriptRanOut;
 using lpt_test::ScreenRows;
+using lpt_test::ScriptRanOut;
 using testing::kClickTune;
 
 inline constexpr const char* kDatabasePath = "C:\\MNOQ00ZM.DBS";
@@ -67,7 +67,9 @@ protected:
     void WriteHostFile(const std::string& name, const std::string& bytes) const {
         std::ofstream(folder_ / name, std::ios::binary) << bytes;
     }
-    bool HostExists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
+    bool HostExists(const std::string& name) const {
+        return std::filesystem::exists(folder_ / name);
+    }
 };
 
 // Years 1901, 1902, ... n of them.

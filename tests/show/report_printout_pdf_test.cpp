@@ -35,10 +35,12 @@ protected:
 
 TEST_F(ReportPdfTest, DatabasePrintout) {
     WriteFixtureDatabase({1991, 1992});
-    ExpectSamePages([&] {
-        Keys("y");
-        PrintDatabase();
-    }, 17);
+    ExpectSamePages(
+        [&] {
+            Keys("y");
+            PrintDatabase();
+        },
+        17);
     const auto second = testing::PdfPageText(pdf(), 2);
     ASSERT_GT(second.size(), 4u);
     EXPECT_EQ(second[3], std::string(19, ' ') + " UNSMOOTHED AVERAGES in DEGREES FAHRENHEIT.");
@@ -50,7 +52,8 @@ TEST_F(ReportPdfTest, ComparisonPrintoutWithItsBoxLines) {
     for (int year = 1993; year >= 1990; --year) {
         const std::string stem = "MNOQ" + std::to_string(year);
         std::string bytes;
-        for (int d = 1; d <= 365; ++d) bytes += {static_cast<char>(156 - 30), static_cast<char>(156 - 50)};
+        for (int d = 1; d <= 365; ++d)
+            bytes += {static_cast<char>(156 - 30), static_cast<char>(156 - 50)};
         WriteHostFile(stem + ".ZMS", bytes);
         NameEntry entry;
         entry.name = stem;
@@ -58,10 +61,12 @@ TEST_F(ReportPdfTest, ComparisonPrintoutWithItsBoxLines) {
         entry.order = static_cast<int16_t>(PickerList.names.size());
         PickerList.names.push_back(entry);
     }
-    ExpectSamePages([&] {
-        Keys("py");
-        EXPECT_THROW(CompareMonths(), ScriptRanOut);
-    }, 3);
+    ExpectSamePages(
+        [&] {
+            Keys("py");
+            EXPECT_THROW(CompareMonths(), ScriptRanOut);
+        },
+        3);
     bool box = false;
     for (const std::string& line : testing::PdfPageText(pdf(), 3))
         box |= line.find("  YEAR │  HIGH    LOW  │") != std::string::npos;

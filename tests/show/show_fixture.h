@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../lpt/lpt_fixture.h"
-#include "show/document_list.h"
 #include "manuscript_writer.h"
+#include "show/document_list.h"
 #include "show/manuscript.h"
 
 namespace zemro::show_test {
@@ -31,7 +31,8 @@ protected:
 
     void WriteHostFile(const std::string& name, const std::vector<uint8_t>& bytes) {
         std::ofstream out(folder_ / name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     std::string HostFile(const std::string& name) const { return HostText(folder_ / name); }
 

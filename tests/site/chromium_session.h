@@ -62,7 +62,9 @@ class ChromiumSession {
 public:
     ChromiumSession() {
         const std::optional<std::filesystem::path> chromium = FindChromium();
-        if (!chromium) throw std::runtime_error("chromium is not installed (the launcher's package list has it)");
+        if (!chromium)
+            throw std::runtime_error(
+                "chromium is not installed (the launcher's package list has it)");
         int toBrowser[2], fromBrowser[2];
         if (pipe(toBrowser) != 0 || pipe(fromBrowser) != 0) throw std::runtime_error("no pipe");
         const std::string profile = "--user-data-dir=" + profile_.path().string();
@@ -74,9 +76,10 @@ public:
             dup2(null, 1);
             dup2(null, 2);
             for (int fd = 5; fd < 1024; ++fd) close(fd);
-            execl(chromium->c_str(), chromium->c_str(), "--headless", "--no-sandbox", profile.c_str(),
-                  "--remote-debugging-pipe", "--disable-background-networking", "--disable-component-update",
-                  "--disable-sync", "--disable-extensions", "--no-first-run", "--disable-gpu", "--hide-scrollbars",
+            execl(chromium->c_str(), chromium->c_str(), "--headless", "--no-sandbox",
+                  profile.c_str(), "--remote-debugging-pipe", "--disable-background-networking",
+                  "--disable-component-update", "--disable-sync", "--disable-extensions",
+                  "--no-first-run", "--disable-gpu", "--hide-scrollbars",
                   "--font-render-hinting=none", "about:blank", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -114,14 +117,14 @@ public:
         loaded_ = false;
         Call("Page.navigate", "{\"url\":\"" + url + "\"}", session_);
         while (!loaded_) Note(Next());
-        visit_.title = Field(Call("Runtime.evaluate", "{\"expression\":\"document.title\"}", session_), "value");
+        visit_.title = Field(
+            Call("Runtime.evaluate", "{\"expression\":\"document.title\"}", session_), "value");
         return visit_;
     }
 
     // What the viewport shows, as PNG bytes.
     std::string Screenshot() {
-        const std::string shot =
-            Call("Page.captureScreenshot", "{\"format\":\"png\"}", session_);
+        const std::string shot = Call("Page.captureScreenshot", "{\"format\":\"png\"}", session_);
         return Base64Decode(Field(shot, "data"));
     }
 
@@ -162,7 +165,8 @@ private:
         const std::string method = Field(message, "method");
         if (method == "Network.requestWillBeSent") {
             const size_t request = message.find("\"request\":{");
-            if (request != std::string::npos) visit_.requests.push_back(Field(message.substr(request), "url"));
+            if (request != std::string::npos)
+                visit_.requests.push_back(Field(message.substr(request), "url"));
         } else if (method == "Network.loadingFailed" || method == "Runtime.exceptionThrown") {
             visit_.problems.push_back(message);
         } else if (method == "Log.entryAdded" || method == "Runtime.consoleAPICalled") {
@@ -176,9 +180,11 @@ private:
         }
     }
 
-    std::string Call(const std::string& method, const std::string& params, const std::string& session = "") {
+    std::string Call(const std::string& method, const std::string& params,
+                     const std::string& session = "") {
         const int id = ++lastId_;
-        std::string message = "{\"id\":" + std::to_string(id) + ",\"method\":\"" + method + "\",\"params\":" + params;
+        std::string message =
+            "{\"id\":" + std::to_string(id) + ",\"method\":\"" + method + "\",\"params\":" + params;
         if (!session.empty()) message += ",\"sessionId\":\"" + session + "\"";
         message += "}";
         message.push_back('\0');
@@ -190,8 +196,10 @@ private:
         const std::string idText = "\"id\":" + std::to_string(id) + ",";
         for (;;) {
             std::string reply = Next();
-            if (reply.rfind("{" + idText, 0) == 0 || reply.find("," + idText) != std::string::npos) {
-                if (reply.find("\"error\":") != std::string::npos && reply.find("\"result\":") == std::string::npos)
+            if (reply.rfind("{" + idText, 0) == 0 ||
+                reply.find("," + idText) != std::string::npos) {
+                if (reply.find("\"error\":") != std::string::npos &&
+                    reply.find("\"result\":") == std::string::npos)
                     throw std::runtime_error(method + ": " + reply);
                 return reply;
             }

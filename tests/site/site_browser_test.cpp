@@ -4,9 +4,9 @@
 // it), and the locality page and a year page look as their golden pictures do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -26,7 +26,8 @@ protected:
     static void SetUpTestSuite() {
         folder_ = new testing::TempFolder("zemro-sample-site");
         std::ostringstream out, err;
-        status_ = site::SiteMain({"--data-dir=" + SampleFolder().string(), "-o", Site().string()}, out, err);
+        status_ = site::SiteMain({"--data-dir=" + SampleFolder().string(), "-o", Site().string()},
+                                 out, err);
         pc::ResetDos();
     }
     static void TearDownTestSuite() {
@@ -59,23 +60,29 @@ TEST_F(SampleSiteTest, EveryLinkOfEveryPageLeadsToAFileOfTheSite) {
         SCOPED_TRACE(entry.path().string());
         EXPECT_NE(page.find("<html lang=\"en\">"), std::string::npos);
         EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
-        for (auto it = std::sregex_iterator(page.begin(), page.end(), reference); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), reference);
+             it != std::sregex_iterator(); ++it) {
             ++links;
             const std::string target = (*it)[2];
             SCOPED_TRACE(target);
-            ASSERT_EQ(target.find(':'), std::string::npos) << "a link with a scheme leaves the site";
+            ASSERT_EQ(target.find(':'), std::string::npos)
+                << "a link with a scheme leaves the site";
             const size_t hash = target.find('#');
             const std::string file = target.substr(0, hash);
-            const fs::path resolved = file.empty() ? entry.path() : fs::weakly_canonical(entry.path().parent_path() / file);
+            const fs::path resolved = file.empty()
+                                          ? entry.path()
+                                          : fs::weakly_canonical(entry.path().parent_path() / file);
             ASSERT_TRUE(fs::is_regular_file(resolved));
             ASSERT_EQ(resolved.string().rfind(root.string() + "/", 0), 0u);
             if (hash != std::string::npos) {
-                EXPECT_NE(Text(resolved).find("id=\"" + target.substr(hash + 1) + "\""), std::string::npos);
+                EXPECT_NE(Text(resolved).find("id=\"" + target.substr(hash + 1) + "\""),
+                          std::string::npos);
             }
         }
         // Every picture says what it shows.
         const std::regex image("<img [^>]*>");
-        for (auto it = std::sregex_iterator(page.begin(), page.end(), image); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), image);
+             it != std::sregex_iterator(); ++it)
             EXPECT_NE(it->str().find(" alt=\""), std::string::npos) << it->str();
     }
     EXPECT_EQ(pages, 1 + 1 + 30 + 2);  // index, locality, the years 1964..1993, comparison, records
@@ -100,19 +107,23 @@ TEST_F(SampleSiteTest, PagesLoadInChromiumWithNoErrorAndNoRequestOutsideTheSite)
         EXPECT_TRUE(visit.problems.empty()) << visit.problems.front();
         ASSERT_FALSE(visit.requests.empty());
         EXPECT_EQ(visit.requests.front(), root + page);
-        for (const std::string& request : visit.requests) EXPECT_EQ(request.rfind(root, 0), 0u) << request;
+        for (const std::string& request : visit.requests)
+            EXPECT_EQ(request.rfind(root, 0), 0u) << request;
     }
     // A page with a picture that is not there, a script's error and a request outside
     // its folder shows all three.
     const testing::TempFolder planted("zemro-broken-page");
     std::ofstream(planted.path() / "broken.html")
-        << "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>b</title></head><body>"
+        << "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>b</title></head>"
+           "<body>"
            "<img src=\"missing.png\" alt=\"m\"><img src=\"../outside.png\" alt=\"o\">"
            "<script>console.error(\"planted\")</script></body></html>";
-    const testing::PageVisit broken = browser.Visit("file://" + (planted.path() / "broken.html").string());
+    const testing::PageVisit broken =
+        browser.Visit("file://" + (planted.path() / "broken.html").string());
     EXPECT_GE(broken.problems.size(), 2u);
-    EXPECT_TRUE(std::any_of(broken.requests.begin(), broken.requests.end(),
-                            [](const std::string& url) { return url.find("/outside.png") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(
+        broken.requests.begin(), broken.requests.end(),
+        [](const std::string& url) { return url.find("/outside.png") != std::string::npos; }));
 
     // The pictures and the style sheet are among the requests of a year page.
     const testing::PageVisit year = browser.Visit(root + "MNOQ/1992.html");
@@ -128,7 +139,8 @@ double DifferingShare(const pc::RgbImage& a, const pc::RgbImage& b, int step) {
     size_t differing = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i) {
         for (const int shift : {16, 8, 0}) {
-            const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF);
+            const int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                          static_cast<int>((b.pixels[i] >> shift) & 0xFF);
             if (d > step || d < -step) {
                 ++differing;
                 break;
@@ -152,14 +164,17 @@ TEST_F(SampleSiteTest, TheLocalityAndAYearPageLookAsTheirPictures) {
         SCOPED_TRACE(page);
         browser.Visit(Url(page), 1280, 1600);
         const std::string png = browser.Screenshot();
-        const fs::path actual = fs::path(ZEMRO_DIST_DIR).parent_path() / (std::string("actual-") + picture);
+        const fs::path actual =
+            fs::path(ZEMRO_DIST_DIR).parent_path() / (std::string("actual-") + picture);
         std::ofstream(actual, std::ios::binary) << png;
         pc::RgbImage got, expected;
         std::string error;
         ASSERT_TRUE(pc::ReadPng(actual.string(), got, error)) << error;
         const fs::path golden = fs::path(ZEMRO_SOURCE_DIR) / "docs" / picture;
-        ASSERT_TRUE(pc::ReadPng(golden.string(), expected, error)) << error << "; the page as drawn is " << actual;
-        EXPECT_LE(DifferingShare(got, expected, 32), 0.005) << "the page differs from " << golden << "; as drawn: " << actual;
+        ASSERT_TRUE(pc::ReadPng(golden.string(), expected, error))
+            << error << "; the page as drawn is " << actual;
+        EXPECT_LE(DifferingShare(got, expected, 32), 0.005)
+            << "the page differs from " << golden << "; as drawn: " << actual;
     }
 }
 

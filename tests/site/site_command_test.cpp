@@ -16,8 +16,8 @@ using std::filesystem::exists;
 
 TEST_F(SiteTest, BadCommandLinesEndWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--units=K"}, {"--cutoff=0"}, {"--cutoff=29"}, {"--cutoff=2x"}, {"--code=1ABC"}, {"--code=USER"},
-        {"--colour"}, {"stray"},
+        {"--units=K"},   {"--cutoff=0"},  {"--cutoff=29"}, {"--cutoff=2x"},
+        {"--code=1ABC"}, {"--code=USER"}, {"--colour"},    {"stray"},
     };
     for (const auto& words : cases) {
         SCOPED_TRACE(words.front());
@@ -39,10 +39,11 @@ TEST_F(SiteTest, WritesTheIndexAndEveryPageOfEachLocality) {
     const ToolRun run = Site({"--units=both"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    for (const char* path : {"index.html", "style.css", "ABCD/index.html", "ABCD/index-c.html", "ABCD/1999.html",
-                             "ABCD/2000-c.html", "ABCD/comparison.html", "ABCD/records-c.html", "ABCD/ABCD00ZM.svg",
-                             "ABCD/2000.svg", "ABCD/ABCD2000.csv", "ABCD/ABCD2000-c.csv", "ABCD/ABCD00ZM.csv",
-                             "WXYZ/index.html", "WXYZ/1990.html"})
+    for (const char* path :
+         {"index.html", "style.css", "ABCD/index.html", "ABCD/index-c.html", "ABCD/1999.html",
+          "ABCD/2000-c.html", "ABCD/comparison.html", "ABCD/records-c.html", "ABCD/ABCD00ZM.svg",
+          "ABCD/2000.svg", "ABCD/ABCD2000.csv", "ABCD/ABCD2000-c.csv", "ABCD/ABCD00ZM.csv",
+          "WXYZ/index.html", "WXYZ/1990.html"})
         EXPECT_TRUE(exists(site_ / path)) << path;
     EXPECT_FALSE(exists(site_ / "WXYZ/1990.svg"));  // no database to draw it over
 
@@ -75,7 +76,8 @@ TEST_F(SiteTest, DamagedFilesAreNamedOnOneLineAndLeftOut) {
     EXPECT_EQ(run.status, 1);
     // One line each: the annual file's own reason, the database's as zemro-export gives it.
     const std::string annualLine =
-        "zemro-site: ABCD2001.ZMS: damaged: 100 bytes where a year of 365 days has 730 (left out)\n";
+        "zemro-site: ABCD2001.ZMS: damaged: 100 bytes where a year of 365 days has 730 (left "
+        "out)\n";
     ASSERT_EQ(run.err.substr(0, annualLine.size()), annualLine);
     const std::string databaseLine = run.err.substr(annualLine.size());
     EXPECT_EQ(databaseLine.rfind("zemro-site: ABCD01ZM.DBS: damaged: ", 0), 0u) << databaseLine;
@@ -97,7 +99,8 @@ TEST_F(SiteTest, NamedLocalitiesOnlyAndAnUnknownOneReported) {
     PutYear("WXYZ", 1999);
     const ToolRun run = Site({"--code=abcd", "--code=QQQQ"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("zemro-site: QQQQ: no annual file or database of this locality"), std::string::npos);
+    EXPECT_NE(run.err.find("zemro-site: QQQQ: no annual file or database of this locality"),
+              std::string::npos);
     EXPECT_TRUE(exists(site_ / "ABCD/1999.html"));
     EXPECT_FALSE(exists(site_ / "WXYZ"));
 }
@@ -137,7 +140,8 @@ TEST_F(SiteTest, ANewYearRewritesOnlyItsLocalitysPages) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(after.count(path));
         const bool same = after.at(path) == seen;
-        const bool mayChange = path.rfind("ABCD/", 0) == 0 || path == "index.html" || path == ".zemro-site";
+        const bool mayChange =
+            path.rfind("ABCD/", 0) == 0 || path == "index.html" || path == ".zemro-site";
         if (!mayChange) {
             EXPECT_TRUE(same);
         }
@@ -146,7 +150,8 @@ TEST_F(SiteTest, ANewYearRewritesOnlyItsLocalitysPages) {
             EXPECT_TRUE(same);
         }
     }
-    EXPECT_NE(after.at("ABCD/1991.html").bytes, before.at("ABCD/1991.html").bytes);  // its next link
+    EXPECT_NE(after.at("ABCD/1991.html").bytes,
+              before.at("ABCD/1991.html").bytes);  // its next link
 }
 
 TEST_F(SiteTest, PagesOfFilesThatWentAreRemoved) {
@@ -174,10 +179,11 @@ TEST_F(SiteTest, AStateFileNamingPathsOutsideItsLocalityIsNotFollowed) {
     std::filesystem::create_directories(site_ / "ABCD");
     std::ofstream(folder_ / "victim.txt") << "keep me";
     std::ofstream(site_ / "ABCD" / ".hidden") << "keep me";
-    std::ofstream(site_ / ".zemro-site") << "zemro-site state 1\n"
-                                            "locality ABCD 0\nfile ABCD/../../victim.txt\nfile ABCD/.hidden\n"
-                                            "file ABCD/sub/x\nfile ../victim.txt\n"
-                                            "locality ../.. 0\nfile ../../victim.txt\n";
+    std::ofstream(site_ / ".zemro-site")
+        << "zemro-site state 1\n"
+           "locality ABCD 0\nfile ABCD/../../victim.txt\nfile ABCD/.hidden\n"
+           "file ABCD/sub/x\nfile ../victim.txt\n"
+           "locality ../.. 0\nfile ../../victim.txt\n";
     PutYear("WXYZ", 1990);
     ASSERT_EQ(Site().status, 0);
     EXPECT_TRUE(exists(folder_ / "victim.txt"));
@@ -212,7 +218,9 @@ TEST_F(SiteTest, ARunKilledInTheMiddleLeavesWholePagesAndTheNextRunCleansUp) {
     PutYear("ABCD", 1990, 35);
     // Files stop at 20000 bytes: the run dies writing its first year page.
     ASSERT_GT(testing::RunKilledAtFileSize(20000, [&] { Site(); }), 0);
-    auto isTemporary = [](const std::string& path) { return path.find("/.") != std::string::npos || path[0] == '.'; };
+    auto isTemporary = [](const std::string& path) {
+        return path.find("/.") != std::string::npos || path[0] == '.';
+    };
     int temporaries = 0;
     for (const auto& [path, seen] : SiteFiles()) {
         SCOPED_TRACE(path);
@@ -228,7 +236,8 @@ TEST_F(SiteTest, ARunKilledInTheMiddleLeavesWholePagesAndTheNextRunCleansUp) {
 
     ASSERT_EQ(Site().status, 0);
     const auto after = SiteFiles();
-    for (const auto& [path, seen] : after) EXPECT_FALSE(isTemporary(path) && path != ".zemro-site") << path;
+    for (const auto& [path, seen] : after)
+        EXPECT_FALSE(isTemporary(path) && path != ".zemro-site") << path;
     // The site is the one a fresh run makes.
     const std::filesystem::path fresh = folder_ / "fresh";
     ASSERT_EQ(RunTool(site::SiteMain, {DataDir(), "-o", fresh.string()}).status, 0);

@@ -19,7 +19,9 @@ namespace zemro::fixture {
 
 // A file of the site: its bytes and its modification time in nanoseconds.
 // The sample data the build makes: the locality MNOQ, 1964..1993, and its database.
-inline std::filesystem::path SampleFolder() { return std::filesystem::path(ZEMRO_DIST_DIR).parent_path() / "sample"; }
+inline std::filesystem::path SampleFolder() {
+    return std::filesystem::path(ZEMRO_DIST_DIR).parent_path() / "sample";
+}
 
 struct SiteFileSeen {
     std::string bytes;
@@ -31,12 +33,14 @@ class SiteTest : public HostToolTest {
 protected:
     // A year whose every day has a low of `low` and a high 20 above, February 29 too.
     void PutYear(const std::string& code, int year, int low = 30) {
-        PutDataFile(AnnualFileName(code, year),
-                    testing::AnnualYearBytes(year, [low](int) { return std::pair{low, low + 20}; }));
+        PutDataFile(AnnualFileName(code, year), testing::AnnualYearBytes(year, [low](int) {
+                        return std::pair{low, low + 20};
+                    }));
     }
     // The sample locality's database, as a database of `code`.
     void PutSampleDatabase(const std::string& code, int number = 0) {
-        PutDataFile(DatabaseFileName(code, number), Bytes(SampleFolder() / DatabaseFileName("MNOQ", 0)));
+        PutDataFile(DatabaseFileName(code, number),
+                    Bytes(SampleFolder() / DatabaseFileName("MNOQ", 0)));
     }
     ToolRun Site(std::vector<std::string> words = {}) {
         words.push_back(DataDir());

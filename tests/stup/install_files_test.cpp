@@ -18,14 +18,17 @@ const std::string kEmptyEcho = "ECHO \xFF\r\n";
 std::string Batch(char drive, const std::string& directory) {
     std::string text = "@ECHO OFF\r\nCLS\r\n" + kEmptyEcho + drive + ":\r\nCD\\\r\n";
     if (!directory.empty()) text += "CD " + directory + "\r\n";
-    text += "IF %1x==x GOTO 2d\r\nIF %1==3 GOTO 3d\r\nIF %1==3d GOTO 3d\r\nIF %1==3D GOTO 3d\r\n"
-            ":2d\r\n"
-            "ECHO" + std::string(20, ' ') + "Loading the weather histograph facility.\r\n" +
-            kEmptyEcho + "ECHO" + std::string(36, ' ') + "ZM2D30\r\nZM2D30\r\nGOTO root\r\n"
-            ":3d\r\n"
-            "ECHO" + std::string(18, ' ') + "Loading the 3-D weather histograph facility.\r\n" +
-            kEmptyEcho + "ECHO" + std::string(36, ' ') + "ZEMRO3D\r\n" + kEmptyEcho +
-            "ZEMRO3D\r\n:root\r\n";
+    text +=
+        "IF %1x==x GOTO 2d\r\nIF %1==3 GOTO 3d\r\nIF %1==3d GOTO 3d\r\nIF %1==3D GOTO 3d\r\n"
+        ":2d\r\n"
+        "ECHO" +
+        std::string(20, ' ') + "Loading the weather histograph facility.\r\n" + kEmptyEcho +
+        "ECHO" + std::string(36, ' ') +
+        "ZM2D30\r\nZM2D30\r\nGOTO root\r\n"
+        ":3d\r\n"
+        "ECHO" +
+        std::string(18, ' ') + "Loading the 3-D weather histograph facility.\r\n" + kEmptyEcho +
+        "ECHO" + std::string(36, ' ') + "ZEMRO3D\r\n" + kEmptyEcho + "ZEMRO3D\r\n:root\r\n";
     if (!directory.empty()) text += "CD\\\r\n";
     return text;
 }
@@ -44,7 +47,8 @@ std::string DefaultInitialization(const std::string& directory) {
     std::string ini = "\x03MNOQ" + directory + '\0' + directory + '\0';
     ini += "\xA0\x15S0\x80";  // F scale; cutoff 21; range alert 35; no menu item
     ini += std::string(15, '\xF6');
-    ini += std::string("-------->> CAPTION <<--------") + '\0' + "SOURCE/CREDITS:-        YOU NAME IT" + '\0';
+    ini += std::string("-------->> CAPTION <<--------") + '\0' +
+           "SOURCE/CREDITS:-        YOU NAME IT" + '\0';
     ini += std::string(16, ' ') + '\0' + '\0';
     return ini;
 }
@@ -59,7 +63,8 @@ TEST_F(InstallFilesTest, DefaultAnswersInstallEverythingIntoCZemro) {
         const bool there = fs::exists(c() / "ZEMRO" / std::string(file.name));
         EXPECT_EQ(there, file.copied && fs::exists(a() / std::string(file.name)));
         if (there) {
-            EXPECT_EQ(Host(c() / "ZEMRO" / std::string(file.name)), Host(a() / std::string(file.name)));
+            EXPECT_EQ(Host(c() / "ZEMRO" / std::string(file.name)),
+                      Host(a() / std::string(file.name)));
         }
     }
     for (int year = 1964; year <= 1993; ++year)
@@ -96,10 +101,14 @@ TEST_F(InstallFilesTest, DecliningToOverwriteKeepsThatFileAndInstallsTheRest) {
     EXPECT_TRUE(fs::exists(c() / "ZEMRO" / "MNOQ1993.ZMS"));
 
     ASSERT_EQ(front_.seen.size(), 3u);
-    EXPECT_EQ(front_.seen[0].Line(4), Centred("File C:\\ZEMRO.BAT already exists. OVERWRITE? (Y/N) "));
-    EXPECT_EQ(front_.seen[1].Line(5), Centred("File C:\\ZEMRO\\ZEMRO2D.INI already exists. OVERWRITE? (Y/N) "));
-    EXPECT_EQ(front_.seen[2].Line(6), Centred("File C:\\ZEMRO\\ZM2D30.EXE already exists. OVERWRITE? (Y/N) "));
-    EXPECT_EQ(front_.seen[2].Attr(6, 20), ScreenColours.BackgroundColour * 16 + ScreenColours.PromptColour);
+    EXPECT_EQ(front_.seen[0].Line(4),
+              Centred("File C:\\ZEMRO.BAT already exists. OVERWRITE? (Y/N) "));
+    EXPECT_EQ(front_.seen[1].Line(5),
+              Centred("File C:\\ZEMRO\\ZEMRO2D.INI already exists. OVERWRITE? (Y/N) "));
+    EXPECT_EQ(front_.seen[2].Line(6),
+              Centred("File C:\\ZEMRO\\ZM2D30.EXE already exists. OVERWRITE? (Y/N) "));
+    EXPECT_EQ(front_.seen[2].Attr(6, 20),
+              ScreenColours.BackgroundColour * 16 + ScreenColours.PromptColour);
     EXPECT_EQ(Line(3), "");  // declined: nothing created
     EXPECT_EQ(Line(4), "");
     EXPECT_EQ(Line(5), Centred("Copied the program files to C:\\ZEMRO\\ "));
@@ -156,8 +165,10 @@ TEST_F(InstallFilesTest, AMissingArchiveIsReportedAndTheRestStands) {
     int row = 3;
     ASSERT_TRUE(InstallFiles(DefaultAnswers(), row));
     ASSERT_EQ(front_.seen.size(), 1u);
-    EXPECT_EQ(front_.seen[0].Line(6), Centred("Archive MNOQ---@.EXE not found.  Press any key to continue."));
-    EXPECT_EQ(front_.seen[0].Attr(6, 20), ScreenColours.BackgroundColour * 16 + ScreenColours.AlertColour);
+    EXPECT_EQ(front_.seen[0].Line(6),
+              Centred("Archive MNOQ---@.EXE not found.  Press any key to continue."));
+    EXPECT_EQ(front_.seen[0].Attr(6, 20),
+              ScreenColours.BackgroundColour * 16 + ScreenColours.AlertColour);
     EXPECT_TRUE(fs::exists(c() / "ZEMRO" / "ZM2D30.EXE"));
     EXPECT_EQ(Line(6), "");
 }
@@ -169,8 +180,10 @@ TEST_F(InstallFilesTest, ADamagedArchiveStopsWithItsNotice) {
     Keys(" ");
     int row = 3;
     EXPECT_FALSE(InstallFiles(DefaultAnswers(), row));
-    EXPECT_EQ(front_.seen.at(0).Line(7), Centred("Unable to extract the sample MNOQ data files into C:\\ZEMRO\\"));
-    EXPECT_EQ(front_.seen.at(0).Line(8), Centred("The installation is not complete.  Press any key to quit. "));
+    EXPECT_EQ(front_.seen.at(0).Line(7),
+              Centred("Unable to extract the sample MNOQ data files into C:\\ZEMRO\\"));
+    EXPECT_EQ(front_.seen.at(0).Line(8),
+              Centred("The installation is not complete.  Press any key to quit. "));
     EXPECT_TRUE(fs::exists(c() / "ZEMRO" / "MNOQ---@.EXE"));  // kept: it did not work
     EXPECT_FALSE(fs::exists(c() / "ZEMRO" / "MNOQ1993.ZMS"));
 }
@@ -186,9 +199,10 @@ TEST_F(InstallFilesTest, ADiskFullStopsWithTheErrorAndNoPartFile) {
     const uint64_t ini = DefaultInitialization("C:\\ZEMRO\\").size();
     const uint64_t program = fs::file_size(a() / "ZM2D30.EXE");
     const uint64_t glyphs = fs::file_size(a() / "ZEMRO2D.AGI");
-    for (const Case& fault : {Case{10, "C:\\ZEMRO.BAT"}, Case{batch + 3, "C:\\ZEMRO\\ZEMRO2D.INI"},
-                              Case{batch + ini + program + 8192 + 100, "C:\\ZEMRO\\ZEMRO2D.AGI"},
-                              Case{batch + ini + program + glyphs + 5, "C:\\ZEMRO\\USERPREF.ZMS"}}) {
+    for (const Case& fault :
+         {Case{10, "C:\\ZEMRO.BAT"}, Case{batch + 3, "C:\\ZEMRO\\ZEMRO2D.INI"},
+          Case{batch + ini + program + 8192 + 100, "C:\\ZEMRO\\ZEMRO2D.AGI"},
+          Case{batch + ini + program + glyphs + 5, "C:\\ZEMRO\\USERPREF.ZMS"}}) {
         SCOPED_TRACE(fault.file);
         fs::remove_all(c());
         fs::create_directories(c());
@@ -200,9 +214,12 @@ TEST_F(InstallFilesTest, ADiskFullStopsWithTheErrorAndNoPartFile) {
         ASSERT_EQ(front_.seen.size(), 1u);
         const Snapshot& shown = front_.seen.back();
         const int at = row - 1;
-        EXPECT_EQ(shown.Line(at), Centred(std::string("Disk full on drive C:  ") + fault.file + " could not be written."));
-        EXPECT_EQ(shown.Line(row), Centred("The installation is not complete.  Press any key to quit. "));
-        EXPECT_EQ(shown.Attr(row, 30), ScreenColours.BackgroundColour * 16 + ScreenColours.AlertColour);
+        EXPECT_EQ(shown.Line(at), Centred(std::string("Disk full on drive C:  ") + fault.file +
+                                          " could not be written."));
+        EXPECT_EQ(shown.Line(row),
+                  Centred("The installation is not complete.  Press any key to quit. "));
+        EXPECT_EQ(shown.Attr(row, 30),
+                  ScreenColours.BackgroundColour * 16 + ScreenColours.AlertColour);
         const fs::path host = c() / std::string(fault.file).substr(3);
         EXPECT_FALSE(fs::exists(host));
         for (const auto& entry : fs::recursive_directory_iterator(c()))
@@ -216,7 +233,8 @@ TEST_F(InstallFilesTest, AReadOnlyProgramDriveStopsAtTheBatchFile) {
     Keys(" ");
     int row = 3;
     EXPECT_FALSE(InstallFiles(DefaultAnswers(), row));
-    EXPECT_EQ(front_.seen.at(0).Line(4), Centred("Permission denied on drive C:  C:\\ZEMRO.BAT could not be written."));
+    EXPECT_EQ(front_.seen.at(0).Line(4),
+              Centred("Permission denied on drive C:  C:\\ZEMRO.BAT could not be written."));
     EXPECT_TRUE(fs::is_empty(c()));
 }
 

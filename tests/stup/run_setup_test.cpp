@@ -44,21 +44,27 @@ TEST_F(RunSetupTest, AFullSetupFromAOntoCZemro) {
     EXPECT_EQ(Seen(1).Attr(6, 11), On(14));
 
     // The dialog: the question, its answer place, the directory field and suggestion.
-    const std::string programQuestion = "Enter a drive letter for the weather facility PROGRAM FILES (A - F):  ";
+    const std::string programQuestion =
+        "Enter a drive letter for the weather facility PROGRAM FILES (A - F):  ";
     EXPECT_EQ(Shown(2, 1), Centred(" WEATHER HISTOGRAPH FACILITY "));
     EXPECT_EQ(Shown(2, 3), Centred(programQuestion));
     EXPECT_EQ(Seen(2).Attr(3, 10), On(ScreenColours.MessageColour));
-    const int answer = 41 - static_cast<int>(programQuestion.size()) / 2 + static_cast<int>(programQuestion.size()) - 1;
+    const int answer = 41 - static_cast<int>(programQuestion.size()) / 2 +
+                       static_cast<int>(programQuestion.size()) - 1;
     EXPECT_EQ(Seen(2).cursorColumn, answer);
     EXPECT_TRUE(Seen(2).cursorVisible);
-    EXPECT_EQ(Shown(2, 24), Centred("<Esc>:WITHDRAW          There will be an opportunity to redo your selections."));
-    const std::string directoryQuestion = "Enter a directory name for the PROGRAM FILES:            ";
+    EXPECT_EQ(
+        Shown(2, 24),
+        Centred("<Esc>:WITHDRAW          There will be an opportunity to redo your selections."));
+    const std::string directoryQuestion =
+        "Enter a directory name for the PROGRAM FILES:            ";
     EXPECT_EQ(Shown(3, 5), std::string(40 - directoryQuestion.size() / 2, ' ') +
                                "Enter a directory name for the PROGRAM FILES: C:\\ZEMRO");
     EXPECT_EQ(Shown(3, 6), Centred("Directory C:\\ZEMRO is suggested."));
     EXPECT_EQ(Seen(3).Attr(6, 30), On(7));
     EXPECT_EQ(Seen(3).Attr(3, answer), On(ScreenColours.PromptColour));  // the letter C
-    EXPECT_EQ(Shown(4, 7), Centred("Enter a drive letter for the weather facility DATA FILES (A - F):  "));
+    EXPECT_EQ(Shown(4, 7),
+              Centred("Enter a drive letter for the weather facility DATA FILES (A - F):  "));
     // The directory line is shown again with PROGRAM FILES in PromptColour.
     const int words = 41 - static_cast<int>(directoryQuestion.size()) / 2 + 31;
     EXPECT_EQ(Seen(4).Text(5, words, 13), "PROGRAM FILES");
@@ -92,7 +98,9 @@ TEST_F(RunSetupTest, AFullSetupFromAOntoCZemro) {
 
 TEST_F(RunSetupTest, NotSatisfiedStartsAgainWithEveryAnswerCleared) {
     // Round 1: C:\WX for the programs, so data on C is offered WX; N. Round 2: defaults.
-    Setup("  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>N" "C<Enter>C<Enter>YI ");
+    Setup(
+        "  C<End><Bksp><Bksp><Bksp><Bksp><Bksp>WX<Enter>C<Enter>N"
+        "C<Enter>C<Enter>YI ");
     size_t suggestion = 0;
     for (size_t i = 0; i < front_.seen.size(); ++i) {
         if (Shown(i, 10) == Centred("Directory C:\\WX is suggested.")) suggestion = i;
@@ -100,7 +108,8 @@ TEST_F(RunSetupTest, NotSatisfiedStartsAgainWithEveryAnswerCleared) {
     EXPECT_NE(suggestion, 0u);
     // After N: a cleared dialog with the first question unanswered.
     const size_t second = 15;
-    EXPECT_EQ(Shown(second, 3), Centred("Enter a drive letter for the weather facility PROGRAM FILES (A - F):  "));
+    EXPECT_EQ(Shown(second, 3),
+              Centred("Enter a drive letter for the weather facility PROGRAM FILES (A - F):  "));
     EXPECT_EQ(Shown(second, 5), "");
     EXPECT_EQ(Shown(second + 1, 6), Centred("Directory C:\\ZEMRO is suggested."));
     EXPECT_TRUE(fs::exists(c() / "ZEMRO" / "ZEMRO2D.INI"));
@@ -108,14 +117,19 @@ TEST_F(RunSetupTest, NotSatisfiedStartsAgainWithEveryAnswerCleared) {
 }
 
 TEST_F(RunSetupTest, ProgramsOnAForceDataOnAOrBAndAFullFloppyGetsTheCaution) {
-    Setup("  AC" "A" "YI ");
+    Setup(
+        "  AC"
+        "A"
+        "YI ");
     // The data question accepts only A or B: C only clicks.
-    EXPECT_EQ(Shown(3, 5), Centred("Enter a drive letter for weather facility DATA FILES (A or B):  "));
+    EXPECT_EQ(Shown(3, 5),
+              Centred("Enter a drive letter for weather facility DATA FILES (A or B):  "));
     EXPECT_EQ(Seen(4).rows[5], Seen(3).rows[5]);
     const std::string caution = "CAUTION:-  Files will be erased from the disk in drive A";
     EXPECT_EQ(Shown(6, 9), Centred(caution));
     EXPECT_EQ(Seen(6).Attr(9, 20), On(ScreenColours.AlertColour));
-    EXPECT_EQ(Seen(6).Text(10, 41 - static_cast<int>(caution.size()) / 2, 33), "to make room for more data files.");
+    EXPECT_EQ(Seen(6).Text(10, 41 - static_cast<int>(caution.size()) / 2, 33),
+              "to make room for more data files.");
     EXPECT_EQ(Host(a() / "ZEMRO.BAT").find("CD A"), std::string::npos);
     EXPECT_FALSE(fs::exists(a() / "SETUP.COM"));
     EXPECT_TRUE(fs::exists(a() / "MNOQ1993.ZMS"));
@@ -125,14 +139,16 @@ TEST_F(RunSetupTest, ADriveThatDoesNotAnswerIsReportedAndAskedAgain) {
     fs::create_directories(home_.path() / "B");
     ASSERT_EQ(pc::MapDrive('B', home_.path() / "B"), pc::kDosOk);
     Setup("  D BNBYAY<Esc>");
-    EXPECT_EQ(Shown(3, 5), Centred("NOTICE:-  Unable to access drive D.  Press any key to continue."));
+    EXPECT_EQ(Shown(3, 5),
+              Centred("NOTICE:-  Unable to access drive D.  Press any key to continue."));
     EXPECT_EQ(Seen(3).Attr(5, 20), On(ScreenColours.PromptColour));
     EXPECT_EQ(Shown(4, 5), "");
     // B needs a yes; no asks again.
     EXPECT_EQ(Shown(5, 5), Centred("Are you sure? (Y/N): "));
     EXPECT_EQ(Shown(6, 5), "");
     EXPECT_EQ(Shown(7, 5), Centred("Are you sure? (Y/N): "));
-    EXPECT_EQ(Shown(8, 5), Centred("Enter a drive letter for weather facility DATA FILES (A or B):  "));
+    EXPECT_EQ(Shown(8, 5),
+              Centred("Enter a drive letter for weather facility DATA FILES (A or B):  "));
     EXPECT_EQ(Shown(10, 7), Centred("Press <I>:INSTALL THIS PROGRAM   or   <Esc>:WITHDRAW."));
     EXPECT_EQ(Shown(10, 9), "");  // program on B, data on A: no caution
     // Esc at the last question withdraws: nothing is written.
@@ -159,14 +175,18 @@ TEST_F(RunSetupTest, AnExistingThreePointZeroInstallationAsksTwice) {
     pc::testing::WriteWholeFile(c() / "ZEMRO" / "ZEMRO2D.INI", "3.0 settings");
     front_.seen.clear();
     Setup("  YYC<Enter>C<Enter>YIYN ");
-    EXPECT_EQ(Shown(4, 3), Centred("Enter a drive letter for the weather facility PROGRAM FILES (A - F):  "));
+    EXPECT_EQ(Shown(4, 3),
+              Centred("Enter a drive letter for the weather facility PROGRAM FILES (A - F):  "));
     EXPECT_EQ(Host(c() / "ZEMRO" / "ZEMRO2D.INI"), "3.0 settings");
     EXPECT_NE(Host(c() / "ZEMRO.BAT").find("CD C:\\ZEMRO"), std::string::npos);
 }
 
 TEST_F(RunSetupTest, VersionTwoShowsTheUpgradeNotice) {
     pc::testing::WriteWholeFile(c() / "ZEMRO.BAT", "ECHO OFF\r\nZM210EGA\r\n");
-    Setup("  x" "N" "N");
+    Setup(
+        "  x"
+        "N"
+        "N");
     EXPECT_EQ(Shown(2, 5), Centred("It appears that ZEMRO, version 2.10, is currently installed."));
     EXPECT_EQ(Seen(3).Text(3, 3, 44), "Upgrading to ZEMRO, Ver 3, is NOT automatic.");
     EXPECT_EQ(Seen(3).Text(23, 3, 43), "all data files beginning with XAMP or MNOQ.");

@@ -25,7 +25,8 @@ inline std::vector<uint8_t> AnnualBytes(const std::vector<std::pair<int, int>>& 
 }
 
 // A whole year's bytes (365 or 366 days); day(d) gives day d's low and high.
-inline std::vector<uint8_t> AnnualYearBytes(int year, const std::function<std::pair<int, int>(int)>& day) {
+inline std::vector<uint8_t> AnnualYearBytes(int year,
+                                            const std::function<std::pair<int, int>(int)>& day) {
     std::vector<std::pair<int, int>> days;
     for (int d = 1; d <= (LeapYear(year) ? 366 : 365); ++d) days.push_back(day(d));
     return AnnualBytes(days);

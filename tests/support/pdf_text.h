@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/machine/cp437.h"
 #include "pc/host/printer_pdf.h"
+#include "pc/machine/cp437.h"
 
 namespace zemro::testing {
 
@@ -57,8 +57,8 @@ inline std::vector<std::string> PdfPageText(const std::filesystem::path& pdf, in
     // The crop box takes whole points.
     command << "pdftotext -layout -fixed " << g.column << " -x " << static_cast<int>(g.margin)
             << " -y 0 -W " << static_cast<int>(g.width - g.margin) << " -H "
-            << static_cast<int>(g.height + 1) << " -f " << page << " -l " << page
-            << " '" << pdf.string() << "' -";
+            << static_cast<int>(g.height + 1) << " -f " << page << " -l " << page << " '"
+            << pdf.string() << "' -";
     std::istringstream text(RunTool(command.str(), pdf.string() + ".txt"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {

@@ -46,7 +46,7 @@ struct Snapshot {
     int cursorRow = 0;
     int cursorColumn = 0;
     bool cursorVisible = false;
-    std::size_t tunesBefore = 0;     // tunes played before this snapshot was taken
+    std::size_t tunesBefore = 0;  // tunes played before this snapshot was taken
 
     static Snapshot Take(std::size_t tunes = 0) {
         Snapshot shot;
@@ -63,7 +63,8 @@ struct Snapshot {
         return shot;
     }
     std::string Text(int row, int column, int length) const {
-        return rows[row].substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+        return rows[row].substr(static_cast<std::size_t>(column - 1),
+                                static_cast<std::size_t>(length));
     }
     int Attr(int row, int column) const {
         return static_cast<uint8_t>(attrs[row][static_cast<std::size_t>(column - 1)]);

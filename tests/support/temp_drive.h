@@ -22,8 +22,10 @@ namespace zemro::testing {
 class TempFolder {
 public:
     explicit TempFolder(const std::string& prefix) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
     ~TempFolder() {
@@ -33,7 +35,8 @@ public:
             std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ec);
         }
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempFolder(const TempFolder&) = delete;
@@ -44,7 +47,8 @@ public:
     // Host-side file access, relative to the folder.
     void Put(const std::string& name, const std::vector<uint8_t>& bytes) const {
         std::ofstream(path_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<uint8_t> Read(const std::string& name) const {
         std::ifstream in(path_ / name, std::ios::binary);
@@ -60,7 +64,8 @@ private:
 class TempDrive : public TempFolder {
 public:
     explicit TempDrive(const std::string& prefix, char letter = 'C') : TempFolder(prefix) {
-        if (pc::MapDrive(letter, path()) != pc::kDosOk) throw std::runtime_error("cannot map the temporary drive");
+        if (pc::MapDrive(letter, path()) != pc::kDosOk)
+            throw std::runtime_error("cannot map the temporary drive");
     }
     ~TempDrive() { pc::ResetDos(); }
 };

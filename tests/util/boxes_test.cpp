@@ -9,9 +9,14 @@ namespace zemro {
 namespace {
 
 TEST(DrawBox, CornersEdgesAndClearedInside) {
-    struct Case { int style; uint8_t tl, h, tr, bl, br, v; };
-    const Case cases[] = {{1, 218, 196, 191, 192, 217, 179}, {2, 201, 205, 187, 200, 188, 186},
-                          {3, 195, 196, 180, 192, 217, 179}, {4, 204, 205, 185, 200, 188, 186},
+    struct Case {
+        int style;
+        uint8_t tl, h, tr, bl, br, v;
+    };
+    const Case cases[] = {{1, 218, 196, 191, 192, 217, 179},
+                          {2, 201, 205, 187, 200, 188, 186},
+                          {3, 195, 196, 180, 192, 217, 179},
+                          {4, 204, 205, 185, 200, 188, 186},
                           {5, 218, 196, 191, 192, 217, 179}};
     for (const Case& c : cases) {
         pc::ResetMachine();

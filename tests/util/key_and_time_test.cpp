@@ -13,7 +13,13 @@ namespace {
 using KeyAndTimeTest = fixture::CoreTest;
 
 TEST_F(KeyAndTimeTest, GetKeyGivesLengthAndCode) {
-    struct Case { const char* what; pc::KeyEvent key; int length; int code; bool emptyText; };
+    struct Case {
+        const char* what;
+        pc::KeyEvent key;
+        int length;
+        int code;
+        bool emptyText;
+    };
     const Case cases[] = {
         {"letter", pc::BiosKey(30, 0, 'a'), 1, 'a', false},
         {"plain Esc", pc::BiosKey(pc::kScanEsc, 0, 27), 1, 27, false},

@@ -55,8 +55,7 @@ protected:
         // is closed.
         drain_ = std::thread([this] {
             char buffer[4096];
-            while (read(master_, buffer, sizeof buffer) > 0) {
-            }
+            while (read(master_, buffer, sizeof buffer) > 0) {}
         });
     }
     void TearDown() override {
@@ -88,7 +87,12 @@ protected:
     std::thread drain_;
 };
 
-const MenuDefinition kMenu = {11, 14, 28, 1, 'M', "Select from the following:",
+const MenuDefinition kMenu = {11,
+                              14,
+                              28,
+                              1,
+                              'M',
+                              "Select from the following:",
                               {"Pick.", "Originate.", "Third.", "Main Menu."},
                               {"First.", "Second.", "Third.", "Fourth."}};
 

@@ -20,7 +20,8 @@ const pc::KeyEvent kEsc = pc::BiosKey(pc::kScanEsc, 0, 27);
 
 std::vector<std::string> Stored(const MenuDefinition& menu) {
     std::vector<std::string> items;
-    for (const std::string& item : menu.items) items.push_back(std::string(menu.indent, ' ') + item);
+    for (const std::string& item : menu.items)
+        items.push_back(std::string(menu.indent, ' ') + item);
     return items;
 }
 
@@ -43,13 +44,19 @@ TEST(HotLetters, AnItemWhoseLettersAreAllTakenGetsNone) {
     EXPECT_EQ(letters[3].letter, 'C');
 }
 
-const MenuDefinition kSmallMenu = {11, 13, 28, 1, 'M', "Select from the following:",
+const MenuDefinition kSmallMenu = {11,
+                                   13,
+                                   28,
+                                   1,
+                                   'M',
+                                   "Select from the following:",
                                    {"Pick.", "Originate.", "Main Menu."},
                                    {"First.", "Second.", "Third."}};
 
 class MenuTest : public CoreTest {
 protected:
-    int Run(const MenuDefinition& menu, MenuMode mode, int& defaultItem, std::vector<pc::KeyEvent> keys) {
+    int Run(const MenuDefinition& menu, MenuMode mode, int& defaultItem,
+            std::vector<pc::KeyEvent> keys) {
         feed_.keys.assign(keys.begin(), keys.end());
         const int result = RunMenu(menu, mode, defaultItem);
         EXPECT_TRUE(feed_.keys.empty());
@@ -69,7 +76,7 @@ TEST_F(MenuTest, KeysMoveWrapAndSelect) {
     };
     const Case cases[] = {
         {{kEnter}, 1},
-        {{Key(pc::kScanPgUp), kEnter}, 3},                  // PgUp on the first goes to the last
+        {{Key(pc::kScanPgUp), kEnter}, 3},                     // PgUp on the first goes to the last
         {{Key(pc::kScanEnd), Key(pc::kScanDown), kEnter}, 1},  // Down on the last wraps
         {{Key(pc::kScanUp), kEnter}, 3},
         {{Key(pc::kScanPgDn), Key(pc::kScanPgDn), kEnter}, 1},
@@ -94,7 +101,9 @@ TEST_F(MenuTest, RefusedKeysClick) {
     MenuDefinition noEscape = kSmallMenu;
     noEscape.escapeLetter = 'W';
     int defaultItem = 1;
-    EXPECT_EQ(Run(noEscape, MenuMode::Plain, defaultItem, {kEsc, Char('z'), Key(pc::kScanIns), kEnter}), 1);
+    EXPECT_EQ(
+        Run(noEscape, MenuMode::Plain, defaultItem, {kEsc, Char('z'), Key(pc::kScanIns), kEnter}),
+        1);
     EXPECT_EQ(Clicks(), 3);
 }
 
@@ -108,8 +117,10 @@ TEST_F(MenuTest, LayoutBarAndDescription) {
         std::string description;
         void PollInput() override {
             if (attrs.empty()) {
-                for (int column = 1; column <= 80; ++column) attrs.push_back(pc::ScreenAttr(12, column));
-                for (int column = 1; column <= 80; ++column) description += static_cast<char>(pc::ScreenChar(16, column));
+                for (int column = 1; column <= 80; ++column)
+                    attrs.push_back(pc::ScreenAttr(12, column));
+                for (int column = 1; column <= 80; ++column)
+                    description += static_cast<char>(pc::ScreenChar(16, column));
             }
             KeyFeed::PollInput();
         }
@@ -121,9 +132,9 @@ TEST_F(MenuTest, LayoutBarAndDescription) {
 
     const int column = 41 - 28 / 2;  // 27
     ASSERT_EQ(look.attrs.size(), 80u);
-    EXPECT_EQ(look.attrs[column - 1 + 1], 0x3E);  // the letter O on the bar: yellow on cyan
-    EXPECT_EQ(look.attrs[column - 1 + 2], 0x30);  // bar text: black on cyan
-    EXPECT_EQ(look.attrs[column - 1 + 27], 0x30); // padded to the width
+    EXPECT_EQ(look.attrs[column - 1 + 1], 0x3E);   // the letter O on the bar: yellow on cyan
+    EXPECT_EQ(look.attrs[column - 1 + 2], 0x30);   // bar text: black on cyan
+    EXPECT_EQ(look.attrs[column - 1 + 27], 0x30);  // padded to the width
     EXPECT_EQ(look.description.substr(40 - 3, 7), "Second.");
     EXPECT_EQ(DescriptionRow, 16);
     // Borders and the connector after the bar has gone.

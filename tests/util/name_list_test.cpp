@@ -11,10 +11,20 @@ namespace zemro {
 namespace {
 
 TEST(NumberInWords, TensUnitsAndCapitals) {
-    struct Case { int n; bool capital; const char* words; };
-    const Case cases[] = {{40, false, "forty"},  {41, false, "forty-one"}, {13, false, "thirteen"},
-                          {1, false, "one"},     {99, false, "ninety-nine"}, {35, true, "Thirty-five"},
-                          {20, true, "Twenty"},  {0, false, ""},            {100, false, ""}};
+    struct Case {
+        int n;
+        bool capital;
+        const char* words;
+    };
+    const Case cases[] = {{40, false, "forty"},
+                          {41, false, "forty-one"},
+                          {13, false, "thirteen"},
+                          {1, false, "one"},
+                          {99, false, "ninety-nine"},
+                          {35, true, "Thirty-five"},
+                          {20, true, "Twenty"},
+                          {0, false, ""},
+                          {100, false, ""}};
     for (const Case& c : cases) EXPECT_EQ(NumberInWords(c.n, c.capital), c.words) << c.n;
 }
 
@@ -62,7 +72,7 @@ TEST(LayOutNames, FollowsTheOrderWithoutShowing) {
     table[1].order = 2;
     table[2].order = 1;
     LayOutNames(table, 2, 1, 0, false);
-    EXPECT_EQ(table[2].column, 4);   // shown first
+    EXPECT_EQ(table[2].column, 4);  // shown first
     EXPECT_EQ(table[1].column, 15);
 }
 

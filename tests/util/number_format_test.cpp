@@ -6,7 +6,12 @@ namespace zemro {
 namespace {
 
 TEST(FormatUsing, NumberPatterns) {
-    struct Case { const char* pattern; double value; bool single; const char* text; };
+    struct Case {
+        const char* pattern;
+        double value;
+        bool single;
+        const char* text;
+    };
     // clang-format off
     const Case cases[] = {
         {"####", 1992, false, "1992"},   {"####", 7, false, "   7"},     {"###", -5, false, " -5"},
@@ -26,14 +31,24 @@ TEST(FormatUsing, NumberPatterns) {
 }
 
 TEST(FormatUsing, WholeLines) {
-    struct Case { std::string text, expected; };
+    struct Case {
+        std::string text, expected;
+    };
     const Case cases[] = {
-        {FormatUsing("Day    ####     Low   High &", 1993, "\xF8" "F"), "Day    1993     Low   High \xF8" "F"},
+        {FormatUsing("Day    ####     Low   High &", 1993,
+                     "\xF8"
+                     "F"),
+         "Day    1993     Low   High \xF8"
+         "F"},
         {FormatUsing("### \\ \\ \\ \\ ##  ###   ####", 60, "MON", "Mar", 1, -99, 45),
          " 60 MON Mar  1  -99     45"},
         {FormatUsing("  \\ \\ AVERAGES: ###.# ####.#", "Febr", 31.25f, -99.0f),
          "  Feb AVERAGES:  31.3  -99.0"},
-        {FormatUsing("      #### &ing \xF8" "days.", 812, "Heat"), "       812 Heating \xF8" "days."},
+        {FormatUsing("      #### &ing \xF8"
+                     "days.",
+                     812, "Heat"),
+         "       812 Heating \xF8"
+         "days."},
         {FormatUsing("&-& -", "   ", 3), "   -3 -"},
         {FormatUsing("\\  \\|", "ab"), "ab  |"},
         {FormatUsing("no fields at all"), "no fields at all"},

@@ -30,8 +30,8 @@ TEST_F(PromptTest, AskYesNoAnswersAndEscapes) {
     const Case cases[] = {
         {{Char('y')}, 0, -1, 0},
         {{Char('N')}, 0, 0, 0},
-        {{Esc()}, -1, 0, 27},              // Esc allowed: no, and the flag marked
-        {{Esc(), Char('Y')}, 0, -1, 0},   // Esc not allowed: echoed, the question goes on
+        {{Esc()}, -1, 0, 27},            // Esc allowed: no, and the flag marked
+        {{Esc(), Char('Y')}, 0, -1, 0},  // Esc not allowed: echoed, the question goes on
         {{Char('x'), pc::BiosKey(pc::kScanEnter, 0, 13), Char('n')}, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -63,7 +63,8 @@ public:
     std::vector<std::string> seen;
     void PollInput() override {
         std::string text;
-        for (int column = 1; column <= 80; ++column) text += static_cast<char>(pc::ScreenChar(row, column));
+        for (int column = 1; column <= 80; ++column)
+            text += static_cast<char>(pc::ScreenChar(row, column));
         if (seen.empty() || seen.back() != text) seen.push_back(text);
         KeyFeed::PollInput();
     }
@@ -126,7 +127,8 @@ TEST_F(PromptTest, CheckDriveOffersRetryAndEscEnds) {
     CheckDrive(0);
     pc::AttachFrontEnd(&feed_);
     ASSERT_FALSE(snoop.seen.empty());
-    EXPECT_EQ(snoop.seen.front(), Centred("Drive D not found.  <Esc=EXIT>   <Any other key=RETRY> "));
+    EXPECT_EQ(snoop.seen.front(),
+              Centred("Drive D not found.  <Esc=EXIT>   <Any other key=RETRY> "));
     EXPECT_TRUE(snoop.keys.empty());
     EXPECT_EQ(RunFlag, 0);
     EXPECT_TRUE(feed_.keys.empty());

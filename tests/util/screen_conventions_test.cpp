@@ -14,8 +14,13 @@ namespace {
 using ScreenConventionsTest = fixture::CoreTest;
 
 TEST_F(ScreenConventionsTest, ShowMessageCentresAndRemembers) {
-    struct Case { int row; std::size_t length; int lastRow; int start; };
-    const Case cases[] = {{12, 80, 25, 1}, {12, 1, 25, 41}, {12, 2, 25, 40}, {-5, 29, 25, 27},
+    struct Case {
+        int row;
+        std::size_t length;
+        int lastRow;
+        int start;
+    };
+    const Case cases[] = {{12, 80, 25, 1},  {12, 1, 25, 41}, {12, 2, 25, 40}, {-5, 29, 25, 27},
                           {25, 10, 25, 36}, {26, 10, 25, 0}, {12, 81, 25, 0}, {12, 0, 25, 0},
                           {30, 10, 43, 36}, {44, 10, 43, 0}};
     for (const Case& c : cases) {
@@ -30,7 +35,8 @@ TEST_F(ScreenConventionsTest, ShowMessageCentresAndRemembers) {
             continue;
         }
         EXPECT_EQ(column, c.start + static_cast<int>(c.length)) << c.row;
-        EXPECT_EQ(ScreenText(row, c.start, c.start + static_cast<int>(c.length) - 1), text) << c.row;
+        EXPECT_EQ(ScreenText(row, c.start, c.start + static_cast<int>(c.length) - 1), text)
+            << c.row;
         EXPECT_EQ(MessageMemory.row, row);
         EXPECT_EQ(MessageMemory.column, c.start);
         EXPECT_EQ(MessageMemory.length, static_cast<int>(c.length));
@@ -42,7 +48,8 @@ TEST_F(ScreenConventionsTest, RowZeroBlanksExactlyThePreviousText) {
     pc::Print(std::string(80, '#'));
     ShowMessage(12, "Hello");
     EXPECT_EQ(ShowMessage(0, ""), 39);
-    EXPECT_EQ(ScreenText(12, 1, 80), std::string(38, '#') + std::string(5, ' ') + std::string(37, '#'));
+    EXPECT_EQ(ScreenText(12, 1, 80),
+              std::string(38, '#') + std::string(5, ' ') + std::string(37, '#'));
     EXPECT_EQ(MessageMemory.row, 0);
     // Nothing remembered: nothing erased.
     EXPECT_EQ(ShowMessage(0, ""), 0);
@@ -71,14 +78,20 @@ TEST_F(ScreenConventionsTest, ColourSetFollowsMonochrome) {
 }
 
 TEST_F(ScreenConventionsTest, SoundCuesPlayTheirTunesAndPause) {
-    struct Case { SoundCueKind kind; const char* tune; double pause; };
-    const Case cases[] = {{kAlert, "MS o2 T220 L64 F G", 0.1}, {kPauseCue, nullptr, 0.2},
+    struct Case {
+        SoundCueKind kind;
+        const char* tune;
+        double pause;
+    };
+    const Case cases[] = {{kAlert, "MS o2 T220 L64 F G", 0.1},
+                          {kPauseCue, nullptr, 0.2},
                           {kClick, "MB o3 T220 MS A64", 0.0}};
     for (const Case& c : cases) {
         feed_.tunes.clear();
         const double before = pc::Uptime();
         SoundCue(c.kind);
-        EXPECT_EQ(feed_.tunes, c.tune ? std::vector<std::string>{c.tune} : std::vector<std::string>{})
+        EXPECT_EQ(feed_.tunes,
+                  c.tune ? std::vector<std::string>{c.tune} : std::vector<std::string>{})
             << static_cast<int>(c.kind);
         // The alert's two notes last 2 * 240 / 220 / 64 s before its pause.
         const double notes = c.kind == kAlert ? 2 * 240.0 / 220 / 64 : 0;

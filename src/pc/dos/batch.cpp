@@ -119,7 +119,8 @@ void RunBatch(CommandShell& shell) {
         bool quiet = !command.empty() && command[0] == '@';
         if (quiet) command = SkipBlanks(command.substr(1));
         if (command.empty()) continue;
-        if (shell.echo && !quiet) ConsoleWrite("\r\n" + PromptText() + std::string(command) + "\r\n");
+        if (shell.echo && !quiet)
+            ConsoleWrite("\r\n" + PromptText() + std::string(command) + "\r\n");
         shell.Execute(command);
     }
 }

@@ -39,8 +39,8 @@ private:
 };
 
 bool IsCommandDelimiter(char c) {
-    return IsBlank(c) || c == '/' || c == ',' || c == ';' || c == '=' || c == '+' ||
-           c == '"' || c == '<' || c == '>' || c == '|' || c == '[' || c == ']';
+    return IsBlank(c) || c == '/' || c == ',' || c == ';' || c == '=' || c == '+' || c == '"' ||
+           c == '<' || c == '>' || c == '|' || c == '[' || c == ']';
 }
 
 std::string TrimTrailingBlanks(std::string text) {
@@ -130,22 +130,21 @@ bool FindProgramFile(std::string_view name, std::string& dosPath) {
 // ---- console output ----
 void ConsoleWrite(std::string_view text) {
     switch (g_sink.kind) {
-    case kScreen:
-        Teletype(text);
-        break;
-    case kFile:
-        // A failed write (a full disk) loses the rest of the output, as on DOS.
-        if (g_sink.handle != 0 && WriteFile(g_sink.handle, text.data(), text.size()) != kDosOk) {
-            CloseFile(g_sink.handle);
-            g_sink.handle = 0;
-        }
-        break;
-    case kPrinter:
-        // A printer that fails once gets no more of this command's output.
-        if (!g_sink.faulted && PrinterWrite(g_sink.handle, text) != kDosOk) g_sink.faulted = true;
-        break;
-    default:
-        break;
+        case kScreen: Teletype(text); break;
+        case kFile:
+            // A failed write (a full disk) loses the rest of the output, as on DOS.
+            if (g_sink.handle != 0 &&
+                WriteFile(g_sink.handle, text.data(), text.size()) != kDosOk) {
+                CloseFile(g_sink.handle);
+                g_sink.handle = 0;
+            }
+            break;
+        case kPrinter:
+            // A printer that fails once gets no more of this command's output.
+            if (!g_sink.faulted && PrinterWrite(g_sink.handle, text) != kDosOk)
+                g_sink.faulted = true;
+            break;
+        default: break;
     }
 }
 
@@ -292,8 +291,7 @@ void CommandShell::Execute(std::string_view line) {
         if (error != kDosOk) {
             if (DeviceNamed(redirect.target) != DosDevice::None)
                 Fail(DeviceFaultText(redirect.target));
-            else
-                Fail(error == kPermissionDenied ? "Access denied" : "File creation error");
+            else Fail(error == kPermissionDenied ? "Access denied" : "File creation error");
             return;
         }
     }

@@ -25,13 +25,16 @@ std::string RightAligned(std::string_view text, size_t width) {
     return out;
 }
 
-bool HasWildcard(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+bool HasWildcard(std::string_view text) {
+    return text.find_first_of("*?") != std::string_view::npos;
+}
 
 // Splits a DOS path into its directory part ("C:\ZEMRO\", "C:", "") and its last name.
 void SplitDirectory(std::string_view path, std::string& directory, std::string& base) {
     size_t split = path.find_last_of("\\/:");
     directory = split == std::string_view::npos ? "" : std::string(path.substr(0, split + 1));
-    base = split == std::string_view::npos ? std::string(path) : std::string(path.substr(split + 1));
+    base =
+        split == std::string_view::npos ? std::string(path) : std::string(path.substr(split + 1));
 }
 
 bool IsDirectory(std::string_view dosPath) {
@@ -205,8 +208,8 @@ void DirCommand(CommandShell& shell, std::string_view args) {
             row.clear();
         }
     }
-    ConsoleLine(FilesLine(entries.size(), "") + RightAligned(std::to_string(DriveFreeBytes(drive)), 10) +
-                " bytes free");
+    ConsoleLine(FilesLine(entries.size(), "") +
+                RightAligned(std::to_string(DriveFreeBytes(drive)), 10) + " bytes free");
 }
 
 // ---- directories ----
@@ -217,8 +220,7 @@ void ChdirCommand(CommandShell& shell, std::string_view args) {
     if (target.empty() || (target.size() == 2 && target[1] == ':')) {
         std::string directory;
         char drive = target.empty() ? 0 : target[0];
-        if (CurrentDirectory(drive, directory) != kDosOk)
-            return shell.Fail(kInvalidDrive);
+        if (CurrentDirectory(drive, directory) != kDosOk) return shell.Fail(kInvalidDrive);
         return ConsoleLine(directory);
     }
     if (ChangeDirectory(target) != kDosOk) shell.Fail("Invalid directory");
@@ -373,8 +375,8 @@ void CopyWithDevice(CommandShell& shell, const std::vector<std::string>& words) 
         error = WriteDevice(to, bytes);
         if (error != kDosOk) shell.Fail(DeviceFaultText(words[1]));
     } else {
-        error = ReplaceFile(words[1], std::span(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                                bytes.size()));
+        error = ReplaceFile(
+            words[1], std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         if (error != kDosOk) shell.Fail(CommandErrorText(error));
     }
     ConsoleLine(FilesLine(error != kDosOk ? 0 : 1, "copied"));
@@ -408,8 +410,8 @@ void CopyCommand(CommandShell& shell, std::string_view args) {
         shell.Fail(error == kDiskNotReady ? kInvalidDrive : "Invalid directory");
         return ConsoleLine(FilesLine(0, "copied"));
     }
-    bool joining = !MatchesEverything(target.pattern) && !HasWildcard(target.pattern) &&
-                   files.size() > 1;
+    bool joining =
+        !MatchesEverything(target.pattern) && !HasWildcard(target.pattern) && files.size() > 1;
 
     size_t copied = 0;
     // Several files joined into one are written piece by piece and take the target's
@@ -464,7 +466,8 @@ void RenameCommand(CommandShell& shell, std::string_view args) {
     if (error == kDiskNotReady) return shell.Fail(kInvalidDrive);
     std::vector<DirEntry> files;
     if (error == kDosOk) error = ListFileSet(where, files, false);
-    if (error != kDosOk || files.empty()) return shell.Fail("Duplicate file name or File not found");
+    if (error != kDosOk || files.empty())
+        return shell.Fail("Duplicate file name or File not found");
     for (const DirEntry& file : files) {
         std::string newName = ApplyTemplate(Upper(words[1]), file.name);
         if (RenameFile(where.directory + file.name, where.directory + newName) != kDosOk)
@@ -511,13 +514,13 @@ struct Builtin {
     BuiltinFunction run;
 };
 constexpr Builtin kBuiltins[] = {
-    {"CD", ChdirCommand},   {"CHDIR", ChdirCommand}, {"CLS", ClsCommand},
-    {"COPY", CopyCommand},  {"DEL", DelCommand},     {"DIR", DirCommand},
-    {"ECHO", EchoCommand},  {"ERASE", DelCommand},   {"EXIT", ExitCommand},
-    {"GOTO", GotoCommand},  {"IF", IfCommand},       {"MD", MkdirCommand},
-    {"MKDIR", MkdirCommand}, {"RD", RmdirCommand},   {"REM", RemCommand},
-    {"REN", RenameCommand}, {"RENAME", RenameCommand}, {"RMDIR", RmdirCommand},
-    {"TYPE", TypeCommand},  {"VER", VerCommand},
+    {"CD", ChdirCommand},    {"CHDIR", ChdirCommand},   {"CLS", ClsCommand},
+    {"COPY", CopyCommand},   {"DEL", DelCommand},       {"DIR", DirCommand},
+    {"ECHO", EchoCommand},   {"ERASE", DelCommand},     {"EXIT", ExitCommand},
+    {"GOTO", GotoCommand},   {"IF", IfCommand},         {"MD", MkdirCommand},
+    {"MKDIR", MkdirCommand}, {"RD", RmdirCommand},      {"REM", RemCommand},
+    {"REN", RenameCommand},  {"RENAME", RenameCommand}, {"RMDIR", RmdirCommand},
+    {"TYPE", TypeCommand},   {"VER", VerCommand},
 };
 
 }  // namespace
@@ -531,20 +534,14 @@ BuiltinFunction FindBuiltin(std::string_view name) {
 
 std::string CommandErrorText(int error) {
     switch (error) {
-    case kFileNotFound:
-    case kBadFileName:
-        return "File not found";
-    case kPathNotFound:
-        return "Path not found";
-    case kPermissionDenied:
-    case kFileAlreadyOpen:
-        return "Access denied";
-    case kDiskNotReady:
-        return std::string(kInvalidDrive);
-    case kDiskFull:
-        return "Insufficient disk space";
-    default:
-        return DosErrorText(error);
+        case kFileNotFound:
+        case kBadFileName: return "File not found";
+        case kPathNotFound: return "Path not found";
+        case kPermissionDenied:
+        case kFileAlreadyOpen: return "Access denied";
+        case kDiskNotReady: return std::string(kInvalidDrive);
+        case kDiskFull: return "Insufficient disk space";
+        default: return DosErrorText(error);
     }
 }
 

@@ -20,21 +20,20 @@ constexpr size_t kPieceBytes = 64 * 1024;
 int ReadDevice(CommandShell& shell, DosDevice device, std::string& bytes) {
     bytes.clear();
     switch (device) {
-    case DosDevice::Null:
-        return kDosOk;
-    case DosDevice::Console:
-        for (;;) {
-            std::string line;
-            // No further key can come: the input ends as if the mark had been typed.
-            if (!shell.Ask("", line)) return kDosOk;
-            const size_t mark = line.find(kEndOfInput);
-            bytes += line.substr(0, mark);
-            if (mark != std::string::npos) return kDosOk;
-            bytes += "\r\n";
-        }
-    default:
-        // Printers and the serial port give nothing to read.
-        return kDeviceTimeout;
+        case DosDevice::Null: return kDosOk;
+        case DosDevice::Console:
+            for (;;) {
+                std::string line;
+                // No further key can come: the input ends as if the mark had been typed.
+                if (!shell.Ask("", line)) return kDosOk;
+                const size_t mark = line.find(kEndOfInput);
+                bytes += line.substr(0, mark);
+                if (mark != std::string::npos) return kDosOk;
+                bytes += "\r\n";
+            }
+        default:
+            // Printers and the serial port give nothing to read.
+            return kDeviceTimeout;
     }
 }
 

@@ -88,8 +88,8 @@ std::string PromptText();
 
 // ---- text helpers (command.cpp) ----
 std::string Upper(std::string_view text);
-bool IsBlank(char c);                      // blank or tab
-bool IsNameChar(char c);                   // may stand in an 8.3 name
+bool IsBlank(char c);     // blank or tab
+bool IsNameChar(char c);  // may stand in an 8.3 name
 std::string_view SkipBlanks(std::string_view text);
 // Splits arguments at blanks, tabs, commas, semicolons and '='; a '/' starts a new word.
 std::vector<std::string> SplitArguments(std::string_view text);

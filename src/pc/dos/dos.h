@@ -51,8 +51,8 @@ void UnmapAllDrives();
 bool DriveMapped(char letter);
 std::filesystem::path DriveFolder(char letter);  // empty when unmapped
 
-char CurrentDrive();                 // 'A'..'Z'
-int SetCurrentDrive(char letter);    // kDiskNotReady when unmapped
+char CurrentDrive();               // 'A'..'Z'
+int SetCurrentDrive(char letter);  // kDiskNotReady when unmapped
 
 // Current directory of a drive (0 = current drive) as "C:\DIR\SUB" ("C:\" at the root).
 // kDiskNotReady when the drive is unmapped or its folder has gone.
@@ -64,8 +64,8 @@ int RemoveDirectory(std::string_view dosPath);
 // ---- paths ----
 struct ResolvedPath {
     char drive = 'C';
-    std::string dos;              // full DOS form, e.g. "C:\ZEMRO\ZEMRO2D.INI"
-    std::filesystem::path host;   // the host file it names (existing or to be created)
+    std::string dos;             // full DOS form, e.g. "C:\ZEMRO\ZEMRO2D.INI"
+    std::filesystem::path host;  // the host file it names (existing or to be created)
     bool readOnly = false;
 };
 // Resolves a DOS path (absolute or relative to the drive's current directory).
@@ -90,12 +90,12 @@ int OpenFile(std::string_view dosPath, OpenMode mode, int& handle);
 int CloseFile(int handle);
 void CloseAllFiles();
 int ReadFile(int handle, void* buffer, size_t count, size_t& got);  // got < count at end
-int WriteFile(int handle, const void* data, size_t count);           // kDiskFull etc.
+int WriteFile(int handle, const void* data, size_t count);          // kDiskFull etc.
 int ReadLine(int handle, std::string& line);  // CRLF or LF; kInputPastEnd at the end
 int SeekFile(int handle, int64_t position);   // 0-based byte position
 int64_t FilePosition(int handle);
-int64_t FileLength(int handle);               // -1 for a bad handle
-int FlushFile(int handle);                    // to the disk (fsync)
+int64_t FileLength(int handle);  // -1 for a bad handle
+int FlushFile(int handle);       // to the disk (fsync)
 
 // Whole-file helpers.
 // Reads a file of no fixed bound whole (a build tool's input, a test's result).
@@ -135,8 +135,8 @@ private:
 // Returns how many were removed.
 int RemoveLeftoverTemporaries(std::string_view dosDirectory);
 
-int DeleteFile(std::string_view dosPath);  // kFileNotFound, kPermissionDenied, ...
-bool FileExists(std::string_view dosPath); // an existing file (not a directory)
+int DeleteFile(std::string_view dosPath);   // kFileNotFound, kPermissionDenied, ...
+bool FileExists(std::string_view dosPath);  // an existing file (not a directory)
 int RenameFile(std::string_view from, std::string_view to);
 int CopyFile(std::string_view from, std::string_view to);
 
@@ -167,8 +167,8 @@ uint64_t FreeMemory();
 
 // Memory-image files of the era: byte 0xFD, 16-bit segment, offset and length, then
 // the bytes. LoadMemoryImage refuses a file whose length differs from its header's.
-int SaveMemoryImage(std::string_view dosPath, std::span<const uint8_t> bytes,
-                    uint16_t segment = 0, uint16_t offset = 0);
+int SaveMemoryImage(std::string_view dosPath, std::span<const uint8_t> bytes, uint16_t segment = 0,
+                    uint16_t offset = 0);
 int LoadMemoryImage(std::string_view dosPath, std::vector<uint8_t>& bytes);
 
 // ---- fault hooks (tests and --dos-fault) ----

@@ -21,7 +21,7 @@ bool g_openat2 = true;
 
 // The path of `host` below `root` ("." for the root itself); empty when it is not below.
 fs::path Below(const fs::path& root, const fs::path& host) {
-    const fs::path relative = host.lexically_relative(root);
+    fs::path relative = host.lexically_relative(root);
     if (relative.empty() || *relative.begin() == "..") return {};
     return relative;
 }
@@ -49,7 +49,8 @@ int OpenByComponents(int rootfd, const fs::path& relative, int flags, mode_t mod
             return -1;
         }
         if (*part == ".") continue;
-        const int child = ::openat(dirfd, part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int child =
+            ::openat(dirfd, part->c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         ::close(dirfd);
         if (child < 0) return -1;
         dirfd = child;

@@ -125,9 +125,8 @@ int RemoveDirectory(std::string_view dosPath) {
     if (drive.readOnly) return kPermissionDenied;
     // The root and the drive's current directory (or a folder holding it) stay.
     const auto& cwd = drive.cwd;
-    if (parsed.parts.empty() ||
-        (parsed.parts.size() <= cwd.size() &&
-         std::equal(parsed.parts.begin(), parsed.parts.end(), cwd.begin())))
+    if (parsed.parts.empty() || (parsed.parts.size() <= cwd.size() &&
+                                 std::equal(parsed.parts.begin(), parsed.parts.end(), cwd.begin())))
         return kPathFileAccessError;
     std::string name;
     const int folder = dosimpl::OpenParentBeneath(drive.root, host, name);

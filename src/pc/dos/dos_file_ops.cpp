@@ -56,8 +56,9 @@ int ReplaceWriter::Begin(const fs::path& target, Place place, const fs::path& ro
     // Every step after this one is taken in the target's folder, opened once: on a drive
     // from the drive's folder, so that a folder swapped for a link meanwhile is not followed.
     targetName_ = target_.filename().string();
-    folder_ = root.empty() ? ::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                           : OpenParentBeneath(root, target_, targetName_);
+    folder_ = root.empty()
+                  ? ::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                  : OpenParentBeneath(root, target_, targetName_);
     if (folder_ < 0) return BeneathError(errno);
     struct stat old {};
     const bool existed = ::fstatat(folder_, targetName_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
@@ -67,7 +68,8 @@ int ReplaceWriter::Begin(const fs::path& target, Place place, const fs::path& ro
     keepListing_ = ListingCurrent(target_.parent_path());
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         std::string temp = TemporaryName(targetName_);
-        fd_ = ::openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd_ = ::openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       0666);
         if (fd_ >= 0) {
             tempName_ = std::move(temp);
         } else if (errno != EEXIST) {
@@ -140,7 +142,8 @@ int ReadFileStart(std::string_view dosPath, size_t maxBytes, std::vector<uint8_t
     int handle = 0;
     if (const int error = OpenFile(dosPath, OpenMode::Input, handle)) return error;
     length = FileLength(handle);
-    if (length > 0) bytes.reserve(std::min(static_cast<uint64_t>(length), static_cast<uint64_t>(maxBytes)));
+    if (length > 0)
+        bytes.reserve(std::min(static_cast<uint64_t>(length), static_cast<uint64_t>(maxBytes)));
     uint8_t chunk[65536];
     int error = kDosOk;
     while (bytes.size() < maxBytes) {
@@ -159,7 +162,8 @@ int ReplaceFile(std::string_view dosPath, std::span<const uint8_t> bytes) {
     if (path.readOnly) return kPermissionDenied;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     dosimpl::ReplaceWriter writer;
-    if (const int error = writer.Begin(path.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(path)))
+    if (const int error =
+            writer.Begin(path.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(path)))
         return error;
     if (const int error = writer.Write(bytes.data(), bytes.size())) return error;
     return writer.Commit();
@@ -175,7 +179,8 @@ int FileReplacement::Begin(std::string_view dosPath) {
     if (path.readOnly) return kPermissionDenied;
     if (const int error = dosimpl::CheckChangeable(path.host)) return error;
     auto writer = std::make_unique<dosimpl::ReplaceWriter>();
-    if (const int error = writer->Begin(path.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(path)))
+    if (const int error =
+            writer->Begin(path.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(path)))
         return error;
     writer_ = std::move(writer);
     return kDosOk;
@@ -241,7 +246,8 @@ int RenameFile(std::string_view from, std::string_view to) {
     if (fs::symlink_status(target.host, ec).type() != fs::file_type::not_found)
         return kFileAlreadyExists;
     std::string fromName, toName;
-    const int fromFolder = dosimpl::OpenParentBeneath(dosimpl::RootOf(source), source.host, fromName);
+    const int fromFolder =
+        dosimpl::OpenParentBeneath(dosimpl::RootOf(source), source.host, fromName);
     if (fromFolder < 0) return dosimpl::BeneathError(errno);
     const int toFolder = dosimpl::OpenParentBeneath(dosimpl::RootOf(target), target.host, toName);
     if (toFolder < 0) {
@@ -250,7 +256,8 @@ int RenameFile(std::string_view from, std::string_view to) {
         return error;
     }
     // Never over a name that has come meanwhile.
-    const bool renamed = ::renameat2(fromFolder, fromName.c_str(), toFolder, toName.c_str(), RENAME_NOREPLACE) == 0;
+    const bool renamed =
+        ::renameat2(fromFolder, fromName.c_str(), toFolder, toName.c_str(), RENAME_NOREPLACE) == 0;
     const int error = errno;
     ::close(fromFolder);
     ::close(toFolder);
@@ -282,7 +289,8 @@ int CopyFile(std::string_view from, std::string_view to) {
     const int fd = dosimpl::OpenBeneath(dosimpl::RootOf(source), source.host, O_RDONLY, 0);
     if (fd < 0) return dosimpl::BeneathError(errno);
     dosimpl::ReplaceWriter writer;
-    int error = writer.Begin(target.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(target));
+    int error =
+        writer.Begin(target.host, dosimpl::ReplaceWriter::Place::Drive, dosimpl::RootOf(target));
     char chunk[65536];
     while (error == kDosOk) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);

@@ -144,8 +144,8 @@ int OpenFile(std::string_view dosPath, OpenMode mode, int& handle) {
         return kPathFileAccessError;
     }
     OpenedFile& file = files[slot];
-    file = OpenedFile{true, fd, mode, mode == OpenMode::Append ? st.st_size : 0,
-                      st.st_dev, st.st_ino};
+    file =
+        OpenedFile{true, fd, mode, mode == OpenMode::Append ? st.st_size : 0, st.st_dev, st.st_ino};
     handle = static_cast<int>(slot) + 1;
     return kDosOk;
 }

@@ -73,10 +73,12 @@ int ErrnoToDos(int err);
 // leave it: no ".." above it, no absolute link and no link that leads out of it (openat2
 // with RESOLVE_BENEATH); where the kernel has no openat2, one component after another
 // with O_NOFOLLOW, which follows no link at all. -1 with errno set when it cannot.
-int OpenBeneath(const std::filesystem::path& root, const std::filesystem::path& host, int flags, mode_t mode);
+int OpenBeneath(const std::filesystem::path& root, const std::filesystem::path& host, int flags,
+                mode_t mode);
 // The folder that holds `host`, opened the same way (for the *at calls: O_RDONLY |
 // O_DIRECTORY, so that it can be flushed), with host's last name in `name`.
-int OpenParentBeneath(const std::filesystem::path& root, const std::filesystem::path& host, std::string& name);
+int OpenParentBeneath(const std::filesystem::path& root, const std::filesystem::path& host,
+                      std::string& name);
 // Tests: false makes OpenBeneath walk the components as without openat2.
 void UseOpenat2(bool use);
 // The DOS error of a failed OpenBeneath: a way out of the folder is a path not found.
@@ -128,7 +130,7 @@ public:
 private:
     void Abandon();
     int fd_ = -1;
-    int folder_ = -1;  // the target's folder, for the temporary file and the rename
+    int folder_ = -1;           // the target's folder, for the temporary file and the rename
     bool keepListing_ = false;  // the folder's listing was current before the temporary file
     Place place_ = Place::Drive;
     int64_t written_ = 0;

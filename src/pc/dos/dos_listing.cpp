@@ -88,7 +88,8 @@ int ListFiles(std::string_view pattern, std::vector<DirEntry>& out, bool withDir
         entry.readOnly = drive.readOnly || (st.st_mode & 0222) == 0;
         entry.size = directory ? 0 : static_cast<uint64_t>(st.st_size);
         entry.stamp = StampOf(st.st_mtime);
-        entry.modifiedNanoseconds = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        entry.modifiedNanoseconds =
+            static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         out.push_back(std::move(entry));
     }
     return kDosOk;

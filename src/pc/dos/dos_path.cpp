@@ -1,7 +1,7 @@
 // DOS path resolution: 8.3 names, the character allow-list, "." and "..", wildcard
 // matching, and the join with a drive's host folder that never leaves that folder.
-#include "pc/dos/dos_internal.h"
 #include "pc/dos/dos_devices.h"
+#include "pc/dos/dos_internal.h"
 
 #include <sys/stat.h>
 
@@ -22,8 +22,7 @@ constexpr size_t kExtensionWidth = 3;
 constexpr std::string_view kNameSymbols = "!#$%&'()-@^_`{}~";
 
 bool NameChar(char c, bool wildcards) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-        return true;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
     if (wildcards && (c == '?' || c == '*')) return true;
     return kNameSymbols.find(c) != std::string_view::npos;
 }
@@ -75,7 +74,9 @@ std::map<std::string, FolderListing>& Listings() {
     return listings;
 }
 
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 bool FolderChanged(const fs::path& folder, timespec& changed) {
     struct stat st {};
@@ -230,8 +231,7 @@ int HostPathOf(const Drive& drive, const std::vector<std::string>& parts, size_t
             host = folder / parts[i];
             return kDosOk;
         }
-        if (fs::is_symlink(entry, ec) && !LinkStaysInside(drive.root, entry))
-            return kPathNotFound;
+        if (fs::is_symlink(entry, ec) && !LinkStaysInside(drive.root, entry)) return kPathNotFound;
         if (last) {
             host = entry;
             return kDosOk;

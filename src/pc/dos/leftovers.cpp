@@ -10,8 +10,8 @@
 #include <charconv>
 #include <map>
 #include <string>
-#include <vector>
 #include <system_error>
+#include <vector>
 
 namespace pc::dosimpl {
 namespace fs = std::filesystem;
@@ -81,7 +81,9 @@ int RemoveLeftovers(const fs::path& folder, std::string_view name, Leftover kind
         int removed = 0;
         for (const std::string& entry : own->second) {
             const fs::path path = folder / entry;
-            if (OfKind(path, kind) && ProcessIsGone(OwnerOfTemporary(entry)) && ::unlink(path.c_str()) == 0) ++removed;
+            if (OfKind(path, kind) && ProcessIsGone(OwnerOfTemporary(entry)) &&
+                ::unlink(path.c_str()) == 0)
+                ++removed;
         }
         known->erase(own);
         return removed;
@@ -102,7 +104,8 @@ int RemoveLeftovers(const fs::path& folder, std::string_view name, Leftover kind
         }
         if (!OfKind(it->path(), kind) || !ProcessIsGone(owner)) continue;
         std::error_code removal;
-        if (kind == Leftover::File ? ::unlink(it->path().c_str()) == 0 : fs::remove_all(it->path(), removal) > 0)
+        if (kind == Leftover::File ? ::unlink(it->path().c_str()) == 0
+                                   : fs::remove_all(it->path(), removal) > 0)
             ++removed;
     }
     if (kind == Leftover::File && !ec) ScannedFolders()[folder.string()] = std::move(others);

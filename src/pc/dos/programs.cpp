@@ -118,7 +118,8 @@ int UnpackMain(const std::string&) {
             ConsoleLine("  Keeping " + Upper(name));
             continue;
         }
-        int error = ReplaceFile(name, std::span(reinterpret_cast<const uint8_t*>(bytes.data() + at), length));
+        int error = ReplaceFile(
+            name, std::span(reinterpret_cast<const uint8_t*>(bytes.data() + at), length));
         if (error != kDosOk) {
             ConsoleLine(CommandErrorText(error) + " - " + Upper(name));
             return 1;
@@ -175,7 +176,8 @@ void RegisterProgram(std::string_view name, ProgramMain main, bool onProgramDriv
 bool ProgramRegistered(std::string_view name) { return command::FindProgram(name) != nullptr; }
 
 std::string ProgramFileContents(std::string_view name) {
-    return std::string(command::kSignature) + command::Upper(name) + std::string(command::kSignatureEnd);
+    return std::string(command::kSignature) + command::Upper(name) +
+           std::string(command::kSignatureEnd);
 }
 
 int SetUpProgramDrive(const std::string& hostFolder) {

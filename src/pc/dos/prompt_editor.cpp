@@ -7,8 +7,8 @@
 
 #include "pc/dos/command_internal.h"
 #include "pc/machine/keyboard.h"
-#include "pc/machine/wait.h"
 #include "pc/machine/text_screen.h"
+#include "pc/machine/wait.h"
 
 namespace pc::command {
 namespace {
@@ -30,7 +30,8 @@ enum ExtendedCode : uint8_t {
 class EditField {
 public:
     EditField()
-        : row_(CursorRow()), column_(CursorColumn()),
+        : row_(CursorRow()),
+          column_(CursorColumn()),
           attr_(static_cast<uint8_t>(BackgroundColour() * 16 + (ForegroundColour() & 15) +
                                      (ForegroundColour() & 16 ? 128 : 0))) {}
 
@@ -99,29 +100,28 @@ bool LineEditor::ReadLine(std::string& line) {
         }
         if (ch == 0) {
             switch (code) {
-            case kCodeLeft: cursor -= cursor > 0; break;
-            case kCodeRight: cursor += cursor < line.size(); break;
-            case kCodeHome: cursor = 0; break;
-            case kCodeEnd: cursor = line.size(); break;
-            case kCodeIns: insert = !insert; break;
-            case kCodeDel:
-                if (cursor < line.size()) line.erase(cursor, 1);
-                break;
-            case kCodeUp:
-            case kCodeDown:
-                if (code == kCodeUp && recalled > 0) --recalled;
-                else if (code == kCodeDown && recalled < history_.size()) ++recalled;
-                else break;
-                line = recalled < history_.size() ? history_[recalled] : "";
-                cursor = line.size();
-                break;
-            case kCodeF3:
-                if (!history_.empty() && history_.back().size() > line.size())
-                    line += history_.back().substr(line.size());
-                cursor = line.size();
-                break;
-            default:
-                break;
+                case kCodeLeft: cursor -= cursor > 0; break;
+                case kCodeRight: cursor += cursor < line.size(); break;
+                case kCodeHome: cursor = 0; break;
+                case kCodeEnd: cursor = line.size(); break;
+                case kCodeIns: insert = !insert; break;
+                case kCodeDel:
+                    if (cursor < line.size()) line.erase(cursor, 1);
+                    break;
+                case kCodeUp:
+                case kCodeDown:
+                    if (code == kCodeUp && recalled > 0) --recalled;
+                    else if (code == kCodeDown && recalled < history_.size()) ++recalled;
+                    else break;
+                    line = recalled < history_.size() ? history_[recalled] : "";
+                    cursor = line.size();
+                    break;
+                case kCodeF3:
+                    if (!history_.empty() && history_.back().size() > line.size())
+                        line += history_.back().substr(line.size());
+                    cursor = line.size();
+                    break;
+                default: break;
             }
         } else if (ch == 8) {
             if (cursor > 0) line.erase(--cursor, 1);

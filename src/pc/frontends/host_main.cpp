@@ -9,17 +9,17 @@
 #include <memory>
 #include <system_error>
 
-#include "pc/machine/clock.h"
 #include "pc/dos/command.h"
 #include "pc/dos/dos.h"
 #include "pc/frontends/headless/headless_frontend.h"
 #include "pc/frontends/tty/tty_frontend.h"
-#include "pc/machine/graphics.h"
 #include "pc/host/host_folders.h"
 #include "pc/host/host_options.h"
-#include "pc/machine/machine.h"
-#include "pc/host/printer.h"
 #include "pc/host/png.h"
+#include "pc/host/printer.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/graphics.h"
+#include "pc/machine/machine.h"
 #ifdef ZEMRO_HAVE_SDL
 #include "pc/frontends/sdl/sdl_frontend.h"
 #endif
@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 void SetPrinters(const HostSettings& settings, const fs::path& dataFolder) {
     for (int port = 1; port <= 2; ++port) {
         std::string sink = settings.lpt[port - 1];
-        if (sink.empty()) sink = "file:" + (dataFolder / ("LPT" + std::to_string(port) + ".PRN")).string();
+        if (sink.empty())
+            sink = "file:" + (dataFolder / ("LPT" + std::to_string(port) + ".PRN")).string();
         std::string error;
         if (!SetPrinterSink(port, sink, error))
             throw HostStartError{"--lpt" + std::to_string(port) + ": " + error};

@@ -26,7 +26,8 @@ int OpenStream(const fs::path& target, const struct stat& st, int& fd) {
     if (fd < 0) return errno == ENXIO ? kDeviceTimeout : dosimpl::ErrnoToDos(errno);
     // The name may have been changed since it was looked at: only what was seen is written.
     struct stat opened {};
-    const bool same = ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino;
+    const bool same =
+        ::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino;
     if (!same || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
         fd = -1;
@@ -137,7 +138,8 @@ int HostFileBatch::Add(const fs::path& target, std::string_view bytes) {
 
 int HostFileBatch::Commit() {
     if (files_.empty()) return kDosOk;
-    const int any = ::open(files_.front().temporary.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int any =
+        ::open(files_.front().temporary.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (any < 0) return dosimpl::ErrnoToDos(errno);
     const bool synced = ::syncfs(any) == 0;
     const int syncError = errno;

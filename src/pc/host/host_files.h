@@ -42,7 +42,7 @@ public:
 private:
     void CloseStream();
     std::unique_ptr<dosimpl::ReplaceWriter> writer_;
-    int stream_ = -1;         // a device, FIFO or standard output written in place
+    int stream_ = -1;          // a device, FIFO or standard output written in place
     bool ownsStream_ = false;  // closed by the writer (not standard output)
     int error_ = 0;
 };

@@ -35,14 +35,16 @@ fs::path DistributionFolder() {
 }  // namespace
 
 fs::path XdgFolder(const char* variable, const char* belowHome) {
-    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') return value;
+    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/')
+        return value;
     return HomeFolder() / belowHome;
 }
 
 fs::path CreatedFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec)) throw HostStartError{"cannot create the folder " + folder.string()};
+    if (!fs::is_directory(folder, ec))
+        throw HostStartError{"cannot create the folder " + folder.string()};
     return folder;
 }
 
@@ -73,13 +75,16 @@ void MapDrives(HostSettings& settings, const fs::path& dataFolder) {
     for (const auto& [letter, folder] : settings.drives) {
         std::error_code ec;
         const bool readOnly = original && letter == 'A';
-        if (!fs::is_directory(folder, ec) || MapDrive(letter, fs::absolute(folder, ec), readOnly) != kDosOk)
+        if (!fs::is_directory(folder, ec) ||
+            MapDrive(letter, fs::absolute(folder, ec), readOnly) != kDosOk)
             throw HostStartError{std::string("cannot map drive ") + letter + ": to " + folder +
                                  ": no such folder"};
     }
 }
 
-fs::path DataFolder() { return CreatedFolder(XdgFolder("XDG_DATA_HOME", ".local/share") / "zemro"); }
+fs::path DataFolder() {
+    return CreatedFolder(XdgFolder("XDG_DATA_HOME", ".local/share") / "zemro");
+}
 
 bool MapConfiguredDrives(std::string& error) {
     try {

@@ -52,7 +52,8 @@ bool ParseDate(std::string_view text, Date& date) {
 bool ParseTime(std::string_view text, double& seconds) {
     int hour = 0, minute = 0, second = 0;
     if (text.size() != 5 && text.size() != 8) return false;
-    if (text[2] != ':' || !ParseFixedField(text, 0, 2, hour) || !ParseFixedField(text, 3, 2, minute))
+    if (text[2] != ':' || !ParseFixedField(text, 0, 2, hour) ||
+        !ParseFixedField(text, 3, 2, minute))
         return false;
     if (text.size() == 8 && (text[5] != ':' || !ParseFixedField(text, 6, 2, second))) return false;
     if (hour > 23 || minute > 59 || second > 59) return false;
@@ -93,7 +94,9 @@ bool Bad(std::string& error, std::string_view name, std::string_view value, std:
 }
 
 // Options that stand alone, without a value.
-bool IsFlag(std::string_view name) { return name == "help" || name == "prompt" || name == "verbose"; }
+bool IsFlag(std::string_view name) {
+    return name == "help" || name == "prompt" || name == "verbose";
+}
 
 void ApplyFlag(std::string_view name, HostSettings& settings) {
     if (name == "help") settings.help = true;
@@ -141,7 +144,8 @@ bool ApplyHostOption(std::string_view name, std::string_view value, HostSettings
         settings.freeMemoryKilobytes = kilobytes;
     } else if (name == "date") {
         Date date;
-        if (!ParseDate(value, date)) return Bad(error, name, value, "a date YYYY-MM-DD, 1980..2099");
+        if (!ParseDate(value, date))
+            return Bad(error, name, value, "a date YYYY-MM-DD, 1980..2099");
         settings.date = date;
     } else if (name == "time") {
         double seconds = 0;
@@ -183,10 +187,8 @@ bool ReadHostConfig(std::string_view text, const std::string& source, HostSettin
             optionError = "expected key=value";
         } else {
             const std::string_view key = Trim(line.substr(0, equals));
-            if (IsFlag(key))
-                optionError = "--" + std::string(key) + " belongs on the command line";
-            else
-                ApplyHostOption(key, Trim(line.substr(equals + 1)), settings, optionError);
+            if (IsFlag(key)) optionError = "--" + std::string(key) + " belongs on the command line";
+            else ApplyHostOption(key, Trim(line.substr(equals + 1)), settings, optionError);
         }
         if (!optionError.empty()) {
             error = source + ":" + std::to_string(lineNumber) + ": " + optionError;

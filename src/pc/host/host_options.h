@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "pc/machine/clock.h"
 #include "pc/dos/dos.h"
-#include "pc/machine/graphics.h"
 #include "pc/host/paper.h"
+#include "pc/machine/clock.h"
+#include "pc/machine/graphics.h"
 
 namespace pc {
 
@@ -18,23 +18,23 @@ namespace pc {
 enum class WindowScale { Sharp, Integer };
 
 struct HostSettings {
-    std::string frontend;               // "sdl", "tty", "headless"; empty: choose
+    std::string frontend;  // "sdl", "tty", "headless"; empty: choose
     WindowScale scale = WindowScale::Sharp;
-    std::map<char, std::string> drives; // letter -> host folder
-    std::string cd;                     // start drive and directory, e.g. "C:\ZEMRO"
-    std::string lpt[2];                 // sinks; empty: the spool files
-    Paper paper = Paper::Letter;        // of the pdf: and cups: sinks
+    std::map<char, std::string> drives;  // letter -> host folder
+    std::string cd;                      // start drive and directory, e.g. "C:\ZEMRO"
+    std::string lpt[2];                  // sinks; empty: the spool files
+    Paper paper = Paper::Letter;         // of the pdf: and cups: sinks
     std::optional<Adapter> adapter;
     std::optional<uint64_t> freeMemoryKilobytes;
     std::optional<Date> date;
-    std::optional<double> time;         // seconds since midnight
+    std::optional<double> time;  // seconds since midnight
     std::string keys, dumpDir, soundLog;
     double linger = 30;
     DosFault dosFault;
     bool help = false;
-    bool verbose = false;               // say what the host lacks (e.g. no audio device)
-    std::string start;                  // run when the command line is empty; empty: the prompt
-    std::string commandLine;            // the DOS command line: the other words, blank-joined
+    bool verbose = false;     // say what the host lacks (e.g. no audio device)
+    std::string start;        // run when the command line is empty; empty: the prompt
+    std::string commandLine;  // the DOS command line: the other words, blank-joined
 };
 
 // Sets one option (its name without the dashes) to a value, checking its form.

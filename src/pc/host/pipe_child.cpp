@@ -55,8 +55,7 @@ int FinishPipeChild(PipeChild& child) {
     child.fd = -1;
     int status = 0;
     if (child.pid > 0) {
-        while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {}
     }
     child.pid = -1;
     return status;

@@ -8,9 +8,9 @@
 namespace pc {
 
 struct PipeChild {
-    int fd = -1;     // the write end of the child's standard input; -1 when it did not start
+    int fd = -1;  // the write end of the child's standard input; -1 when it did not start
     pid_t pid = -1;
-    int error = 0;   // errno of a failed start
+    int error = 0;  // errno of a failed start
 };
 
 // Starts argv[0] (looked up on the PATH unless it holds a '/') with the arguments argv,

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kMaxSide = 16384;  // far above any screen; guards memory on a bad file
 
-std::string PngError(const png_image& image) { return image.message[0] ? image.message : "libpng failed"; }
+std::string PngError(const png_image& image) {
+    return image.message[0] ? image.message : "libpng failed";
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ bool EncodePng(const RgbImage& image, std::vector<uint8_t>& bytes, std::string& 
     bool encoded = png_image_write_to_memory(&png, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0;
     if (encoded) {
         bytes.resize(size);
-        encoded = png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+        encoded =
+            png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
     }
     if (!encoded) {
         error = PngError(png);
@@ -90,7 +93,8 @@ bool ReadPng(const std::string& hostPath, RgbImage& image, std::string& error) {
     image.height = static_cast<int>(png.height);
     image.pixels.resize(static_cast<size_t>(image.width) * image.height);
     for (size_t i = 0; i < image.pixels.size(); ++i)
-        image.pixels[i] = uint32_t{rgb[3 * i]} << 16 | uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
+        image.pixels[i] =
+            uint32_t{rgb[3 * i]} << 16 | uint32_t{rgb[3 * i + 1]} << 8 | rgb[3 * i + 2];
     return true;
 }
 

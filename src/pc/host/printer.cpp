@@ -24,14 +24,14 @@ enum class SinkKind { None, File, Pipe, Device, Fail, Pdf, Cups };
 struct Port {
     std::string sink = "none";
     SinkKind kind = SinkKind::None;
-    std::string target;     // path, command, PDF path pattern or queue
-    long failAt = 0;        // fail:N: the write that fails; 0 none
+    std::string target;  // path, command, PDF path pattern or queue
+    long failAt = 0;     // fail:N: the write that fails; 0 none
     bool open = false;
     int fd = -1;
-    pid_t child = -1;       // pipe: the command
-    long writes = 0;        // writes since the port was opened
-    std::string job;        // pdf: and cups: the bytes of the job so far
-    int jobsPrinted = 0;    // pdf: jobs written, for the numbering of the files
+    pid_t child = -1;     // pipe: the command
+    long writes = 0;      // writes since the port was opened
+    std::string job;      // pdf: and cups: the bytes of the job so far
+    int jobsPrinted = 0;  // pdf: jobs written, for the numbering of the files
 };
 
 std::array<Port, 2> g_ports;
@@ -48,7 +48,8 @@ bool DeliverJob(Port& port) {
     std::string error;
     const bool delivered =
         port.kind == SinkKind::Pdf
-            ? WritePdfJob(port.job, PdfJobPath(port.target, port.jobsPrinted + 1), g_paper, printed, error)
+            ? WritePdfJob(port.job, PdfJobPath(port.target, port.jobsPrinted + 1), g_paper, printed,
+                          error)
             : PrintPdfJob(port.job, port.target, "ZEMRO LPT" + std::to_string(number), g_paper,
                           printed, error);
     if (delivered && printed) ++port.jobsPrinted;
@@ -76,8 +77,7 @@ void ClosePort(Port& port) {
     if (port.fd >= 0) close(port.fd);
     // The command has its end of input now; it finishes the job before the port is free.
     if (port.child > 0) {
-        while (waitpid(port.child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(port.child, nullptr, 0) < 0 && errno == EINTR) {}
     }
     port.fd = -1;
     port.child = -1;
@@ -121,7 +121,8 @@ bool ParseSink(std::string_view text, Port& out, std::string& error) {
         long n = 0;
         const auto [end, status] = std::from_chars(count.data(), count.data() + count.size(), n);
         if (status != std::errc{} || end != count.data() + count.size() || n < 1) {
-            error = "printer sink fail:N needs a whole number N of at least 1: " + std::string(text);
+            error =
+                "printer sink fail:N needs a whole number N of at least 1: " + std::string(text);
             return false;
         }
         if (colon == std::string_view::npos) {
@@ -136,9 +137,10 @@ bool ParseSink(std::string_view text, Port& out, std::string& error) {
         }
         out.failAt = n;
     } else {
-        error = "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, pdf:PATH, "
-                "cups[:QUEUE], none, fail:N, fail:N:SINK): " +
-                std::string(text);
+        error =
+            "not a printer sink (file:PATH, pipe:COMMAND, device:PATH, pdf:PATH, "
+            "cups[:QUEUE], none, fail:N, fail:N:SINK): " +
+            std::string(text);
         return false;
     }
     if (out.kind != SinkKind::None && out.kind != SinkKind::Fail && out.kind != SinkKind::Cups &&
@@ -156,23 +158,16 @@ int OpenPortNumber(int port) {
     if (!p) return kBadFileNumber;
     ClosePort(*p);
     switch (p->kind) {
-        case SinkKind::File:
-            p->fd = OpenForWriting(p->target, O_CREAT | O_APPEND);
-            break;
-        case SinkKind::Device:
-            p->fd = OpenForWriting(p->target, O_NOCTTY);
-            break;
-        case SinkKind::Pipe:
-            p->fd = StartCommand(p->target, p->child);
-            break;
+        case SinkKind::File: p->fd = OpenForWriting(p->target, O_CREAT | O_APPEND); break;
+        case SinkKind::Device: p->fd = OpenForWriting(p->target, O_NOCTTY); break;
+        case SinkKind::Pipe: p->fd = StartCommand(p->target, p->child); break;
         case SinkKind::None:  // opening a port never failed on the PC; writing does
         case SinkKind::Fail:
-        case SinkKind::Pdf:   // the job is kept until the port is closed
-        case SinkKind::Cups:
-            break;
+        case SinkKind::Pdf:  // the job is kept until the port is closed
+        case SinkKind::Cups: break;
     }
-    const bool needsFile = p->kind == SinkKind::File || p->kind == SinkKind::Device ||
-                           p->kind == SinkKind::Pipe;
+    const bool needsFile =
+        p->kind == SinkKind::File || p->kind == SinkKind::Device || p->kind == SinkKind::Pipe;
     if (needsFile && p->fd < 0) return kDeviceIoError;
     p->open = true;
     return kDosOk;
@@ -184,16 +179,11 @@ int WritePortNumber(int port, std::string_view bytes) {
     ++p->writes;
     if (p->kind != SinkKind::None && p->writes == p->failAt) return kDeviceFault;
     switch (p->kind) {
-        case SinkKind::None:
-            return kDeviceTimeout;
-        case SinkKind::Fail:
-            return kDosOk;
+        case SinkKind::None: return kDeviceTimeout;
+        case SinkKind::Fail: return kDosOk;
         case SinkKind::Pdf:
-        case SinkKind::Cups:
-            p->job += bytes;
-            return kDosOk;
-        default:
-            return WriteAll(p->fd, bytes) ? kDosOk : kDeviceFault;
+        case SinkKind::Cups: p->job += bytes; return kDosOk;
+        default: return WriteAll(p->fd, bytes) ? kDosOk : kDeviceFault;
     }
 }
 

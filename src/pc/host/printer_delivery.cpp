@@ -49,13 +49,15 @@ std::string PdfJobPath(std::string_view pattern, int number) {
     std::string path(pattern);
     const std::string digits = std::to_string(number);
     if (path.find("%n") != std::string::npos) {
-        for (size_t at = path.find("%n"); at != std::string::npos; at = path.find("%n", at + digits.size()))
+        for (size_t at = path.find("%n"); at != std::string::npos;
+             at = path.find("%n", at + digits.size()))
             path.replace(at, 2, digits);
         return path;
     }
     // A device or FIFO takes every job itself: no numbered file is made beside it.
     struct stat st {};
-    if (number == 1 || (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)))
+    if (number == 1 ||
+        (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)))
         return path;
     // Before the extension of the file's own name; a name without one gets it at the end.
     const size_t nameStart = path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1;
@@ -81,7 +83,8 @@ bool WritePdfJob(std::string_view bytes, const std::string& path, Paper paper, b
     printed = false;
     if (!Render(bytes, paper, pdf, error)) return false;
     if (pdf.empty()) return true;
-    const int failed = ReplaceHostFile(path, std::span(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size()));
+    const int failed =
+        ReplaceHostFile(path, std::span(reinterpret_cast<const uint8_t*>(pdf.data()), pdf.size()));
     if (failed != kDosOk) {
         error = path + ": " + DosErrorText(failed);
         return false;

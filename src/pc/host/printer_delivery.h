@@ -25,8 +25,9 @@ std::string PdfJobPath(std::string_view pattern, int number);
 inline constexpr size_t kLongestQueueName = 127;
 bool ValidQueueName(std::string_view queue);
 
-// Renders the job and writes it with ReplaceHostFile (host_files.h): whole or not at all. A job that prints nothing writes nothing (printed
-// false). False with a message when it could not be written.
+// Renders the job and writes it with ReplaceHostFile (host_files.h): whole or not at all.
+// A job that prints nothing writes nothing (printed false). False with a message when it
+// could not be written.
 bool WritePdfJob(std::string_view bytes, const std::string& path, Paper paper, bool& printed,
                  std::string& error);
 

@@ -18,11 +18,10 @@ struct FixedLength {
     unsigned char parameters;
 };
 constexpr FixedLength kFixedLengths[] = {
-    {'I', 1}, {'x', 1}, {'-', 1}, {'W', 1}, {'3', 1}, {'A', 1}, {'J', 1}, {'N', 1},
-    {'Q', 1}, {'l', 1}, {'S', 1}, {'t', 1}, {'R', 1}, {'k', 1}, {'p', 1}, {'U', 1},
-    {'!', 1}, {'/', 1}, {'a', 1}, {'q', 1}, {'r', 1}, {'w', 1}, {'j', 1}, {'i', 1},
-    {'s', 1}, {'%', 1}, {'_', 1}, {'\\', 2}, {'$', 2}, {'e', 2}, {'f', 2}, {'X', 2},
-    {':', 3},
+    {'I', 1},  {'x', 1}, {'-', 1}, {'W', 1}, {'3', 1}, {'A', 1}, {'J', 1}, {'N', 1}, {'Q', 1},
+    {'l', 1},  {'S', 1}, {'t', 1}, {'R', 1}, {'k', 1}, {'p', 1}, {'U', 1}, {'!', 1}, {'/', 1},
+    {'a', 1},  {'q', 1}, {'r', 1}, {'w', 1}, {'j', 1}, {'i', 1}, {'s', 1}, {'%', 1}, {'_', 1},
+    {'\\', 2}, {'$', 2}, {'e', 2}, {'f', 2}, {'X', 2}, {':', 3},
 };
 
 std::size_t Word(const std::vector<unsigned char>& s, std::size_t at) {
@@ -35,16 +34,22 @@ std::size_t Word(const std::vector<unsigned char>& s, std::size_t at) {
 bool SequenceComplete(const std::vector<unsigned char>& s) {
     if (s.empty()) return false;
     switch (s[0]) {
-        case 'K': case 'L': case 'Y': case 'Z':  // bit image: nL nH, then n bytes
+        case 'K':
+        case 'L':
+        case 'Y':
+        case 'Z':  // bit image: nL nH, then n bytes
             return s.size() >= 3 && s.size() >= 3 + Word(s, 1);
         case '*': {  // bit image of mode m: nL nH columns of 1 (8-dot) or 3 (24-dot) bytes
             if (s.size() < 4) return false;
             const std::size_t perColumn = s[1] >= 32 ? 3 : 1;
             return s.size() >= 4 + perColumn * Word(s, 2);
         }
-        case '(': case '[':  // extended command: a letter, nL nH, then n bytes
+        case '(':
+        case '[':  // extended command: a letter, nL nH, then n bytes
             return s.size() >= 4 && s.size() >= 4 + Word(s, 2);
-        case 'B': case 'D': case 'b':  // tab stops up to a byte 0 (at most 32 of them)
+        case 'B':
+        case 'D':
+        case 'b':  // tab stops up to a byte 0 (at most 32 of them)
             return s.size() >= 2 && (s.back() == 0 || s.size() > 34);
         case 'C':  // page length in lines (n) or, after a 0, in inches (0 n)
             return s.size() >= 2 && (s[1] != 0 || s.size() >= 3);
@@ -99,23 +104,14 @@ void PrinterEmulator::Print(unsigned char byte) {
 
 void PrinterEmulator::Control(unsigned char byte) {
     switch (byte) {
-        case '\r':
-            column_ = 0;
-            break;
-        case '\n':
-            LineFeed();
-            break;
-        case '\f':
-            FormFeed();
-            break;
+        case '\r': column_ = 0; break;
+        case '\n': LineFeed(); break;
+        case '\f': FormFeed(); break;
         case '\b':
             if (column_ > 0) --column_;
             break;
-        case '\t':
-            column_ = std::min(kPrinterColumns, (column_ / 8 + 1) * 8);
-            break;
-        default:
-            ++skipped_;
+        case '\t': column_ = std::min(kPrinterColumns, (column_ / 8 + 1) * 8); break;
+        default: ++skipped_;
     }
 }
 

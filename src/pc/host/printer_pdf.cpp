@@ -14,8 +14,8 @@ namespace pc {
 namespace {
 
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
-constexpr double kFontAdvance = 1233.0 / 2048;     // DejaVu Sans Mono's advance, in ems
-constexpr double kFontHeight = 1.164;              // its ascent and descent, in ems
+constexpr double kFontAdvance = 1233.0 / 2048;  // DejaVu Sans Mono's advance, in ems
+constexpr double kFontHeight = 1.164;           // its ascent and descent, in ems
 constexpr double kDraftGrey = 0.45;
 
 struct SurfaceDeleter {
@@ -68,9 +68,9 @@ private:
         int clusterCount = 0;
         cairo_text_cluster_flags_t flags{};
         cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
-        if (cairo_scaled_font_text_to_glyphs(font, 0, baseline, utf8.data(), static_cast<int>(utf8.size()),
-                                             &glyphs, &glyphCount, &clusters, &clusterCount,
-                                             &flags) != CAIRO_STATUS_SUCCESS)
+        if (cairo_scaled_font_text_to_glyphs(
+                font, 0, baseline, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &glyphCount,
+                &clusters, &clusterCount, &flags) != CAIRO_STATUS_SUCCESS)
             return;
         // Each character is one cluster; its glyphs stand in its column.
         int glyph = 0;
@@ -114,12 +114,15 @@ void PdfDocument::AddPage(const PrintedPage& page) {
         cairo_ = std::make_unique<Cairo>();
         const auto toWriter = [](void* closure, const unsigned char* data, unsigned int length) {
             auto* document = static_cast<PdfDocument*>(closure);
-            const bool written = document->givenUp_ ||
-                                 document->write_(std::string_view(reinterpret_cast<const char*>(data), length));
+            const bool written =
+                document->givenUp_ ||
+                document->write_(std::string_view(reinterpret_cast<const char*>(data), length));
             return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
         };
-        cairo_->surface.reset(cairo_pdf_surface_create_for_stream(toWriter, this, g.width, g.height));
-        cairo_pdf_surface_set_metadata(cairo_->surface.get(), CAIRO_PDF_METADATA_CREATOR, "ZEMRO printer");
+        cairo_->surface.reset(
+            cairo_pdf_surface_create_for_stream(toWriter, this, g.width, g.height));
+        cairo_pdf_surface_set_metadata(cairo_->surface.get(), CAIRO_PDF_METADATA_CREATOR,
+                                       "ZEMRO printer");
         cairo_->cr.reset(cairo_create(cairo_->surface.get()));
         cairo_->writer.emplace(cairo_->cr.get(), g);
     }

@@ -76,7 +76,8 @@ uint8_t ScanOfCharacter(uint8_t ascii) {
     if (ascii >= 'A' && ascii <= 'Z') ascii = static_cast<uint8_t>(ascii - 'A' + 'a');
     for (const ScanRow& row : kScanRows) {
         for (int i = 0; row.keys[i]; ++i) {
-            if (static_cast<uint8_t>(row.keys[i]) == ascii) return static_cast<uint8_t>(row.first + i);
+            if (static_cast<uint8_t>(row.keys[i]) == ascii)
+                return static_cast<uint8_t>(row.first + i);
         }
     }
     return 0;
@@ -108,8 +109,8 @@ KeyEvent BiosKey(uint8_t scan, uint8_t shift, uint8_t ascii) {
         if (row.scan != scan) continue;
         const uint8_t code = alt ? row.alt : ctrl ? row.ctrl : shifted ? row.shift : row.plain;
         // A cursor-pad key that typed a character did so with Num Lock: the digit wins.
-        const bool numLockDigit = scan >= kScanHome && scan <= kScanDel && ascii >= 32 &&
-                                  ascii < 127 && !alt && !ctrl;
+        const bool numLockDigit =
+            scan >= kScanHome && scan <= kScanDel && ascii >= 32 && ascii < 127 && !alt && !ctrl;
         if (code != 0 && !numLockDigit) {
             key.code = code;
             return key;

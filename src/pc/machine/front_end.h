@@ -36,18 +36,18 @@ struct GraphicsGlyph {
 
 // What the monitor shows. Front ends read it in Present and must not keep the pointers.
 struct Picture {
-    int mode = 0;                 // kModeText, kModeCga640x200 or kModeEga640x350
-    int rows = 25;                // text rows (also the character height of graphics text)
-    const Cell* cells = nullptr;  // text: rows * 80 cells of the visible page (graphics:
-                                  // the characters written there, for read-back and dumps)
-    const uint8_t* pixels = nullptr;  // graphics: width * height attributes
-    int width = 0, height = 0;        // graphics size in pixels
-    uint8_t palette[16] = {};         // attribute -> EGA colour 0..63
+    int mode = 0;                         // kModeText, kModeCga640x200 or kModeEga640x350
+    int rows = 25;                        // text rows (also the character height of graphics text)
+    const Cell* cells = nullptr;          // text: rows * 80 cells of the visible page (graphics:
+                                          // the characters written there, for read-back and dumps)
+    const uint8_t* pixels = nullptr;      // graphics: width * height attributes
+    int width = 0, height = 0;            // graphics size in pixels
+    uint8_t palette[16] = {};             // attribute -> EGA colour 0..63
     int cursorRow = 1, cursorColumn = 1;  // 1-based
     bool cursorVisible = false;
-    bool fullRedraw = true;           // the whole picture changed (mode, page, palette...)
-    std::vector<RowDamage> damage;    // text mode: cells changed since the last present
-                                      // (with fullRedraw, every row)
+    bool fullRedraw = true;             // the whole picture changed (mode, page, palette...)
+    std::vector<RowDamage> damage;      // text mode: cells changed since the last present
+                                        // (with fullRedraw, every row)
     std::vector<GraphicsGlyph> glyphs;  // graphics: the characters drawn as glyphs (by the
                                         // machine's graphics text or as 8x8 glyph images)
                                         // that still stand whole, by y, then x
@@ -92,7 +92,10 @@ public:
     }
 
     // Tones from the speaker; background tunes must not block the caller.
-    virtual void PlayTones(std::string_view mml, const Tune& tune) { (void)mml; (void)tune; }
+    virtual void PlayTones(std::string_view mml, const Tune& tune) {
+        (void)mml;
+        (void)tune;
+    }
 
     // A program (or the whole machine) is ending with `status`.
     virtual void Shutdown(int status) { (void)status; }

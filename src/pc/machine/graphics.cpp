@@ -103,7 +103,8 @@ void PSetRow(int x, int y, std::span<const uint8_t> attributes) {
     if (y < 0 || y >= v.height) return;
     for (size_t i = 0; i < attributes.size(); ++i) {
         const long column = static_cast<long>(x) + static_cast<long>(i);
-        if (column >= 0 && column < v.width) v.frame[y * v.width + column] = PixelValue(attributes[i]);
+        if (column >= 0 && column < v.width)
+            v.frame[y * v.width + column] = PixelValue(attributes[i]);
     }
     detail::MarkFullRedraw();
 }
@@ -150,7 +151,8 @@ void Box(int x1, int y1, int x2, int y2, int attribute, uint16_t style) {
 void FillBox(int x1, int y1, int x2, int y2, int attribute) {
     auto& v = Video();
     const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), v.width - 1);
-    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), v.height - 1);
+    const int top = std::max(std::min(y1, y2), 0),
+              bottom = std::min(std::max(y1, y2), v.height - 1);
     const uint8_t value = PixelValue(attribute);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) v.frame[y * v.width + x] = value;

@@ -10,9 +10,9 @@ namespace pc {
 
 // Screen modes as the era numbered them.
 enum ScreenMode : int {
-    kModeText = 0,       // 80x25 or 80x43 text
-    kModeCga640x200 = 2, // two-colour graphics, used to detect an adapter
-    kModeEga640x350 = 9, // 16-colour graphics
+    kModeText = 0,        // 80x25 or 80x43 text
+    kModeCga640x200 = 2,  // two-colour graphics, used to detect an adapter
+    kModeEga640x350 = 9,  // 16-colour graphics
 };
 
 enum class Adapter { Ega, Cga, Mono };

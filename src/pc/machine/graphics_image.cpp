@@ -81,8 +81,8 @@ void PutImage(int x, int y, std::span<const uint8_t> image, PutMode mode) {
         }
     }
     // A character's cell put whole, as programs write text at any pixel.
-    if (mode == PutMode::Replace && width == 8 && height == 8 && x >= 0 && y >= 0 && x + 8 <= v.width &&
-        y + 8 <= v.height) {
+    if (mode == PutMode::Replace && width == 8 && height == 8 && x >= 0 && y >= 0 &&
+        x + 8 <= v.width && y + 8 <= v.height) {
         detail::NoteGlyphImage(x, y, &v.frame[static_cast<size_t>(y) * v.width + x], v.width);
     }
     detail::MarkFullRedraw();

@@ -145,7 +145,8 @@ void PushKeys(const std::vector<KeyEvent>& keys) {
         g_burstOwed = g_buffer.empty();
         first = 1;
     }
-    for (size_t i = first; i < keys.size() && g_burst.size() < kBurstKeys; ++i) g_burst.push_back(keys[i]);
+    for (size_t i = first; i < keys.size() && g_burst.size() < kBurstKeys; ++i)
+        g_burst.push_back(keys[i]);
 }
 
 std::string InKey() {

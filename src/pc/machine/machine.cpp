@@ -15,8 +15,8 @@ namespace {
 constexpr double kPresentInterval = 1.0 / 60.0;
 
 FrontEnd* g_frontEnd = nullptr;
-bool g_presented = false;        // a picture was presented to this front end
-double g_lastPresent = 0;        // uptime of that present
+bool g_presented = false;  // a picture was presented to this front end
+double g_lastPresent = 0;  // uptime of that present
 
 void PresentChanged(bool force) {
     const double now = Uptime();
@@ -55,7 +55,9 @@ void Idle(double seconds) {
 
 void PresentIfDue() { Present(false); }
 
-bool PictureSeenWithin(double seconds) { return !g_frontEnd || g_frontEnd->PictureSeenWithin(seconds); }
+bool PictureSeenWithin(double seconds) {
+    return !g_frontEnd || g_frontEnd->PictureSeenWithin(seconds);
+}
 
 void PowerOff(int status) { throw MachineStop{status}; }
 

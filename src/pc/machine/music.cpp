@@ -22,16 +22,21 @@ public:
     // The next character that is not blank, upper-cased; 0 at the end.
     char Next() {
         SkipBlanks();
-        return pos_ < text_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++]))) : 0;
+        return pos_ < text_.size()
+                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])))
+                   : 0;
     }
     char Peek() {
         SkipBlanks();
-        return pos_ < text_.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_]))) : 0;
+        return pos_ < text_.size()
+                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_])))
+                   : 0;
     }
     // A decimal number, if one follows. Overlong numbers saturate instead of overflowing.
     std::optional<int> Number() {
         SkipBlanks();
-        if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_]))) return std::nullopt;
+        if (pos_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[pos_])))
+            return std::nullopt;
         int value = 0;
         while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
             value = std::min(value * 10 + (text_[pos_++] - '0'), 1000000);
@@ -107,7 +112,8 @@ Tune ParseMusic(std::string_view mml, MusicState& state) {
         } else if (c == 'N') {
             const std::optional<int> note = in.Number();
             const int dots = in.Dots();
-            if (note && *note <= kHighestNote) AddNote(tune, *note, Duration(state.length, dots, state), state);
+            if (note && *note <= kHighestNote)
+                AddNote(tune, *note, Duration(state.length, dots, state), state);
         } else if (c == 'P') {
             const int length = LengthOrDefault(in.Number(), state);
             const int dots = in.Dots();

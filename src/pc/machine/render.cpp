@@ -61,7 +61,8 @@ RgbImage RenderGraphics(const Picture& picture) {
     image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
     if (!picture.pixels) return image;
     uint32_t colours[16];
-    for (int a = 0; a < 16; ++a) colours[a] = twoColour ? (a ? kWhite : 0) : EgaRgb(picture.palette[a]);
+    for (int a = 0; a < 16; ++a)
+        colours[a] = twoColour ? (a ? kWhite : 0) : EgaRgb(picture.palette[a]);
     for (int y = 0; y < image.height; ++y) {
         const uint8_t* in = picture.pixels + (y / scale) * picture.width;
         uint32_t* out = &image.pixels[static_cast<size_t>(y) * image.width];

@@ -22,9 +22,9 @@ struct Tune {
 // Parser state that persists from one PLAY string to the next, as on the PC:
 // octave 4, length 4, tempo 120, normal articulation, foreground at power-on.
 struct MusicState {
-    int octave = 4;       // O0..O6; octave 3 starts at middle C, so O3 A is 440 Hz
-    int length = 4;       // L1..L64
-    int tempo = 120;      // T32..T255 quarter notes a minute
+    int octave = 4;           // O0..O6; octave 3 starts at middle C, so O3 A is 440 Hz
+    int length = 4;           // L1..L64
+    int tempo = 120;          // T32..T255 quarter notes a minute
     double fraction = 0.875;  // MN 7/8, ML 1, MS 3/4
     bool background = false;  // MB / MF
 };

@@ -76,9 +76,7 @@ void LineFeed() {
     SetCursor(std::min(row + 1, v.rows), v.cursorColumn[v.activePage]);
 }
 
-void ClearPage(detail::TextPage& page, uint8_t attr) {
-    page.fill(Cell{' ', attr});
-}
+void ClearPage(detail::TextPage& page, uint8_t attr) { page.fill(Cell{' ', attr}); }
 
 }  // namespace
 
@@ -137,25 +135,16 @@ void Teletype(std::string_view cp437) {
     auto& v = Video();
     for (char c : cp437) {
         switch (c) {
-            case '\r':
-                SetCursor(v.cursorRow[v.activePage], 1);
-                break;
-            case '\n':
-                LineFeed();
-                break;
+            case '\r': SetCursor(v.cursorRow[v.activePage], 1); break;
+            case '\n': LineFeed(); break;
             case '\b':
                 SetCursor(v.cursorRow[v.activePage], std::max(1, v.cursorColumn[v.activePage] - 1));
                 break;
-            case '\t':
-                do {
-                    PutGlyph(' ');
+            case '\t': do { PutGlyph(' ');
                 } while ((v.cursorColumn[v.activePage] - 1) % 8 != 0);
                 break;
-            case '\a':
-                Beep();
-                break;
-            default:
-                PutGlyph(static_cast<uint8_t>(c));
+            case '\a': Beep(); break;
+            default: PutGlyph(static_cast<uint8_t>(c));
         }
     }
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "pc/machine/graphics.h"
 #include "pc/machine/front_end.h"
+#include "pc/machine/graphics.h"
 #include "pc/machine/text_screen.h"
 
 namespace pc::detail {

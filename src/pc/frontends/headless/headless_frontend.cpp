@@ -155,10 +155,10 @@ private:
     }
 
     std::vector<ScriptStep> steps_;
-    size_t next_ = 0;         // the step the script is at
-    double reachedAt_ = 0;    // virtual time at which it was reached
-    double now_ = 0;          // the virtual clock
-    double lingered_ = 0;     // seconds waited since the script ran out
+    size_t next_ = 0;       // the step the script is at
+    double reachedAt_ = 0;  // virtual time at which it was reached
+    double now_ = 0;        // the virtual clock
+    double lingered_ = 0;   // seconds waited since the script ran out
     bool finalWritten_ = false;
     fs::path dumpDir_;
     double linger_;

@@ -9,10 +9,10 @@
 namespace pc {
 
 struct HeadlessOptions {
-    std::string keysFile;   // key script; empty: no keys
-    std::string dumpDir;    // where <dump NAME> and final.* go; empty: no dumps
-    std::string soundLog;   // one line per tune; empty: none
-    double linger = 30;     // virtual seconds of waiting for a key that cannot come
+    std::string keysFile;  // key script; empty: no keys
+    std::string dumpDir;   // where <dump NAME> and final.* go; empty: no dumps
+    std::string soundLog;  // one line per tune; empty: none
+    double linger = 30;    // virtual seconds of waiting for a key that cannot come
 };
 
 // nullptr with a one-line `error` when the script is malformed or a file cannot be used.

@@ -165,8 +165,7 @@ private:
             cp = (cp << 6) | (c & 0x3F);
         }
         static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
         pos_ += static_cast<size_t>(extra) + 1;
         ++column_;
         return true;
@@ -229,7 +228,8 @@ private:
     }
 
     bool Fail(std::string& error, int column, const std::string& what) const {
-        error = "line " + std::to_string(line_) + ", column " + std::to_string(column) + ": " + what;
+        error =
+            "line " + std::to_string(line_) + ", column " + std::to_string(column) + ": " + what;
         return false;
     }
 

@@ -15,9 +15,9 @@ namespace pc {
 
 struct ScriptStep {
     enum class Kind { Key, Wait, Dump } kind = Kind::Key;
-    KeyEvent key;         // Key
-    double seconds = 0;   // Wait
-    std::string name;     // Dump: a plain file name stem (letters, digits, - _ .)
+    KeyEvent key;        // Key
+    double seconds = 0;  // Wait
+    std::string name;    // Dump: a plain file name stem (letters, digits, - _ .)
 };
 
 // Parses a whole script. On a malformed script returns false with `error` as

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "pc/machine/cp437.h"
 #include "pc/dos/dos.h"
 #include "pc/host/host_files.h"
-#include "pc/machine/machine.h"
 #include "pc/host/png.h"
+#include "pc/machine/cp437.h"
+#include "pc/machine/machine.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 
@@ -56,7 +56,8 @@ std::string AttributeRows(const std::vector<Cell>& cells, int rows) {
 }
 
 bool WriteText(const fs::path& target, const std::string& text, std::string& error) {
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
+                                         text.size());
     if (ReplaceHostFile(target, bytes) == kDosOk) return true;
     error = "cannot write " + target.string();
     return false;

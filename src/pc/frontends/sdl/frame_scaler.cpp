@@ -57,12 +57,14 @@ void FrameScaler::Take(const RgbImage& image) {
         Span& span = changed_[y];
         if (span.last < span.first) span = {first, last};
         else span = {std::min(span.first, first), std::max(span.last, last)};
-        std::memcpy(was + first, now + first, static_cast<size_t>(last - first + 1) * sizeof(uint32_t));
+        std::memcpy(was + first, now + first,
+                    static_cast<size_t>(last - first + 1) * sizeof(uint32_t));
     }
 }
 
 void FrameScaler::Layout(int width, int height) {
-    const ScaleLayout layout = ComputeScaleLayout(width, height, image_.width, image_.height, scale_);
+    const ScaleLayout layout =
+        ComputeScaleLayout(width, height, image_.width, image_.height, scale_);
     destination_ = layout.destination;
     columns_ = AxisTaps(destination_.w, image_.width, layout.factorX);
     rows_ = AxisTaps(destination_.h, image_.height, layout.factorY);
@@ -76,7 +78,8 @@ std::vector<Rect> FrameScaler::Draw(int width, int height, uint32_t* target, int
     if (width <= 0 || height <= 0) return drawn;
     const bool whole = !valid_ || width != width_ || height != height_;
     if (whole) {
-        for (int y = 0; y < height; ++y) std::fill_n(target + static_cast<size_t>(y) * pitch, width, 0u);
+        for (int y = 0; y < height; ++y)
+            std::fill_n(target + static_cast<size_t>(y) * pitch, width, 0u);
         if (image_.width <= 0 || image_.height <= 0) return {Rect{0, 0, width, height}};
         Layout(width, height);
         std::fill(changed_.begin(), changed_.end(), Span{0, image_.width - 1});
@@ -93,7 +96,8 @@ std::vector<Rect> FrameScaler::Draw(int width, int height, uint32_t* target, int
         while (x1 >= 0 && columns_[x1].first > right) --x1;
         if (x0 <= x1) {
             DrawRows(top, bottom, x0, x1, target, pitch);
-            drawn.push_back({destination_.x + x0, destination_.y + top, x1 - x0 + 1, bottom - top + 1});
+            drawn.push_back(
+                {destination_.x + x0, destination_.y + top, x1 - x0 + 1, bottom - top + 1});
         }
         top = -1;
     };
@@ -101,7 +105,8 @@ std::vector<Rect> FrameScaler::Draw(int width, int height, uint32_t* target, int
         const Tap& tap = rows_[y];
         const Span& a = changed_[tap.first];
         const Span& b = changed_[tap.second];
-        const int first = std::min(a.last >= a.first ? a.first : image_.width, b.last >= b.first ? b.first : image_.width);
+        const int first = std::min(a.last >= a.first ? a.first : image_.width,
+                                   b.last >= b.first ? b.first : image_.width);
         const int last = std::max(a.last >= a.first ? a.last : -1, b.last >= b.first ? b.last : -1);
         if (last < first) {
             closeBand(y - 1);
@@ -143,7 +148,8 @@ void FrameScaler::DrawRows(int top, int bottom, int left, int right, uint32_t* t
     for (int y = top; y <= bottom; ++y) {
         const Tap& tap = rows_[y];
         const uint32_t* upper = ScaledRow(tap.first, left, right, -1);
-        uint32_t* out = target + static_cast<size_t>(destination_.y + y) * pitch + destination_.x + left;
+        uint32_t* out =
+            target + static_cast<size_t>(destination_.y + y) * pitch + destination_.x + left;
         if (tap.weight == 0) {
             std::copy_n(upper, right - left + 1, out);
             continue;

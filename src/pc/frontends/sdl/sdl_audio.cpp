@@ -69,7 +69,8 @@ SpeakerAudio::SpeakerAudio(bool verbose) {
         Open();
     }
     if (device_ == 0 && verbose) {
-        std::fprintf(stderr, "zemro-pc: no audio device (%s); the speaker is silent\n", SDL_GetError());
+        std::fprintf(stderr, "zemro-pc: no audio device (%s); the speaker is silent\n",
+                     SDL_GetError());
     }
 }
 

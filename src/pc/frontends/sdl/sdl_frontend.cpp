@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
+#include "pc/host/png.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
-#include "pc/host/png.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 #include "sdl_audio.h"
@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kTitle = "ZEMRO";
 constexpr int kWindowWidth = 960, kWindowHeight = 720;  // the monitor at 1.5 times 640x480
-constexpr int kSmallWidth = 640, kSmallHeight = 480;     // for displays with less room
+constexpr int kSmallWidth = 640, kSmallHeight = 480;    // for displays with less room
 constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
 constexpr double kBlinkHalfPeriod = 0.5;  // blinking text and the cursor: 0.5 s on, 0.5 s off
 
@@ -51,7 +51,8 @@ uint8_t ShiftState(SDL_Keymod mod) {
 class SdlFrontEnd final : public FrontEnd {
 public:
     SdlFrontEnd(SDL_Window* window, WindowScale scale, bool verbose)
-        : window_(window), fullScreen_(window),
+        : window_(window),
+          fullScreen_(window),
           picture_(std::make_unique<sdl::WindowPicture>(window, scale)),
           audio_(std::make_unique<sdl::SpeakerAudio>(verbose)),
           start_(SDL_GetPerformanceCounter()),
@@ -183,29 +184,24 @@ private:
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {
-        case SDL_QUIT:
-            // Everything the program wrote is already on disk: files are replaced whole.
-            audio_->Stop();
-            PowerOff(0);
-        case SDL_KEYDOWN:
-            HandleKeyDown(event.key);
-            break;
-        case SDL_TEXTINPUT:
-            for (const KeyEvent& key : keys_.Text(event.text.text)) Deliver(key);
-            break;
-        case SDL_WINDOWEVENT:
-            // Each present reads the window's size; these show all of it again.
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
-                picture_->Refresh();
-            }
-            break;
-        case SDL_DISPLAYEVENT:
-            picture_->Refresh();
-            break;
-        default:
-            break;
+            case SDL_QUIT:
+                // Everything the program wrote is already on disk: files are replaced whole.
+                audio_->Stop();
+                PowerOff(0);
+            case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+            case SDL_TEXTINPUT:
+                for (const KeyEvent& key : keys_.Text(event.text.text)) Deliver(key);
+                break;
+            case SDL_WINDOWEVENT:
+                // Each present reads the window's size; these show all of it again.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                    picture_->Refresh();
+                }
+                break;
+            case SDL_DISPLAYEVENT: picture_->Refresh(); break;
+            default: break;
         }
     }
 
@@ -216,10 +212,10 @@ private:
     sdl::KeyTranslator keys_;
     Uint64 start_;
     double frequency_;
-    bool blinkShows_ = false;    // the picture shown differs between the blink phases
-    bool shownBlinkOn_ = true;   // the phase it was rendered in
-    bool keyArrived_ = false;    // a key was delivered during the current Wait
-    double lastTrapPoll_ = -1;   // Seconds() of the last trap check that pumped events
+    bool blinkShows_ = false;      // the picture shown differs between the blink phases
+    bool shownBlinkOn_ = true;     // the phase it was rendered in
+    bool keyArrived_ = false;      // a key was delivered during the current Wait
+    double lastTrapPoll_ = -1;     // Seconds() of the last trap check that pumped events
     std::vector<KeyEvent> burst_;  // keys of the events being pumped
 };
 
@@ -246,11 +242,12 @@ std::unique_ptr<FrontEnd> MakeSdlFrontEnd(WindowScale scale, bool verbose, std::
     // (which would load OpenGL, in software where there is no GPU). Other platforms may
     // have no surface of their own and keep SDL's choice; a user's setting stands.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = 0, h = 0;
     DefaultWindowSize(w, h);
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          w, h, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                          h, SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();

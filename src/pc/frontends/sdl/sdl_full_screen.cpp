@@ -29,8 +29,8 @@ std::vector<unsigned long> Property(Display* display, Window window, Atom name, 
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, name, 0, 4096, False, type, &actualType, &format, &count, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, name, 0, 4096, False, type, &actualType, &format,
+                           &count, &after, &data) == Success &&
         data) {
         if (actualType == type && format == 32) {
             const auto* values = reinterpret_cast<const unsigned long*>(data);

@@ -7,9 +7,9 @@ namespace pc::sdl {
 namespace {
 
 enum class Kind : uint8_t {
-    Typing,  // types a character (delivered by the text event) unless Ctrl or Alt is held
-    Keypad,  // a digit or the point with Num Lock (inverted by Shift), else a cursor key
-    Command, // Enter, Esc, Tab, Backspace, function and cursor keys: delivered at key-down
+    Typing,   // types a character (delivered by the text event) unless Ctrl or Alt is held
+    Keypad,   // a digit or the point with Num Lock (inverted by Shift), else a cursor key
+    Command,  // Enter, Esc, Tab, Backspace, function and cursor keys: delivered at key-down
 };
 
 // One row per PC key: USB HID usage (keyboard page 0x07), PC scan code set 1, kind.
@@ -45,8 +45,9 @@ constexpr KeyRow kKeys[] = {
     {0x3D, 62, Kind::Command}, {0x3E, 63, Kind::Command}, {0x3F, 64, Kind::Command},
     {0x40, 65, Kind::Command}, {0x41, 66, Kind::Command}, {0x42, 67, Kind::Command},
     {0x43, 68, Kind::Command}, {0x44, 87, Kind::Command}, {0x45, 88, Kind::Command},  // ..F12
-    {0x49, 82, Kind::Command}, {0x4A, 71, Kind::Command}, {0x4B, 73, Kind::Command},  // Ins Home PgUp
-    {0x4C, 83, Kind::Command}, {0x4D, 79, Kind::Command}, {0x4E, 81, Kind::Command},  // Del End PgDn
+    // Ins Home PgUp, Del End PgDn
+    {0x49, 82, Kind::Command}, {0x4A, 71, Kind::Command}, {0x4B, 73, Kind::Command},
+    {0x4C, 83, Kind::Command}, {0x4D, 79, Kind::Command}, {0x4E, 81, Kind::Command},
     {0x4F, 77, Kind::Command}, {0x50, 75, Kind::Command},                  // Right Left
     {0x51, 80, Kind::Command}, {0x52, 72, Kind::Command},                  // Down Up
     {0x54, 53, Kind::Typing}, {0x55, 55, Kind::Typing},                    // keypad / *
@@ -78,8 +79,11 @@ uint8_t CtrlCharacter(char32_t c) {
 char32_t NextCodePoint(std::string_view s, size_t& pos) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(s[i]); };
     const uint8_t lead = byte(pos++);
-    int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-                : (lead & 0xF8) == 0xF0 ? 3 : -1;
+    int extra = lead < 0x80             ? 0
+                : (lead & 0xE0) == 0xC0 ? 1
+                : (lead & 0xF0) == 0xE0 ? 2
+                : (lead & 0xF8) == 0xF0 ? 3
+                                        : -1;
     if (extra < 0) return 0xFFFD;
     char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
     for (; extra > 0; --extra) {

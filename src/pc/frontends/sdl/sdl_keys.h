@@ -38,7 +38,7 @@ public:
     std::vector<KeyEvent> Text(std::string_view utf8);
 
 private:
-    uint8_t pendingScan_ = 0;       // scan code of the key whose text is due
+    uint8_t pendingScan_ = 0;  // scan code of the key whose text is due
     uint8_t pendingShift_ = 0;
     char32_t pendingAltGrKey_ = 0;  // its character when pressed with AltGr
     bool suppressText_ = false;     // the key was delivered at key-down; drop its text

@@ -1,9 +1,9 @@
 #include "pc/frontends/sdl/sdl_picture.h"
 
-
 namespace pc::sdl {
 
-WindowPicture::WindowPicture(SDL_Window* window, WindowScale scale) : window_(window), scaler_(scale) {}
+WindowPicture::WindowPicture(SDL_Window* window, WindowScale scale)
+    : window_(window), scaler_(scale) {}
 
 void WindowPicture::Show(const RgbImage& image) {
     scaler_.Take(image);
@@ -30,10 +30,12 @@ void WindowPicture::Present() {
         shadow_.resize(static_cast<size_t>(w) * h);
         rects = scaler_.Draw(w, h, shadow_.data(), w);
         for (const Rect& r : rects) {
-            auto* out = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch +
+            auto* out = static_cast<uint8_t*>(surface->pixels) +
+                        static_cast<size_t>(r.y) * surface->pitch +
                         static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
-            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, shadow_.data() + static_cast<size_t>(r.y) * w + r.x,
-                              w * 4, surface->format->format, out, surface->pitch);
+            SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888,
+                              shadow_.data() + static_cast<size_t>(r.y) * w + r.x, w * 4,
+                              surface->format->format, out, surface->pitch);
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);

@@ -56,8 +56,8 @@ ScaleLayout IntegerLayout(int windowWidth, int windowHeight, int sourceWidth, in
 
 }  // namespace
 
-ScaleLayout ComputeScaleLayout(int windowWidth, int windowHeight, int sourceWidth,
-                               int sourceHeight, WindowScale scale) {
+ScaleLayout ComputeScaleLayout(int windowWidth, int windowHeight, int sourceWidth, int sourceHeight,
+                               WindowScale scale) {
     if (scale == WindowScale::Integer && windowWidth >= sourceWidth &&
         windowHeight >= sourceHeight) {
         return IntegerLayout(windowWidth, windowHeight, sourceWidth, sourceHeight);

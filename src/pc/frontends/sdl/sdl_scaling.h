@@ -11,7 +11,7 @@ struct Rect {
 };
 
 struct ScaleLayout {
-    int factorX = 1, factorY = 1;  // whole multiples of the source, by nearest scaling
+    int factorX = 1, factorY = 1;           // whole multiples of the source, by nearest scaling
     int middleWidth = 0, middleHeight = 0;  // the source times the factors
     Rect destination;  // in the window; the middle image is scaled linearly to it
     bool operator==(const ScaleLayout&) const = default;
@@ -22,7 +22,7 @@ struct ScaleLayout {
 // source pixel is the same size to within one output pixel. Integer: the whole multiples
 // closest to 4:3 that fit the window, centred, with no linear step; a window smaller than the
 // source gets the sharp layout, as no whole multiple fits.
-ScaleLayout ComputeScaleLayout(int windowWidth, int windowHeight, int sourceWidth,
-                               int sourceHeight, WindowScale scale);
+ScaleLayout ComputeScaleLayout(int windowWidth, int windowHeight, int sourceWidth, int sourceHeight,
+                               WindowScale scale);
 
 }  // namespace pc::sdl

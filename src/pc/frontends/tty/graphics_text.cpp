@@ -55,8 +55,10 @@ std::vector<PlacedCharacter> PlaceGraphicsText(const Picture& picture, int width
         }
         TextLine line;
         line.columns.assign(static_cast<size_t>(width), false);
-        line.preferredRow = std::clamp((y + glyphs[i].height / 2) * height / picture.height, 0, height - 1);
-        int column = std::clamp((glyphs[i].x + 4) * width / picture.width, 0, std::max(0, width - length));
+        line.preferredRow =
+            std::clamp((y + glyphs[i].height / 2) * height / picture.height, 0, height - 1);
+        int column =
+            std::clamp((glyphs[i].x + 4) * width / picture.width, 0, std::max(0, width - length));
         for (size_t g = i; g < end && column < width; ++g) {
             const int blanks = g == i ? 0 : BlanksBetween(picture, glyphs[g - 1], glyphs[g]);
             for (int b = 0; b <= blanks && column < width; ++b, ++column) {
@@ -73,7 +75,8 @@ std::vector<PlacedCharacter> PlaceGraphicsText(const Picture& picture, int width
     for (size_t i = 0; i < lines.size(); ++i) {
         lines[i].row = lines[i].preferredRow;
         for (size_t j = 0; j < i; ++j) {
-            if (ShareColumns(lines[j], lines[i])) lines[i].row = std::max(lines[i].row, lines[j].row + 1);
+            if (ShareColumns(lines[j], lines[i]))
+                lines[i].row = std::max(lines[i].row, lines[j].row + 1);
         }
     }
     for (size_t i = lines.size(); i-- > 0;) {

@@ -45,16 +45,16 @@ struct KeyCap {
     char shifted;
 };
 constexpr KeyCap kKeyCaps[] = {
-    {2, '1', '!'},   {3, '2', '@'},   {4, '3', '#'},   {5, '4', '$'},   {6, '5', '%'},
-    {7, '6', '^'},   {8, '7', '&'},   {9, '8', '*'},   {10, '9', '('},  {11, '0', ')'},
-    {12, '-', '_'},  {13, '=', '+'},  {16, 'q', 'Q'},  {17, 'w', 'W'},  {18, 'e', 'E'},
-    {19, 'r', 'R'},  {20, 't', 'T'},  {21, 'y', 'Y'},  {22, 'u', 'U'},  {23, 'i', 'I'},
-    {24, 'o', 'O'},  {25, 'p', 'P'},  {26, '[', '{'},  {27, ']', '}'},  {30, 'a', 'A'},
-    {31, 's', 'S'},  {32, 'd', 'D'},  {33, 'f', 'F'},  {34, 'g', 'G'},  {35, 'h', 'H'},
-    {36, 'j', 'J'},  {37, 'k', 'K'},  {38, 'l', 'L'},  {39, ';', ':'},  {40, '\'', '"'},
-    {41, '`', '~'},  {43, '\\', '|'}, {44, 'z', 'Z'},  {45, 'x', 'X'},  {46, 'c', 'C'},
-    {47, 'v', 'V'},  {48, 'b', 'B'},  {49, 'n', 'N'},  {50, 'm', 'M'},  {51, ',', '<'},
-    {52, '.', '>'},  {53, '/', '?'},  {57, ' ', ' '},
+    {2, '1', '!'},  {3, '2', '@'},   {4, '3', '#'},  {5, '4', '$'},  {6, '5', '%'},
+    {7, '6', '^'},  {8, '7', '&'},   {9, '8', '*'},  {10, '9', '('}, {11, '0', ')'},
+    {12, '-', '_'}, {13, '=', '+'},  {16, 'q', 'Q'}, {17, 'w', 'W'}, {18, 'e', 'E'},
+    {19, 'r', 'R'}, {20, 't', 'T'},  {21, 'y', 'Y'}, {22, 'u', 'U'}, {23, 'i', 'I'},
+    {24, 'o', 'O'}, {25, 'p', 'P'},  {26, '[', '{'}, {27, ']', '}'}, {30, 'a', 'A'},
+    {31, 's', 'S'}, {32, 'd', 'D'},  {33, 'f', 'F'}, {34, 'g', 'G'}, {35, 'h', 'H'},
+    {36, 'j', 'J'}, {37, 'k', 'K'},  {38, 'l', 'L'}, {39, ';', ':'}, {40, '\'', '"'},
+    {41, '`', '~'}, {43, '\\', '|'}, {44, 'z', 'Z'}, {45, 'x', 'X'}, {46, 'c', 'C'},
+    {47, 'v', 'V'}, {48, 'b', 'B'},  {49, 'n', 'N'}, {50, 'm', 'M'}, {51, ',', '<'},
+    {52, '.', '>'}, {53, '/', '?'},  {57, ' ', ' '},
 };
 
 // Printable character as typed: its key and whether Shift is down.
@@ -108,10 +108,10 @@ std::optional<Press> SingleBytePress(uint8_t c) {
         case '\t': return Press{kScanTab, 0, '\t'};
         case 0x08:
         case 0x7F: return Press{kScanBackspace, 0, 0x08};
-        case 0x00: return Press{3, kCtrl, 0};     // Ctrl+@ (Ctrl+Space)
-        case 0x1C: return Press{43, kCtrl, c};    // Ctrl+backslash
-        case 0x1E: return Press{7, kCtrl, c};     // Ctrl+^
-        case 0x1F: return Press{12, kCtrl, c};    // Ctrl+_
+        case 0x00: return Press{3, kCtrl, 0};   // Ctrl+@ (Ctrl+Space)
+        case 0x1C: return Press{43, kCtrl, c};  // Ctrl+backslash
+        case 0x1E: return Press{7, kCtrl, c};   // Ctrl+^
+        case 0x1F: return Press{12, kCtrl, c};  // Ctrl+_
         default: break;
     }
     if (c >= 0x01 && c <= 0x1A) {  // Ctrl+A .. Ctrl+Z
@@ -179,8 +179,13 @@ uint8_t LetterKeyScan(int final) {
         case 'D': return kScanLeft;
         case 'H': return kScanHome;
         case 'F': return kScanEnd;
-        case 'E': case 'G': case 'u': return kScanKeypad5;
-        case 'P': case 'Q': case 'R': case 'S': return static_cast<uint8_t>(kScanF1 + final - 'P');
+        case 'E':
+        case 'G':
+        case 'u': return kScanKeypad5;
+        case 'P':
+        case 'Q':
+        case 'R':
+        case 'S': return static_cast<uint8_t>(kScanF1 + final - 'P');
         default: return 0;
     }
 }
@@ -199,7 +204,9 @@ struct Parse {
     std::vector<int> params;
 };
 
-Parse Pressed(uint8_t scan, uint8_t shift) { return Parse{Parse::Pressed, Press{scan, shift, 0}, {}}; }
+Parse Pressed(uint8_t scan, uint8_t shift) {
+    return Parse{Parse::Pressed, Press{scan, shift, 0}, {}};
+}
 Parse Pressed(const Press& press) { return Parse{Parse::Pressed, press, {}}; }
 Parse Ignore() { return Parse{Parse::Ignore, {}, {}}; }
 Parse Incomplete() { return Parse{Parse::Incomplete, {}, {}}; }
@@ -225,7 +232,8 @@ std::vector<int> SplitParams(const std::string& text) {
 // Interprets a complete control sequence "ESC [ <prefix><params><intermediates><final>".
 Parse InterpretCsi(char prefix, const std::string& paramText, bool intermediates, int final) {
     std::vector<int> params = SplitParams(paramText);
-    if (prefix == '?' && final == 'c' && !intermediates) return Parse{Parse::Attributes, {}, params};
+    if (prefix == '?' && final == 'c' && !intermediates)
+        return Parse{Parse::Attributes, {}, params};
     // Graphics attributes: ESC [ ? item ; status ; values S. Item 2 with status 0 (success)
     // gives the largest sixel image; another status means the terminal does not say.
     if (prefix == '?' && final == 'S' && !intermediates && params.size() == 4 && params[0] == 2 &&
@@ -366,7 +374,8 @@ Decoded DecodeAfterEsc(ByteReader& in, size_t start, bool idle) {
         case Parse::Ignore: return Only(Decoded::Ignored);
         case Parse::Attributes:
         case Parse::Geometry: {
-            Decoded d = Only(sequence.kind == Parse::Attributes ? Decoded::DeviceAttributes : Decoded::SixelGeometry);
+            Decoded d = Only(sequence.kind == Parse::Attributes ? Decoded::DeviceAttributes
+                                                                : Decoded::SixelGeometry);
             d.params = sequence.params;
             return d;
         }

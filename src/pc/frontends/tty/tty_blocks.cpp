@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
-#include "pc/machine/cp437.h"
 #include "pc/frontends/tty/graphics_text.h"
 #include "pc/frontends/tty/tty_output.h"
+#include "pc/machine/cp437.h"
 #include "pc/machine/render.h"
 #include "pc/machine/text_screen.h"
 
@@ -22,7 +22,8 @@ int Blue(uint32_t rgb) { return static_cast<int>(rgb & 0xFF); }
 // The quadrant block showing the foreground in the quarters of `mask` (bit 0 upper left,
 // 1 upper right, 2 lower left, 3 lower right), the background elsewhere; 1..7 suffice,
 // as the other masks are these with the colours swapped.
-constexpr char32_t kQuadrants[8] = {U' ', U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C', U'\u259E', U'\u259B'};
+constexpr char32_t kQuadrants[8] = {U' ',      U'\u2598', U'\u259D', U'\u2580',
+                                    U'\u2596', U'\u258C', U'\u259E', U'\u259B'};
 
 // Index of the xterm 256-colour palette nearest to an RGB colour. Layout of that palette:
 // 16..231 a 6x6x6 cube of levels 0, 95, 135, 175, 215, 255 (index 16 + 36r + 6g + b),
@@ -71,7 +72,9 @@ std::vector<uint32_t> Reduce(const Picture& picture, int width, int height) {
                     ++n;
                 }
             }
-            if (n) out[static_cast<size_t>(y) * width + x] = ((r / n) << 16) | ((g / n) << 8) | (b / n);
+            if (n)
+                out[static_cast<size_t>(y) * width + x] =
+                    ((r / n) << 16) | ((g / n) << 8) | (b / n);
         }
     }
     return out;
@@ -92,7 +95,8 @@ uint32_t Mean(const uint32_t (&quarters)[4], int members, long& error) {
     b /= n;
     for (int q = 0; q < 4; ++q) {
         if (!(members & (1 << q))) continue;
-        const long dr = Red(quarters[q]) - r, dg = Green(quarters[q]) - g, db = Blue(quarters[q]) - b;
+        const long dr = Red(quarters[q]) - r, dg = Green(quarters[q]) - g,
+                   db = Blue(quarters[q]) - b;
         error += dr * dr + dg * dg + db * db;
     }
     return static_cast<uint32_t>(r << 16 | g << 8 | b);
@@ -107,7 +111,8 @@ BlockShape ShapeForTerm(const char* term) {
 void BlockPictureSize(int columns, int rows, int& width, int& height) {
     // A cell is about twice as high as wide: a 4:3 picture of `rows` rows is 8 * rows / 3 wide.
     height = std::max(1, rows);
-    width = std::max(1, std::clamp(rows * 8 / 3, std::min(columns, kTextColumns), std::max(1, columns)));
+    width = std::max(
+        1, std::clamp(rows * 8 / 3, std::min(columns, kTextColumns), std::max(1, columns)));
 }
 
 uint32_t BlockPainter::Quantise(uint32_t rgb) const {
@@ -126,8 +131,8 @@ void BlockPainter::AppendColour(std::string& out, bool foreground, uint32_t colo
 
 // One cell of the reduced picture: two pixels (half blocks) or four (quadrants), shown in
 // the two colours that represent them best.
-BlockPainter::ShownCell BlockPainter::BlockCell(const std::vector<uint32_t>& pixels, int pitch, int row,
-                                                int column) const {
+BlockPainter::ShownCell BlockPainter::BlockCell(const std::vector<uint32_t>& pixels, int pitch,
+                                                int row, int column) const {
     if (shape_ == BlockShape::HalfBlocks) {
         const uint32_t upper = Quantise(pixels[static_cast<size_t>(2 * row) * pitch + column]);
         const uint32_t lower = Quantise(pixels[static_cast<size_t>(2 * row + 1) * pitch + column]);
@@ -135,7 +140,8 @@ BlockPainter::ShownCell BlockPainter::BlockCell(const std::vector<uint32_t>& pix
         return {U'\u2580', upper, lower};
     }
     const size_t top = static_cast<size_t>(2 * row) * pitch + 2 * column;
-    const uint32_t quarters[4] = {pixels[top], pixels[top + 1], pixels[top + pitch], pixels[top + pitch + 1]};
+    const uint32_t quarters[4] = {pixels[top], pixels[top + 1], pixels[top + pitch],
+                                  pixels[top + pitch + 1]};
     // One colour, or the split into two groups that strays least from their means.
     long bestError = 0;
     uint32_t bestFore = 0, bestBack = Mean(quarters, 15, bestError);
@@ -171,8 +177,8 @@ void BlockPainter::Paint(const Picture& picture, int width, int height, std::str
     const std::array<uint32_t, 16> colours = AttributeColours(picture);
     std::vector<ShownCell> text(static_cast<size_t>(width) * height);
     for (const PlacedCharacter& c : PlaceGraphicsText(picture, width, height)) {
-        text[static_cast<size_t>(c.row) * width + c.column] = {Cp437ToUnicode(c.ch), Quantise(colours[c.attribute & 15]),
-                                                               Quantise(colours[0])};
+        text[static_cast<size_t>(c.row) * width + c.column] = {
+            Cp437ToUnicode(c.ch), Quantise(colours[c.attribute & 15]), Quantise(colours[0])};
     }
 
     uint32_t fg = kUnknown, bg = kUnknown;  // the terminal's colours, unknown at first
@@ -180,7 +186,8 @@ void BlockPainter::Paint(const Picture& picture, int width, int height, std::str
         bool placed = false;  // the cursor stands at the current column
         for (int column = 0; column < width; ++column) {
             const size_t index = static_cast<size_t>(row) * width + column;
-            const ShownCell cell = text[index].ch ? text[index] : BlockCell(pixels, width * across, row, column);
+            const ShownCell cell =
+                text[index].ch ? text[index] : BlockCell(pixels, width * across, row, column);
             if (shown_[index] == cell) {
                 placed = false;
                 continue;

@@ -23,9 +23,9 @@
 #include "pc/frontends/tty/tty_graphics.h"
 #include "pc/frontends/tty/tty_output.h"
 #include "pc/frontends/tty/tty_terminal.h"
+#include "pc/host/png.h"
 #include "pc/machine/graphics.h"
 #include "pc/machine/keyboard.h"
-#include "pc/host/png.h"
 #include "pc/machine/text_screen.h"
 
 namespace pc {
@@ -45,7 +45,8 @@ constexpr char kSixelGeometryQuery[] = "\x1b[?2;1;0S";
 constexpr char kAttributesQuery[] = "\x1b[c";
 constexpr char kLeaveSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 
-constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
+constexpr int kFatalSignals[] = {SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGILL,
+                                 SIGABRT, SIGBUS, SIGFPE,  SIGSEGV};
 
 // What must be put back, reachable from signal handlers and the exit handler.
 struct SavedTerminal {
@@ -107,7 +108,8 @@ public:
         : inFd_(inFd),
           outFd_(outFd),
           clock_(clock != nullptr ? *clock : steady_),
-          blocks_(tty::DepthFromColorTerm(std::getenv("COLORTERM")), tty::ShapeForTerm(std::getenv("TERM"))) {}
+          blocks_(tty::DepthFromColorTerm(std::getenv("COLORTERM")),
+                  tty::ShapeForTerm(std::getenv("TERM"))) {}
     ~TtyFrontEnd() override { Shutdown(0); }
 
     bool Start(std::string& error);
@@ -178,7 +180,8 @@ bool TtyFrontEnd::Start(std::string& error) {
     // Raw input byte by byte, no echo, no output processing. Ctrl+C still interrupts
     // (the handler puts the terminal back); Ctrl+Z and Ctrl+\ reach the program as keys.
     termios raw = settings;
-    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON | IXOFF);
     raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
     raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
@@ -193,7 +196,7 @@ bool TtyFrontEnd::Start(std::string& error) {
     static bool exitHandler = false;
     if (!exitHandler) exitHandler = std::atexit(RestoreAtExit) == 0;
 
-    struct sigaction fatal{};
+    struct sigaction fatal {};
     fatal.sa_handler = OnFatalSignal;
     fatal.sa_flags = SA_RESETHAND;
     sigemptyset(&fatal.sa_mask);
@@ -202,7 +205,7 @@ bool TtyFrontEnd::Start(std::string& error) {
         sigaction(kFatalSignals[i], nullptr, &g_oldFatal[i]);
         if (g_oldFatal[i].sa_handler != SIG_IGN) sigaction(kFatalSignals[i], &fatal, nullptr);
     }
-    struct sigaction resize{};
+    struct sigaction resize {};
     resize.sa_handler = OnResize;
     resize.sa_flags = SA_RESTART;
     sigemptyset(&resize.sa_mask);
@@ -221,7 +224,8 @@ void TtyFrontEnd::Shutdown(int status) {
     if (!started_) return;
     started_ = false;
     RestoreTerminal();
-    for (size_t i = 0; i < std::size(kFatalSignals); ++i) sigaction(kFatalSignals[i], &g_oldFatal[i], nullptr);
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i)
+        sigaction(kFatalSignals[i], &g_oldFatal[i], nullptr);
     sigaction(SIGWINCH, &g_oldResize, nullptr);
     for (int& fd : g_wakePipe) {
         close(fd);
@@ -275,18 +279,20 @@ void TtyFrontEnd::Wait(double seconds) {
     if (!started_) return;
     double now = Seconds();
     double timeout = std::clamp(std::isnan(seconds) ? 0.0 : seconds, 0.0, 3600.0);
-    if (pendingSince_ >= 0) timeout = std::min(timeout, std::max(0.0, pendingSince_ + kEscapeWait - now));
-    if (sixelPending_) timeout = std::min(timeout, std::max(0.0, lastSixel_ + kSixelInterval - now));
+    if (pendingSince_ >= 0)
+        timeout = std::min(timeout, std::max(0.0, pendingSince_ + kEscapeWait - now));
+    if (sixelPending_)
+        timeout = std::min(timeout, std::max(0.0, lastSixel_ + kSixelInterval - now));
 
     pollfd fds[2] = {{inFd_, POLLIN, 0}, {g_wakePipe[0], POLLIN, 0}};
     int ready = clock_.Poll(fds, 2, timeout);
     if (ready > 0) {
         if (fds[1].revents & POLLIN) {
             char drain[64];
-            while (read(g_wakePipe[0], drain, sizeof drain) > 0) {
-            }
+            while (read(g_wakePipe[0], drain, sizeof drain) > 0) {}
         }
-        if (fds[0].revents != 0 && (!(fds[0].revents & POLLIN) || ReadAvailable() <= 0)) PowerOff(1);
+        if (fds[0].revents != 0 && (!(fds[0].revents & POLLIN) || ReadAvailable() <= 0))
+            PowerOff(1);
     }
     CheckResize();
     Decode();
@@ -315,8 +321,7 @@ void TtyFrontEnd::Decode() {
                     keys.push_back(d.key);
                 }
                 break;
-            case tty::Decoded::Ignored:
-                break;
+            case tty::Decoded::Ignored: break;
             case tty::Decoded::DeviceAttributes:
                 if (!sixel_ && tty::HasSixel(d.params)) {
                     sixel_ = true;
@@ -379,7 +384,8 @@ void TtyFrontEnd::Present(const Picture& picture) {
     std::string out;
     const int neededRows = picture.mode == kModeText ? picture.rows : 25;
     if (columns_ < kTextColumns || rows_ < neededRows) {
-        if (!noticeShown_ || noticeColumns_ != columns_ || noticeRows_ != rows_ || noticeNeed_ != neededRows) {
+        if (!noticeShown_ || noticeColumns_ != columns_ || noticeRows_ != rows_ ||
+            noticeNeed_ != neededRows) {
             tty::AppendSizeNotice(out, columns_, rows_, neededRows);
             noticeShown_ = true;
             noticeColumns_ = columns_;
@@ -417,7 +423,8 @@ void TtyFrontEnd::PaintSixel(const Picture& picture, std::string& out) {
         return;
     }
     int width = 0, height = 0;
-    tty::SixelImageSize(columns_, rows_, pixelWidth_, pixelHeight_, sixelMaxWidth_, sixelMaxHeight_, width, height);
+    tty::SixelImageSize(columns_, rows_, pixelWidth_, pixelHeight_, sixelMaxWidth_, sixelMaxHeight_,
+                        width, height);
     if (!sixelShown_) out += "\x1b[0m\x1b[2J";
     tty::AppendSixelImage(picture, width, height, out);
     sixelShown_ = true;
@@ -440,7 +447,8 @@ void TtyFrontEnd::FlushSixelIfDue() {
 void TtyFrontEnd::PlayTones(std::string_view mml, const Tune& tune) {
     (void)mml;
     if (!started_ || tune.background) return;
-    bool sounds = std::any_of(tune.tones.begin(), tune.tones.end(), [](const Tone& t) { return t.hertz > 0; });
+    bool sounds = std::any_of(tune.tones.begin(), tune.tones.end(),
+                              [](const Tone& t) { return t.hertz > 0; });
     if (sounds) Write("\a");
 }
 
@@ -463,7 +471,8 @@ void TtyFrontEnd::Write(const std::string& bytes) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> MakeTtyFrontEndOn(int inFd, int outFd, std::string& error, TtyClock* clock) {
+std::unique_ptr<FrontEnd> MakeTtyFrontEndOn(int inFd, int outFd, std::string& error,
+                                            TtyClock* clock) {
     auto frontEnd = std::make_unique<TtyFrontEnd>(inFd, outFd, clock);
     if (!frontEnd->Start(error)) return nullptr;
     return frontEnd;

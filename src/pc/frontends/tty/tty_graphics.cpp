@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "pc/frontends/tty/tty_output.h"
 #include "pc/machine/cp437.h"
 #include "pc/machine/render.h"
-#include "pc/frontends/tty/tty_output.h"
 
 namespace pc::tty {
 namespace {
@@ -38,13 +38,14 @@ bool HasSixel(const std::vector<int>& attributes) {
            attributes.end();
 }
 
-void SixelImageSize(int columns, int rows, int pixelWidth, int pixelHeight, int maxWidth, int maxHeight,
-                    int& width, int& height) {
+void SixelImageSize(int columns, int rows, int pixelWidth, int pixelHeight, int maxWidth,
+                    int maxHeight, int& width, int& height) {
     int cellWidth = pixelWidth > 0 ? pixelWidth / columns : 8;
     int cellHeight = pixelHeight > 0 ? pixelHeight / rows : 16;
     width = std::min({cellWidth * columns, cellHeight * (rows - 1) * 4 / 3, 1280});
     width = std::max(width, 64);
-    if (maxWidth > 0 && maxHeight > 0) width = std::max(std::min({width, maxWidth, maxHeight * 4 / 3}), 4);
+    if (maxWidth > 0 && maxHeight > 0)
+        width = std::max(std::min({width, maxWidth, maxHeight * 4 / 3}), 4);
     height = width * 3 / 4;
 }
 
@@ -69,8 +70,10 @@ void AppendSixelImage(const Picture& picture, int width, int height, std::string
     // Nearest source pixel of each image pixel, as an attribute.
     std::vector<uint8_t> image(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        const uint8_t* row = picture.pixels + static_cast<size_t>(y * picture.height / height) * picture.width;
-        for (int x = 0; x < width; ++x) image[static_cast<size_t>(y) * width + x] = row[x * picture.width / width] & 15;
+        const uint8_t* row =
+            picture.pixels + static_cast<size_t>(y * picture.height / height) * picture.width;
+        for (int x = 0; x < width; ++x)
+            image[static_cast<size_t>(y) * width + x] = row[x * picture.width / width] & 15;
     }
 
     // Bands of six rows; in each, one pass per colour present, run-length coded.
@@ -87,7 +90,8 @@ void AppendSixelImage(const Picture& picture, int width, int height, std::string
             for (int x = 0; x < width; ++x) {
                 uint8_t bits = 0;
                 for (int j = 0; j < bandHeight; ++j) {
-                    if (image[static_cast<size_t>(top + j) * width + x] == a) bits |= static_cast<uint8_t>(1 << j);
+                    if (image[static_cast<size_t>(top + j) * width + x] == a)
+                        bits |= static_cast<uint8_t>(1 << j);
                 }
                 sixels[x] = bits;
             }

@@ -26,8 +26,8 @@ bool HasSixel(const std::vector<int>& attributes);
 // `pixelHeight` pixels (0 when not known: cells of 8x16): the terminal's width and all rows
 // but the last (so it never scrolls), at most 1280 wide, with the monitor's 4:3 shape; and
 // within `maxWidth` x `maxHeight`, the largest image the terminal draws (0 when not known).
-void SixelImageSize(int columns, int rows, int pixelWidth, int pixelHeight, int maxWidth, int maxHeight,
-                    int& width, int& height);
+void SixelImageSize(int columns, int rows, int pixelWidth, int pixelHeight, int maxWidth,
+                    int maxHeight, int& width, int& height);
 
 // Appends the picture as one sixel image of `width` x `height` pixels at the top left.
 void AppendSixelImage(const Picture& picture, int width, int height, std::string& out);

@@ -81,7 +81,8 @@ void TextPainter::Paint(const Picture& picture, std::string& out) {
     } else {
         for (const RowDamage& d : picture.damage) {
             if (d.row < 0 || d.row >= rows_) continue;
-            PaintRange(picture, d.row, std::max(d.first, 0), std::min(d.last, kTextColumns - 1), out);
+            PaintRange(picture, d.row, std::max(d.first, 0), std::min(d.last, kTextColumns - 1),
+                       out);
         }
     }
     PlaceCursor(picture, out);
@@ -103,7 +104,8 @@ void TextPainter::Redraw(const Picture& picture, std::string& out) {
         if (row == 0) AppendMoveTo(out, 1, 1);
         else out += "\r\n";
         column_ = 1;
-        for (int column = 0; column < kTextColumns; ++column) PutCell(shown_[row * kTextColumns + column], out);
+        for (int column = 0; column < kTextColumns; ++column)
+            PutCell(shown_[row * kTextColumns + column], out);
     }
     row_ = rows_;
     valid_ = true;
@@ -112,7 +114,8 @@ void TextPainter::Redraw(const Picture& picture, std::string& out) {
 // Writes the changed cells of columns first..last (0-based) of a row: one cursor move
 // per run of changed cells; a short gap of unchanged cells in the same colours is
 // written through when that is shorter than moving over it.
-void TextPainter::PaintRange(const Picture& picture, int row, int first, int last, std::string& out) {
+void TextPainter::PaintRange(const Picture& picture, int row, int first, int last,
+                             std::string& out) {
     const Cell* now = picture.cells + row * kTextColumns;
     Cell* was = shown_.data() + row * kTextColumns;
     int column = first;
@@ -136,8 +139,9 @@ void TextPainter::PaintRange(const Picture& picture, int row, int first, int las
             bool sameColours = true;
             for (int c = column; c < next; ++c) {
                 gapBytes += Utf8Length(now[c].ch);
-                sameColours = sameColours && (now[c].attr == attr_ || (IsBlank(now[c].ch) &&
-                                              (now[c].attr & 0x70) == (attr_ & 0x70)));
+                sameColours =
+                    sameColours && (now[c].attr == attr_ ||
+                                    (IsBlank(now[c].ch) && (now[c].attr & 0x70) == (attr_ & 0x70)));
             }
             int moveBytes = next - column < 10 ? 4 : 5;  // ESC [ n C
             if (!sameColours || gapBytes > moveBytes) break;
@@ -177,7 +181,8 @@ void TextPainter::PutCell(const Cell& cell, std::string& out) {
 
 void TextPainter::PlaceCursor(const Picture& picture, std::string& out) {
     if (picture.cursorVisible) {
-        MoveTo(std::clamp(picture.cursorRow, 1, rows_), std::clamp(picture.cursorColumn, 1, kTextColumns), out);
+        MoveTo(std::clamp(picture.cursorRow, 1, rows_),
+               std::clamp(picture.cursorColumn, 1, kTextColumns), out);
         if (cursorShown_ != 1) out += "\x1b[?25h";
         cursorShown_ = 1;
     } else {

@@ -26,6 +26,7 @@ public:
 // nullptr with a one-line `error` when `inFd` or `outFd` is not a terminal, or a terminal
 // front end is already running. `clock` (not owned; nullptr for the front end's own)
 // must outlive the front end.
-std::unique_ptr<FrontEnd> MakeTtyFrontEndOn(int inFd, int outFd, std::string& error, TtyClock* clock = nullptr);
+std::unique_ptr<FrontEnd> MakeTtyFrontEndOn(int inFd, int outFd, std::string& error,
+                                            TtyClock* clock = nullptr);
 
 }  // namespace pc

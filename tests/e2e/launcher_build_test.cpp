@@ -29,18 +29,19 @@ protected:
         }
         fs::create_directories(scratch_.path() / "bin");
         // The stand-in: cmake's set-up runs; a build lists the build system's commands
-        // for its target as numbered steps and leaves a stand-in of the tool and the
-        // real checker.
+        // for its target as numbered steps and leaves stand-ins of the host tools and
+        // the real checker.
         pc::testing::WriteWholeFile(
             scratch_.path() / "bin" / "cmake",
             "#!/bin/bash\n"
             "echo \"$*\" >> \"$CALLS\"\n"
             "if [[ $1 != --build ]]; then exec \"$REAL_CMAKE\" \"$@\"; fi\n"
             "\"$REAL_NINJA\" -C \"$2\" -t commands \"${@: -1}\" > \"$LISTING\"\n"
-            "awk -v n=\"$(wc -l < \"$LISTING\")\" '{print \"[\" NR \"/\" n \"] \" $0}' "
-            "\"$LISTING\"\n"
-            "printf '#!/bin/sh\\necho stand-in zemro-import \"$@\"\\n' > \"$2/zemro-import\"\n"
-            "chmod +x \"$2/zemro-import\"\n"
+            "awk -v n=\"$(wc -l < \"$LISTING\")\" '{print \"[\" NR \"/\" n \"] \" $0}' \"$LISTING\"\n"
+            "for tool in import export plot lpt2pdf site; do\n"
+            "  printf '#!/bin/sh\\necho stand-in zemro-%s \"$@\"\\n' $tool > \"$2/zemro-$tool\"\n"
+            "  chmod +x \"$2/zemro-$tool\"\n"
+            "done\n"
             "cp \"$UPTODATE\" \"$2/zemro-uptodate\"\n");
         fs::permissions(scratch_.path() / "bin" / "cmake", fs::perms::owner_all);
     }
@@ -51,7 +52,7 @@ protected:
 
     // ./zemro import --help in the copy; its exit status, standard output in out_ and
     // standard error in errors_.
-    int Launch() {
+    int Launch(const std::string& tool = "import") {
         auto env = pc::testing::IsolatedEnvironment(scratch_.path() / "home");
         env.emplace_back("PATH", (scratch_.path() / "bin").string() + ":" + std::getenv("PATH"));
         env.emplace_back("CALLS", (scratch_.path() / "calls.txt").string());
@@ -59,8 +60,8 @@ protected:
         env.emplace_back("UPTODATE", ZEMRO_UPTODATE_BINARY);
         env.emplace_back("REAL_CMAKE", ZEMRO_CMAKE_COMMAND);
         env.emplace_back("REAL_NINJA", ZEMRO_NINJA_COMMAND);
-        pc::testing::ChildProcess child("bash", {(tree() / "zemro").string(), "import", "--help"},
-                                        env, scratch_.path() / "errors.txt",
+        pc::testing::ChildProcess child("bash", {(tree() / "zemro").string(), tool, "--help"}, env,
+                                        scratch_.path() / "errors.txt",
                                         scratch_.path() / "out.txt");
         const int status = child.Wait();
         errors_ = ReadWholeFile(scratch_.path() / "errors.txt");
@@ -102,10 +103,13 @@ TEST_F(LauncherBuild, AnUpToDateBuildStartsTheToolWithoutTheBuildSystem) {
     const std::string firstCalls = Calls();
     ASSERT_NE(firstCalls.find("--build"), std::string::npos) << firstCalls;
 
-    ASSERT_EQ(Launch(), 0) << errors_;
-    EXPECT_EQ(out_, "stand-in zemro-import --help\n");
-    EXPECT_EQ(errors_, "");
-    EXPECT_EQ(Calls(), firstCalls);  // cmake was not asked at all
+    for (const char* tool : {"import", "export", "plot", "lpt2pdf", "site"}) {
+        SCOPED_TRACE(tool);
+        ASSERT_EQ(Launch(tool), 0) << errors_;
+        EXPECT_EQ(out_, std::string("stand-in zemro-") + tool + " --help\n");
+        EXPECT_EQ(errors_, "");
+        EXPECT_EQ(Calls(), firstCalls);  // cmake was not asked at all
+    }
 
     Edit(tree() / "tests" / "hostcmd" / "import_test.cpp");  // the program is not built from it
     ASSERT_EQ(Launch(), 0) << errors_;

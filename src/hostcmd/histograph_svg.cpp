@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hostcmd/markup_text.h"
 #include "hostcmd/vector_plot.h"
 
 namespace zemro::hostcmd {
@@ -26,20 +27,6 @@ std::string Colour(Rgb c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
     return text;
-}
-
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 std::string Points(const std::vector<Point>& points) {
@@ -93,7 +80,7 @@ void WriteLayer(const Layer& layer, std::string& svg) {
             svg += std::string(" text-anchor=\"") + AnchorName(label.anchor) + "\"";
         if (label.bold) svg += " font-weight=\"bold\"";
         if (label.italic) svg += " font-style=\"italic\"";
-        svg += ">" + Escaped(label.text) + "</text>\n";
+        svg += ">" + MarkupText(label.text) + "</text>\n";
     }
     svg += "</g>\n";
 }
@@ -107,8 +94,8 @@ std::string HistographSvg(const HistographPicture& picture) {
         "\" viewBox=\"0 0 " + width + " " + height +
         "\" role=\"img\" font-family=\"DejaVu Sans, Verdana, sans-serif\" xml:space=\"preserve\">"
         "\n";
-    svg += "<title>" + Escaped(picture.title) + "</title>\n<desc>" + Escaped(picture.description) +
-           "</desc>\n";
+    svg += "<title>" + MarkupText(picture.title) + "</title>\n<desc>" +
+           MarkupText(picture.description) + "</desc>\n";
     for (const Layer& layer : picture.layers) WriteLayer(layer, svg);
     return svg + "</svg>\n";
 }

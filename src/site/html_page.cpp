@@ -17,36 +17,20 @@ std::string Tenths(double value) {
 
 }  // namespace
 
-std::string Html(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string PageStart(const std::string& title, const std::string& root,
                       const std::vector<TrailLink>& trail) {
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-        Html(title) + "</title>\n<link rel=\"stylesheet\" href=\"" + root +
+        MarkupText(title) + "</title>\n<link rel=\"stylesheet\" href=\"" + root +
         "style.css\">\n</head>\n<body>\n<header>\n<nav aria-label=\"Trail\">";
     for (size_t i = 0; i < trail.size(); ++i) {
         if (i > 0) page += " › ";
-        page += trail[i].href.empty()
-                    ? "<span>" + Html(trail[i].text) + "</span>"
-                    : "<a href=\"" + Html(trail[i].href) + "\">" + Html(trail[i].text) + "</a>";
+        page += trail[i].href.empty() ? "<span>" + MarkupText(trail[i].text) + "</span>"
+                                      : "<a href=\"" + MarkupText(trail[i].href) + "\">" +
+                                            MarkupText(trail[i].text) + "</a>";
     }
-    return page + "</nav>\n<h1>" + Html(title) + "</h1>\n</header>\n<main>\n";
+    return page + "</nav>\n<h1>" + MarkupText(title) + "</h1>\n</header>\n<main>\n";
 }
 
 std::string PageEnd() {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/temperature.h"
+#include "hostcmd/markup_text.h"
 
 namespace zemro::site {
 
-// Text for HTML: & < > " and ' escaped.
-std::string Html(std::string_view text);
+using hostcmd::MarkupText;
 
 // A link of the trail at the top of a page: its text and address (empty for the page
 // itself, the last).

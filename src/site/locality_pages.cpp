@@ -14,14 +14,14 @@ namespace {
 std::string Cell(const std::string& text) { return "<td class=\"n\">" + text + "</td>"; }
 
 std::string Link(const std::string& href, const std::string& text) {
-    return "<a href=\"" + Html(href) + "\">" + Html(text) + "</a>";
+    return "<a href=\"" + MarkupText(href) + "\">" + MarkupText(text) + "</a>";
 }
 
 std::string LeftOutNote(const SiteLocality& locality) {
     if (locality.leftOut.empty()) return "";
     std::string note = "<div class=\"note\" role=\"note\"><p>Left out of these pages:</p>\n<ul>\n";
     for (const LeftOut& file : locality.leftOut)
-        note += "<li>" + Html(file.file) + ": " + Html(file.reason) + "</li>\n";
+        note += "<li>" + MarkupText(file.file) + ": " + MarkupText(file.reason) + "</li>\n";
     return note + "</ul></div>\n";
 }
 
@@ -42,14 +42,15 @@ std::string DatabaseSection(const SiteDatabase& database, const UnitPages& pages
                std::to_string(*std::min_element(table.years.begin(), table.years.end())) + " to " +
                std::to_string(*std::max_element(table.years.begin(), table.years.end()));
     std::string section = "<section>\n<h2 id=\"db" + std::to_string(database.number) +
-                          "\">Database " + Html(database.file) + "</h2>\n<figure>\n<img src=\"" +
-                          DatabasePictureName(database) + "\" alt=\"" + Html(alt) +
-                          "\">\n<figcaption>";
-    section += table.caption.empty() ? Html(database.file) : Html(table.caption);
-    if (!table.credit.empty()) section += "<br>" + Html(table.credit);
-    section += "</figcaption>\n</figure>\n<dl>\n<dt>Years</dt><dd>" +
-               (table.years.empty() ? std::string("none listed") : Html(YearsText(table.years))) +
-               "</dd>\n";
+                          "\">Database " + MarkupText(database.file) +
+                          "</h2>\n<figure>\n<img src=\"" + DatabasePictureName(database) +
+                          "\" alt=\"" + MarkupText(alt) + "\">\n<figcaption>";
+    section += table.caption.empty() ? MarkupText(database.file) : MarkupText(table.caption);
+    if (!table.credit.empty()) section += "<br>" + MarkupText(table.credit);
+    section +=
+        "</figcaption>\n</figure>\n<dl>\n<dt>Years</dt><dd>" +
+        (table.years.empty() ? std::string("none listed") : MarkupText(YearsText(table.years))) +
+        "</dd>\n";
     section +=
         "<dt>Historical degree-days a year (base 65 °F, from the daily medians)</dt><dd>heating " +
         std::to_string(database.heatingDegreeDays) + ", cooling " +
@@ -138,9 +139,10 @@ std::string LocalityPage(const SiteLocality& locality, const UnitPages& pages) {
     } else {
         const SiteDatabase* newest = locality.Newest();
         page +=
-            "<table>\n<caption>The years of " + Html(locality.code) + ", " +
+            "<table>\n<caption>The years of " + MarkupText(locality.code) + ", " +
             HtmlUnitSign(pages.unit) +
-            (newest ? "; departures from the normals of " + Html(newest->file) : std::string()) +
+            (newest ? "; departures from the normals of " + MarkupText(newest->file)
+                    : std::string()) +
             "</caption>\n<thead><tr><th scope=\"col\">Year</th><th scope=\"col\">Missing days</th>"
             "<th scope=\"col\">Mean</th><th scope=\"col\">Departure</th>"
             "<th scope=\"col\">Heating degree-days</th><th scope=\"col\">Cooling degree-days</th>"
@@ -174,7 +176,7 @@ std::string IndexRow(const SiteLocality& locality, const UnitPages& pages) {
                                       locality.databases[i].file);
     row += "</td><td>";
     for (size_t i = 0; i < locality.leftOut.size(); ++i)
-        row += (i ? ", " : "") + Html(locality.leftOut[i].file);
+        row += (i ? ", " : "") + MarkupText(locality.leftOut[i].file);
     return row + "</td></tr>";
 }
 

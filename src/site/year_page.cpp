@@ -65,7 +65,7 @@ std::string SummaryTable(const YearSummary& summary, int yearLength, const SiteD
     table +=
         "<p>The mean is the average of the daily means (low + high) / 2 of the days with both. ";
     table += normals ? "The normal is the unsmoothed daily median of database " +
-                           Html(normals->file) + " for the same days. "
+                           MarkupText(normals->file) + " for the same days. "
                      : std::string("There is no database, so no normal. ");
     table +=
         "Degree-days are counted against 65 °F from each day's mean rounded to a whole degree. "
@@ -144,8 +144,9 @@ std::string YearPage(const SiteLocality& locality, size_t yearIndex, const UnitP
         page += "<figure>\n<img src=\"" + YearPictureName(year.year) + "\" alt=\"Histograph of " +
                 std::to_string(year.year) +
                 "'s daily lows and highs over the historical band of database " +
-                Html(newest->file) + "\">\n<figcaption>" + std::to_string(year.year) + " over " +
-                Html(newest->table.caption.empty() ? newest->file : newest->table.caption) +
+                MarkupText(newest->file) + "\">\n<figcaption>" + std::to_string(year.year) +
+                " over " +
+                MarkupText(newest->table.caption.empty() ? newest->file : newest->table.caption) +
                 "</figcaption>\n</figure>\n";
     }
     page +=

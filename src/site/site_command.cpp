@@ -102,6 +102,20 @@ bool SameBytes(const fs::path& path, const std::string& bytes) {
     return old == bytes;
 }
 
+// The state file's text, or none when it is missing or larger than any state a site
+// holds (a few kilobytes a locality), so that a damaged one is never read whole.
+std::string StateFileText(const fs::path& path) {
+    constexpr uintmax_t kMostStateBytes = uintmax_t{64} << 20;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > kMostStateBytes) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
 // The file names in a folder, none when it is missing.
 std::set<std::string> NamesIn(const fs::path& folder) {
     std::set<std::string> names;
@@ -189,9 +203,7 @@ int SiteMain(const std::vector<std::string>& words, std::ostream& out, std::ostr
     }
 
     // What the last run made; a state that cannot be read rebuilds everything.
-    std::ifstream stateIn(folder / kStateFileName, std::ios::binary);
-    const SiteState old =
-        ParseSiteState({std::istreambuf_iterator<char>(stateIn), std::istreambuf_iterator<char>()});
+    const SiteState old = ParseSiteState(StateFileText(folder / kStateFileName));
     pc::RemoveHostLeftovers(folder);
     for (const auto& [code, locality] : old.localities) pc::RemoveHostLeftovers(folder / code);
 

@@ -96,6 +96,9 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
         {"zemro-site", "ZEMRO/MNOQ1993.ZMS", "", Tool::Site, "", "", 1, "",
          "zemro-site: MNOQ1993.ZMS: damaged: 4294967296 bytes where a year of 365 days has 730 "
          "(left out)"},
+        // Too large for a state: the whole site is built again and the state written anew.
+        {"zemro-site's state file", "SITE/.zemro-site", "x", Tool::Site, "", "", 0, "", "",
+         Effect::Replaced},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
@@ -112,8 +115,7 @@ TEST_F(HugeFiles, EveryReaderSaysItsWordsAndGoesOn) {
             for (std::string word; words >> word;) args.push_back(word);
             if (c.tool == Tool::Plot)
                 args.insert(args.end(), {"-o", (home_.path() / "plot.png").string()});
-            if (c.tool == Tool::Site)
-                args.insert(args.end(), {"-o", (home_.path() / "site").string()});
+            if (c.tool == Tool::Site) args.insert(args.end(), {"-o", (drive() / "SITE").string()});
             const char* binary = c.tool == Tool::Export ? ZEMRO_EXPORT_BINARY
                                  : c.tool == Tool::Plot ? ZEMRO_PLOT_BINARY
                                                         : ZEMRO_SITE_BINARY;

@@ -7,13 +7,6 @@
 namespace zemro::site {
 namespace {
 
-std::string Cell(const std::string& text) { return "<td class=\"n\">" + text + "</td>"; }
-
-std::string MonthName(int month) {
-    std::string name(MonthTable[month].name);
-    return name.substr(0, name.find_last_not_of(' ') + 1);
-}
-
 std::string YearRow(const SiteYear& year, const ComparisonMonth& month, const UnitPages& pages,
                     int cutoff) {
     const TemperatureUnit unit = pages.unit;

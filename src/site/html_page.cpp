@@ -17,6 +17,13 @@ std::string Tenths(double value) {
 
 }  // namespace
 
+std::string Cell(const std::string& text) { return "<td class=\"n\">" + text + "</td>"; }
+
+std::string MonthName(int month) {
+    std::string name(MonthTable[month].name);
+    return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
 std::string PageStart(const std::string& title, const std::string& root,
                       const std::vector<TrailLink>& trail) {
     std::string page =

@@ -15,6 +15,12 @@ namespace zemro::site {
 
 using hostcmd::MarkupText;
 
+// A number cell of a table (right-aligned by the style sheet).
+std::string Cell(const std::string& text);
+
+// A month's name as the calendar tables hold it (1 = January), without their padding.
+std::string MonthName(int month);
+
 // A link of the trail at the top of a page: its text and address (empty for the page
 // itself, the last).
 struct TrailLink {

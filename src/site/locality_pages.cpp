@@ -11,8 +11,6 @@
 namespace zemro::site {
 namespace {
 
-std::string Cell(const std::string& text) { return "<td class=\"n\">" + text + "</td>"; }
-
 std::string Link(const std::string& href, const std::string& text) {
     return "<a href=\"" + MarkupText(href) + "\">" + MarkupText(text) + "</a>";
 }

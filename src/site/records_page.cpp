@@ -6,11 +6,6 @@
 namespace zemro::site {
 namespace {
 
-std::string MonthName(int month) {
-    std::string name(MonthTable[month].name);
-    return name.substr(0, name.find_last_not_of(' ') + 1);
-}
-
 std::string RecordCell(const DayRecord& record, TemperatureUnit unit) {
     if (record.year == 0) return "<td class=\"n\"></td><td class=\"n\"></td>";
     return "<td class=\"n\">" + WholeDegrees(record.value, unit) + "</td><td class=\"n\">" +

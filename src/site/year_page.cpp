@@ -7,14 +7,7 @@
 namespace zemro::site {
 namespace {
 
-std::string Cell(const std::string& text) { return "<td class=\"n\">" + text + "</td>"; }
-
 std::string Count(int n) { return Cell(std::to_string(n)); }
-
-std::string MonthName(int month) {
-    std::string name(MonthTable[month].name);
-    return name.substr(0, name.find_last_not_of(' ') + 1);
-}
 
 std::string ExtremeCell(const SummaryExtreme& extreme, int yearLength, TemperatureUnit unit) {
     if (extreme.day == 0) return Cell("");
